@@ -1,0 +1,17 @@
+#include "app/game_types.h"
+
+#include "engine/engine.h"
+
+namespace Tidewall {
+
+void RegisterGame(Engine::World& world)
+{
+    Engine::Startup::Clear();
+    Engine::Startup::Add(Engine::StartupStage::BeforeFirstSceneLoad, "announce",
+                         [] { Engine::Log::Info("Start-up hooks: before the first scene load"); });
+    Engine::Startup::Add(Engine::StartupStage::AfterFirstSceneLoad, "announce",
+                         [] { Engine::Log::Info("Start-up hooks: after the first scene load"); });
+    world.RegisterScene("Boot", [](Engine::Scene&) {});
+}
+
+} // namespace Tidewall

@@ -1,0 +1,88 @@
+#include "engine/application.h"
+
+#include <cstdlib>
+#include <system_error>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+struct AppState {
+    std::filesystem::path dataPath;
+    std::filesystem::path persistentPath;
+    bool quit = false;
+    bool headless = true;
+};
+
+AppState& State()
+{
+    static AppState state;
+    return state;
+}
+
+std::filesystem::path FindAssets()
+{
+    if (const char* env = std::getenv("TIDEWALL_ASSETS"); env != nullptr && *env != '\0')
+        return env;
+    std::filesystem::path exe = Application::ExecutableFolder();
+    for (auto candidate : {exe / "assets", exe / ".." / "assets", exe / ".." / ".." / "assets",
+                           exe / ".." / "share" / "tidewall" / "assets"}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(candidate / "Resources", error))
+            return std::filesystem::weakly_canonical(candidate, error);
+    }
+#ifdef TIDEWALL_SOURCE_DIR
+    return std::filesystem::path(TIDEWALL_SOURCE_DIR) / "assets";
+#else
+    return "assets";
+#endif
+}
+
+std::filesystem::path DefaultPersistentPath()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/')
+        return std::filesystem::path(xdg) / "tidewall";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".local" / "share" / "tidewall";
+    return std::filesystem::temp_directory_path() / "tidewall";
+}
+
+} // namespace
+
+const std::filesystem::path& Application::DataPath()
+{
+    AppState& state = State();
+    if (state.dataPath.empty())
+        state.dataPath = FindAssets();
+    return state.dataPath;
+}
+
+void Application::SetDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
+
+const std::filesystem::path& Application::PersistentDataPath()
+{
+    AppState& state = State();
+    if (state.persistentPath.empty())
+        state.persistentPath = DefaultPersistentPath();
+    std::error_code error;
+    std::filesystem::create_directories(state.persistentPath, error);
+    return state.persistentPath;
+}
+
+void Application::SetPersistentDataPath(std::filesystem::path path) { State().persistentPath = std::move(path); }
+
+std::filesystem::path Application::ExecutableFolder()
+{
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : exe.parent_path();
+}
+
+std::string Application::Version() { return "0.1.0"; }
+void Application::Quit() { State().quit = true; }
+bool Application::IsQuitRequested() { return State().quit; }
+void Application::ResetQuit() { State().quit = false; }
+bool Application::IsHeadless() { return State().headless; }
+void Application::SetHeadless(bool headless) { State().headless = headless; }
+
+} // namespace Engine

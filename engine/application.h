@@ -1,0 +1,32 @@
+// application.h: process-wide facts: where data lives, the version, quitting.
+//
+// - DataPath is the installed assets folder (TIDEWALL_ASSETS, else next to the executable, else
+//   the source tree's assets/).
+// - PersistentDataPath is the user's writable folder: --data-dir, else $XDG_DATA_HOME/tidewall,
+//   else ~/.local/share/tidewall. It is created on first use.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+class Application {
+public:
+    static const std::filesystem::path& DataPath();
+    static void SetDataPath(std::filesystem::path path);
+    static const std::filesystem::path& PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+    /// Folder of the running executable (empty when unknown).
+    static std::filesystem::path ExecutableFolder();
+
+    static std::string Version();
+    /// Asks the main loop to stop after the current frame.
+    static void Quit();
+    static bool IsQuitRequested();
+    static void ResetQuit();
+    static bool IsHeadless();
+    static void SetHeadless(bool headless);
+};
+
+} // namespace Engine

@@ -1,0 +1,99 @@
+// scene.h: scenes, loading and start-up hooks.
+//
+// - A scene holds root objects. The persistent scene holds objects that survive loads
+//   (SceneManager::KeepAcrossLoads).
+// - A scene is built by a registered builder (code) or by the scene source (data, installed by the
+//   data layer). Building runs in a batch: every object wakes after the whole scene exists.
+// - LoadScene outside a frame loads at once; inside a frame it loads after the frame's deferred
+//   destruction. Loading replaces the active scene: its objects are disabled and destroyed first.
+// - LoadSceneAsync reports progress 0.5 and then 0.9 on the following frames; with
+//   allowSceneActivation it activates on the next frame (progress 1, done), otherwise it waits at 0.9.
+// - Start-up hooks run in registration order: BeforeFirstSceneLoad, then the first scene loads, then
+//   AfterFirstSceneLoad.
+#pragma once
+
+#include "engine/event.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+class World;
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name(std::move(name)), buildIndex(buildIndex) {}
+
+    const std::string& GetName() const { return name; }
+    int GetBuildIndex() const { return buildIndex; }
+    bool IsLoaded() const { return loaded; }
+    const std::vector<SceneObject*>& GetRootObjects() const { return roots; }
+    int GetRootCount() const { return static_cast<int>(roots.size()); }
+
+private:
+    friend class World;
+    friend class SceneObject;
+    friend class Transform;
+
+    std::string name;
+    int buildIndex;
+    bool loaded = false;
+    std::vector<SceneObject*> roots;
+};
+
+class AsyncOperation {
+public:
+    float GetProgress() const { return progress; }
+    bool IsDone() const { return done; }
+    bool allowSceneActivation = true;
+    Event<AsyncOperation&> Completed;
+
+private:
+    friend class World;
+    std::string sceneName;
+    float progress = 0.0f;
+    bool done = false;
+    int framesWaited = 0;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+/// Scenes described by data (installed by the data layer).
+struct SceneSource {
+    std::function<bool(const std::string& name)> has;
+    std::function<void(const std::string& name, Scene& scene)> build;
+};
+
+class SceneManager {
+public:
+    /// Adds a code-built scene to the scene list (its build index is its position).
+    static void Register(const std::string& name, SceneBuilder builder);
+    static void SetSceneSource(SceneSource source);
+    static bool Exists(const std::string& name);
+
+    static void LoadScene(const std::string& name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    static Scene& GetActiveScene();
+    static Scene& GetPersistentScene();
+    /// Moves the object's root into the persistent scene.
+    static void KeepAcrossLoads(SceneObject& object);
+
+    static Event<Scene&>& SceneLoaded();
+    static Event<Scene&>& SceneUnloaded();
+};
+
+enum class StartupStage { BeforeFirstSceneLoad, AfterFirstSceneLoad };
+
+/// Start-up hooks registered in code, for the whole process.
+class Startup {
+public:
+    static void Add(StartupStage stage, std::string name, std::function<void()> hook);
+    static void Run(StartupStage stage);
+    static void Clear();
+    static size_t Count(StartupStage stage);
+};
+
+} // namespace Engine

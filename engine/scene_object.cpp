@@ -1,0 +1,111 @@
+#include "engine/scene_object.h"
+
+#include "engine/world.h"
+
+namespace Engine {
+
+SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
+
+SceneObject::~SceneObject()
+{
+    // Components die before the object so their Refs read absent first.
+    while (!components.empty())
+        components.pop_back();
+}
+
+SceneObject& SceneObject::Create(std::string name) { return World::Current().CreateObject(std::move(name)); }
+
+SceneObject* SceneObject::Find(std::string_view name)
+{
+    for (const auto& object : World::Current().GetAllObjects())
+        if (object->activeInHierarchy && !object->destroyQueued && object->GetName() == name)
+            return object.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::FindWithTag(std::string_view value)
+{
+    std::vector<SceneObject*> found;
+    for (const auto& object : World::Current().GetAllObjects())
+        if (object->activeInHierarchy && !object->destroyQueued && object->tag == value)
+            found.push_back(object.get());
+    return found;
+}
+
+Scene* SceneObject::GetScene() const { return transform->GetRoot().GetSceneObject().scene; }
+
+void SceneObject::SetActive(bool value)
+{
+    if (activeSelf == value)
+        return;
+    activeSelf = value;
+    RefreshActivity();
+}
+
+bool SceneObject::ParentActive() const
+{
+    Transform* parent = transform->GetParent();
+    return parent == nullptr || parent->GetSceneObject().activeInHierarchy;
+}
+
+void SceneObject::RefreshActivity()
+{
+    bool now = activeSelf && !held && ParentActive();
+    if (now == activeInHierarchy)
+        return;
+    activeInHierarchy = now;
+
+    Ref<SceneObject> self(this);
+    std::vector<Ref<Component>> list;
+    list.reserve(components.size());
+    for (const auto& component : components)
+        list.emplace_back(component.get());
+    std::vector<Ref<SceneObject>> kids;
+    kids.reserve(transform->GetChildren().size());
+    for (Transform* child : transform->GetChildren())
+        kids.emplace_back(&child->GetSceneObject());
+
+    if (now) {
+        for (auto& component : list) {
+            if (!self || !activeInHierarchy)
+                return;
+            if (Component* c = component.Get())
+                world->ActivateComponent(*c);
+        }
+        for (auto& kid : kids)
+            if (SceneObject* child = kid.Get(); child && self && activeInHierarchy &&
+                                                 child->transform->GetParent() == transform)
+                child->RefreshActivity();
+    } else {
+        for (auto& kid : kids)
+            if (SceneObject* child = kid.Get(); child && child->transform->GetParent() == transform)
+                child->RefreshActivity();
+        for (auto& component : list) {
+            if (!self || activeInHierarchy)
+                return;
+            if (Component* c = component.Get()) {
+                world->DeactivateComponent(*c);
+                if (auto* behaviour = dynamic_cast<Behaviour*>(c))
+                    world->GetRoutines().StopAll(*behaviour);
+            }
+        }
+    }
+}
+
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component)
+{
+    Component& ref = *component;
+    Attach(std::move(component));
+    return ref;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component)
+{
+    Component& c = *component;
+    c.owner = this;
+    components.push_back(std::move(component));
+    if (activeInHierarchy)
+        world->ActivateComponent(c);
+}
+
+} // namespace Engine
