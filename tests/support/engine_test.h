@@ -5,15 +5,21 @@
 // - `world` is current for the test's whole life; `log` captures every message.
 // - Step(n, dt) runs n frames of dt seconds (1/60 by default); StepSeconds runs frames until the
 //   scaled clock has advanced by the given amount.
+// - Preferences go to a fresh in-memory store, never to the player's file.
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/prefs/memory_prefs_store.h"
+#include "engine/prefs/prefs.h"
 
 #include <gtest/gtest.h>
 
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr float Dt = 1.0f / 60.0f;
+
+    EngineTest() { Engine::Prefs::SetStore(std::make_unique<Engine::MemoryPrefsStore>()); }
+    ~EngineTest() override { Engine::Prefs::SetStore(std::make_unique<Engine::MemoryPrefsStore>()); }
 
     Engine::LogCapture log;
     Engine::World world;
