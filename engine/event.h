@@ -52,12 +52,12 @@ public:
     /// A member function bound to its object; equal when object and method match.
     template <class T, class Method>
         requires std::is_member_function_pointer_v<Method>
-    Delegate(T* target, Method method) : target(target), key(Detail::KeyOf(method))
+    Delegate(T* object, Method method) : target(object), key(Detail::KeyOf(method))
     {
         if constexpr (std::is_base_of_v<Object, T>) {
-            call = [ref = Ref<T>(target), method](Args... args) { ((*ref).*method)(std::forward<Args>(args)...); };
+            call = [ref = Ref<T>(object), method](Args... args) { ((*ref).*method)(std::forward<Args>(args)...); };
         } else {
-            call = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+            call = [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); };
         }
     }
 

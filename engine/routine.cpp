@@ -76,15 +76,15 @@ bool Routine::NestedAwaiter::await_suspend(Routine::Handle h)
         return false;
     Suspend(parent, WaitKind::Nested);
     RoutineScheduler& scheduler = parent.world->GetRoutines();
-    auto child = scheduler.Launch(*host, this->child.Release(), &parent);
-    if (child->finished) {
+    auto launched = scheduler.Launch(*host, child.Release(), &parent);
+    if (launched->finished) {
         parent.child.reset();
-        if (parent.finished || child->failed)
+        if (parent.finished || launched->failed)
             return true; // stopped: Resume destroys the frame
         parent.wait = WaitKind::None;
         return false;    // ended in its first segment: go straight on
     }
-    parent.child = child;
+    parent.child = launched;
     return true;
 }
 

@@ -189,7 +189,7 @@ struct RoutineHandle::Awaiter {
 /// Runs every routine of one world; the world calls it in its frame phases.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(World& world) : world(world) {}
+    explicit RoutineScheduler(World& owner) : world(owner) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;

@@ -26,7 +26,7 @@ class World;
 
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : name(std::move(name)), buildIndex(buildIndex) {}
+    Scene(std::string sceneName, int index) : name(std::move(sceneName)), buildIndex(index) {}
 
     const std::string& GetName() const { return name; }
     int GetBuildIndex() const { return buildIndex; }

@@ -4,7 +4,15 @@
 
 namespace Engine {
 
-SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
+SceneObject::SceneObject(std::string objectName) : Object(std::move(objectName)) {}
+
+size_t SceneObject::ChildCount() const { return transform->GetChildren().size(); }
+SceneObject& SceneObject::ChildAt(size_t index) const { return transform->GetChildren()[index]->GetSceneObject(); }
+SceneObject* SceneObject::ParentObject() const
+{
+    Transform* parent = transform->GetParent();
+    return parent != nullptr ? &parent->GetSceneObject() : nullptr;
+}
 
 SceneObject::~SceneObject()
 {

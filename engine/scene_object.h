@@ -8,7 +8,7 @@
 // - Components are looked up by C++ type with dynamic_cast, so a base class finds derived ones.
 #pragma once
 
-#include "engine/transform.h"
+#include "engine/component.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ class Scene;
 class SceneObject final : public Object {
     ENG_OBJECT(SceneObject, Object)
 public:
-    explicit SceneObject(std::string name);
+    explicit SceneObject(std::string objectName);
     ~SceneObject() override;
 
     /// A new active root object in the current world's active scene.
@@ -60,7 +60,7 @@ public:
     template <class T> T* GetComponent() const
     {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroyQueued)
+            if (auto* found = dynamic_cast<T*>(component.get()))
                 return found;
         return nullptr;
     }
@@ -75,7 +75,7 @@ public:
     template <class T> void GetComponents(std::vector<T*>& out) const
     {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroyQueued)
+            if (auto* found = dynamic_cast<T*>(component.get()))
                 out.push_back(found);
     }
     /// Depth first, this object included; inactive objects only with includeInactive.
@@ -85,8 +85,8 @@ public:
             return nullptr;
         if (T* found = GetComponent<T>())
             return found;
-        for (Transform* child : transform->GetChildren())
-            if (T* found = child->GetSceneObject().template GetComponentInChildren<T>(includeInactive))
+        for (size_t i = 0, n = ChildCount(); i < n; ++i)
+            if (T* found = ChildAt(i).template GetComponentInChildren<T>(includeInactive))
                 return found;
         return nullptr;
     }
@@ -99,8 +99,7 @@ public:
     /// This object, then each parent in turn.
     template <class T> T* GetComponentInParent(bool includeInactive = false) const
     {
-        for (const SceneObject* object = this; object != nullptr;
-             object = object->transform->GetParent() ? &object->transform->GetParent()->GetSceneObject() : nullptr)
+        for (const SceneObject* object = this; object != nullptr; object = object->ParentObject())
             if (includeInactive || object->activeInHierarchy)
                 if (T* found = object->GetComponent<T>())
                     return found;
@@ -108,6 +107,10 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return components; }
+    /// Children and parent as objects (the transform hierarchy).
+    size_t ChildCount() const;
+    SceneObject& ChildAt(size_t index) const;
+    SceneObject* ParentObject() const;
     bool IsDestroyQueued() const { return destroyQueued; }
 
 private:
@@ -120,8 +123,8 @@ private:
         if (!includeInactive && !activeInHierarchy)
             return;
         GetComponents(out);
-        for (Transform* child : transform->GetChildren())
-            child->GetSceneObject().CollectInChildren(out, includeInactive);
+        for (size_t i = 0, n = ChildCount(); i < n; ++i)
+            ChildAt(i).CollectInChildren(out, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);
@@ -158,3 +161,6 @@ template <class T> T* Component::GetComponentInParent(bool includeInactive) cons
 }
 
 } // namespace Engine
+
+// Most callers reach through GetTransform(); the include sits here to break the header cycle.
+#include "engine/transform.h"

@@ -314,10 +314,10 @@ Transform* Transform::Find(std::string_view path) const
     const Transform* current = this;
     while (!path.empty() && current != nullptr) {
         size_t slash = path.find('/');
-        std::string_view name = path.substr(0, slash);
+        std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* child : current->children)
-            if (child->GetName() == name) {
+            if (child->GetName() == part) {
                 next = child;
                 break;
             }
@@ -327,12 +327,12 @@ Transform* Transform::Find(std::string_view path) const
     return const_cast<Transform*>(current == this ? nullptr : current);
 }
 
-Transform* Transform::FindDeep(std::string_view name) const
+Transform* Transform::FindDeep(std::string_view childName) const
 {
     for (Transform* child : children) {
-        if (child->GetName() == name)
+        if (child->GetName() == childName)
             return child;
-        if (Transform* found = child->FindDeep(name))
+        if (Transform* found = child->FindDeep(childName))
             return found;
     }
     return nullptr;

@@ -77,7 +77,7 @@ public:
     /// Direct child by name, or a '/'-separated path of names; null when absent.
     Transform* Find(std::string_view path) const;
     /// Depth-first search of the whole subtree (not itself) by name.
-    Transform* FindDeep(std::string_view name) const;
+    Transform* FindDeep(std::string_view childName) const;
     void DetachChildren();
 
     /// Bumped on every change of this transform's world pose or an ancestor's.

@@ -1,0 +1,110 @@
+#include "support/engine_test.h"
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+struct Listener {
+    std::vector<std::string>* out;
+    std::string name;
+    void Hear(int value) { out->push_back(name + std::to_string(value)); }
+    void Other(int value) { out->push_back(name + "other" + std::to_string(value)); }
+};
+
+std::vector<std::string> freeCalls;
+void FreeHandler(int value) { freeCalls.push_back("free" + std::to_string(value)); }
+
+} // namespace
+
+TEST(EventTest, RemoveTakesTheMostRecentEqualHandler)
+{
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"}, b{&calls, "b"};
+    Event<int> e;
+    e += Delegate<int>(&a, &Listener::Hear);
+    e += Delegate<int>(&b, &Listener::Hear);
+    e += Delegate<int>(&a, &Listener::Hear);
+    e += Delegate<int>(&a, &Listener::Other);
+
+    e -= Delegate<int>(&a, &Listener::Hear); // the third one
+    e.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "aother1"}));
+
+    calls.clear();
+    e -= Delegate<int>(&b, &Listener::Other); // not subscribed: nothing
+    e -= Delegate<int>(&a, &Listener::Hear);
+    e.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b2", "aother2"}));
+}
+
+TEST(EventTest, RaiseWalksASnapshot)
+{
+    std::vector<std::string> calls;
+    Event<int> e;
+    Delegate<int> late([&](int v) { calls.push_back("late" + std::to_string(v)); });
+    Delegate<int> second([&](int v) { calls.push_back("second" + std::to_string(v)); });
+    e += [&](int v) {
+        calls.push_back("first" + std::to_string(v));
+        e += late;
+        e -= second;
+    };
+    e += second;
+    e.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first1", "second1"})) << "changes apply from the next raise";
+    calls.clear();
+    e.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first2", "late2"}));
+}
+
+TEST(EventTest, AnExceptionStopsTheRestAndReachesTheRaiser)
+{
+    std::vector<std::string> calls;
+    Event<int> e;
+    e += [&](int) { calls.push_back("one"); };
+    e += [](int) { throw std::runtime_error("handler failed"); };
+    e += [&](int) { calls.push_back("three"); };
+    EXPECT_THROW(e.Invoke(0), std::runtime_error);
+    EXPECT_EQ(calls, (std::vector<std::string>{"one"}));
+}
+
+TEST(EventTest, DelegateEquality)
+{
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"}, b{&calls, "b"};
+    auto lambda = [](int) {};
+    Delegate<int> fromLambda(lambda);
+    struct Case {
+        Delegate<int> left, right;
+        bool equal;
+    };
+    Case cases[] = {
+        {Delegate<int>(&a, &Listener::Hear), Delegate<int>(&a, &Listener::Hear), true},
+        {Delegate<int>(&a, &Listener::Hear), Delegate<int>(&b, &Listener::Hear), false},
+        {Delegate<int>(&a, &Listener::Hear), Delegate<int>(&a, &Listener::Other), false},
+        {Delegate<int>(&FreeHandler), Delegate<int>(&FreeHandler), true},
+        {fromLambda, fromLambda, true},
+        {fromLambda, Delegate<int>(lambda), false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].left == cases[i].right, cases[i].equal) << "case " << i;
+}
+
+class EventObjectTest : public EngineTest {};
+
+TEST_F(EventObjectTest, HandlerBoundToADestroyedObjectIsNeverCalledInto)
+{
+    struct Target : Behaviour {
+        int heard = 0;
+        void Hear() { ++heard; }
+    };
+    auto& target = SceneObject::Create("t").AddComponent<Target>();
+    Event<> e;
+    e += Delegate<>(&target, &Target::Hear);
+    e.Invoke();
+    EXPECT_EQ(target.heard, 1);
+    DestroyImmediate(&target.GetSceneObject());
+    EXPECT_THROW(e.Invoke(), MissingReferenceError);
+}

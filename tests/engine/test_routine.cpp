@@ -1,0 +1,198 @@
+#include "support/engine_test.h"
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+class Host : public Behaviour {
+    ENG_OBJECT(Host, Behaviour)
+};
+
+class RoutineTest : public EngineTest {
+protected:
+    Host& host = SceneObject::Create("host").AddComponent<Host>();
+    std::vector<std::string> marks;
+
+    Routine Marks(float seconds, bool realTime)
+    {
+        marks.push_back("begin");
+        if (realTime)
+            co_await WaitRealSeconds(seconds);
+        else
+            co_await WaitSeconds(seconds);
+        marks.push_back("end");
+    }
+};
+
+} // namespace
+
+TEST_F(RoutineTest, FirstSegmentRunsInsideTheStartCall)
+{
+    auto handle = host.StartRoutine(Marks(1.0f, false));
+    EXPECT_EQ(marks, (std::vector<std::string>{"begin"}));
+    EXPECT_TRUE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, WaitsResumeOnTheFirstLaterFrameThatReachesThem)
+{
+    struct Case {
+        float seconds;
+        int framesUntilResumed; // at 1/60 s per frame
+    };
+    for (Case c : {Case{0.0f, 1}, Case{Dt, 1}, Case{0.05f, 3}, Case{0.051f, 4}}) {
+        marks.clear();
+        host.StartRoutine(Marks(c.seconds, false));
+        int frames = 0;
+        while (marks.size() < 2 && frames < 100) {
+            Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesUntilResumed) << "wait of " << c.seconds << " s";
+    }
+}
+
+TEST_F(RoutineTest, ScaledWaitFreezesAtTimeScaleZeroWhileRealTimeWaitGoesOn)
+{
+    std::vector<std::string> real;
+    Time::SetTimeScale(0.0f);
+    host.StartRoutine(Marks(0.5f, false));
+    StepSeconds(0); // nothing
+    Step(120);      // two seconds of frames
+    EXPECT_EQ(marks.size(), 1u) << "scaled wait must not end at time scale 0";
+
+    marks.clear();
+    host.StartRoutine(Marks(0.5f, true));
+    Step(31);
+    EXPECT_EQ(marks.size(), 2u) << "real-time wait ends at time scale 0";
+}
+
+TEST_F(RoutineTest, DeactivatingTheHostStopsTheRoutineForGood)
+{
+    auto handle = host.StartRoutine(Marks(0.1f, false));
+    host.GetSceneObject().SetActive(false);
+    EXPECT_FALSE(handle.IsRunning());
+    host.GetSceneObject().SetActive(true);
+    Step(60);
+    EXPECT_EQ(marks, (std::vector<std::string>{"begin"}));
+}
+
+TEST_F(RoutineTest, DisablingTheBehaviourDoesNotStopItsRoutines)
+{
+    host.StartRoutine(Marks(0.1f, false));
+    host.SetEnabled(false);
+    Step(10);
+    EXPECT_EQ(marks.size(), 2u);
+}
+
+TEST_F(RoutineTest, DestroyingTheHostStopsTheRoutine)
+{
+    auto handle = host.StartRoutine(Marks(0.1f, false));
+    Destroy(&host.GetSceneObject());
+    Step();
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, StartOnAnInactiveObjectIsRefusedWithAnError)
+{
+    host.GetSceneObject().SetActive(false);
+    auto handle = host.StartRoutine(Marks(0.1f, false));
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(marks.empty());
+    EXPECT_EQ(log.Count(LogLevel::Error, "inactive"), 1);
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheCallerGoesOn)
+{
+    auto child = [this]() -> Routine {
+        marks.push_back("child begin");
+        co_await NextFrame();
+        marks.push_back("child end");
+    };
+    auto parent = [this, child]() -> Routine {
+        marks.push_back("parent begin");
+        co_await child();
+        marks.push_back("parent end");
+    };
+    host.StartRoutine(parent());
+    EXPECT_EQ(marks, (std::vector<std::string>{"parent begin", "child begin"}));
+    Step();
+    EXPECT_EQ(marks, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+}
+
+TEST_F(RoutineTest, StoppingByHandleAndStopAll)
+{
+    auto a = host.StartRoutine(Marks(1.0f, false));
+    auto b = host.StartRoutine(Marks(1.0f, false));
+    host.StopRoutine(a);
+    EXPECT_FALSE(a.IsRunning());
+    EXPECT_TRUE(b.IsRunning());
+    host.StopAllRoutines();
+    EXPECT_FALSE(b.IsRunning());
+    StepSeconds(2);
+    EXPECT_EQ(marks.size(), 2u) << "only the two begins";
+}
+
+TEST_F(RoutineTest, ConditionAndEndOfFrameWaits)
+{
+    bool open = false;
+    auto waiter = [&]() -> Routine {
+        co_await WaitUntil([&] { return open; });
+        marks.push_back("opened");
+        co_await EndOfFrame();
+        marks.push_back("end of frame");
+    };
+    host.StartRoutine(waiter());
+    Step(3);
+    EXPECT_TRUE(marks.empty());
+    open = true;
+    Step();
+    EXPECT_EQ(marks, (std::vector<std::string>{"opened", "end of frame"})) << "end of frame is the same frame";
+}
+
+TEST_F(RoutineTest, AReusedWaitObjectMeasuresFromEachAwait)
+{
+    auto twice = [this]() -> Routine {
+        WaitSeconds wait(0.1f);
+        co_await wait;
+        marks.push_back("one");
+        co_await wait;
+        marks.push_back("two");
+    };
+    host.StartRoutine(twice());
+    StepSeconds(0.11);
+    EXPECT_EQ(marks.size(), 1u);
+    StepSeconds(0.11);
+    EXPECT_EQ(marks.size(), 2u);
+}
+
+TEST_F(RoutineTest, AnExceptionInAStepIsLoggedAndStopsOnlyThatRoutine)
+{
+    auto failing = [&]() -> Routine {
+        co_await NextFrame();
+        throw std::runtime_error("step failed");
+    };
+    auto failed = host.StartRoutine(failing());
+    auto healthy = host.StartRoutine(Marks(0.1f, false));
+    Step();
+    EXPECT_FALSE(failed.IsRunning());
+    EXPECT_EQ(log.Count(LogLevel::Error, "step failed"), 1);
+    StepSeconds(0.2);
+    EXPECT_EQ(marks.size(), 2u);
+    EXPECT_FALSE(healthy.IsRunning());
+}
+
+TEST_F(RoutineTest, PhysicsStepWaitResumesAfterTheNextStep)
+{
+    auto waiter = [&]() -> Routine {
+        co_await PhysicsStep();
+        marks.push_back(Time::InPhysicsStep() ? "in step" : "outside");
+    };
+    host.StartRoutine(waiter());
+    Step(1, 0.01f); // no fixed step yet (0.02 s)
+    EXPECT_TRUE(marks.empty());
+    Step(1, 0.01f);
+    EXPECT_EQ(marks, (std::vector<std::string>{"in step"}));
+}

@@ -1,0 +1,128 @@
+#include "support/engine_test.h"
+
+using namespace Engine;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class TransformTest : public EngineTest {};
+
+} // namespace
+
+TEST_F(TransformTest, WorldPoseComposesThroughParents)
+{
+    auto& parent = SceneObject::Create("parent").GetTransform();
+    auto& child = SceneObject::Create("child").GetTransform();
+    parent.SetPosition({10, 0, 0});
+    parent.SetEulerAngles({0, 90, 0});
+    parent.SetLocalScale({2, 2, 2});
+    child.SetParent(&parent, false);
+    child.SetLocalPosition({0, 0, 1});
+
+    ExpectNear(child.GetPosition(), {12, 0, 0}); // forward of a 90° yaw is +x, scaled by 2
+    ExpectNear(child.GetForward(), {1, 0, 0});
+    ExpectNear(parent.InverseTransformPoint(child.GetPosition()), {0, 0, 1});
+
+    parent.SetPosition({0, 0, 0});
+    ExpectNear(child.GetPosition(), {2, 0, 0}); // the cached child follows its parent
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPoseUnlessAskedNotTo)
+{
+    auto& parent = SceneObject::Create("parent").GetTransform();
+    parent.SetPosition({5, 0, 0});
+    parent.SetEulerAngles({0, 45, 0});
+    auto& a = SceneObject::Create("a").GetTransform();
+    a.SetPosition({1, 2, 3});
+    a.SetParent(&parent);
+    ExpectNear(a.GetPosition(), {1, 2, 3});
+    EXPECT_NEAR(a.GetEulerAngles().y, 0.0f, 1e-3f);
+
+    auto& b = SceneObject::Create("b").GetTransform();
+    b.SetPosition({1, 2, 3});
+    b.SetParent(&parent, false);
+    ExpectNear(b.GetLocalPosition(), {1, 2, 3});
+}
+
+TEST_F(TransformTest, EulerAnglesFollowTheEngineOrderAndReadBackInRange)
+{
+    struct Case {
+        Vector3 euler;
+        Vector3 forward;
+    };
+    for (Case c : {Case{{0, 90, 0}, {1, 0, 0}}, Case{{90, 0, 0}, {0, -1, 0}}, Case{{0, 0, 90}, {0, 0, 1}},
+                   Case{{0, -90, 0}, {-1, 0, 0}}}) {
+        ExpectNear(Quat::Euler(c.euler) * Vec3::Forward, c.forward);
+    }
+    // z, then x, then y: rolling first leaves the yawed forward unchanged.
+    ExpectNear(Quat::Euler(30, 40, 50) * Vec3::Forward,
+               Quat::Euler(0, 40, 0) * (Quat::Euler(30, 0, 0) * (Quat::Euler(0, 0, 50) * Vec3::Forward)));
+    for (Vector3 e : {Vector3{10, 20, 30}, Vector3{350, 270, 5}, Vector3{-10, 0, 0}}) {
+        Vector3 back = Quat::ToEuler(Quat::Euler(e));
+        EXPECT_GE(back.x, 0.0f);
+        EXPECT_LT(back.y, 360.0f);
+        EXPECT_LT(Quat::Angle(Quat::Euler(back), Quat::Euler(e)), 0.01f);
+    }
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndCannotFormCycles)
+{
+    auto& root = SceneObject::Create("root").GetTransform();
+    auto& a = SceneObject::Create("a").GetTransform();
+    auto& b = SceneObject::Create("b").GetTransform();
+    a.SetParent(&root);
+    b.SetParent(&root);
+    EXPECT_EQ(root.GetChild(0), &a);
+    b.SetAsFirstSibling();
+    EXPECT_EQ(root.GetChild(0), &b);
+    EXPECT_EQ(a.GetSiblingIndex(), 1);
+    root.SetParent(&a);
+    EXPECT_EQ(root.GetParent(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "descendant"), 1);
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates)
+{
+    auto& parent = SceneObject::Create("parent");
+    parent.SetActive(false);
+    auto& child = SceneObject::Create("child");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    EXPECT_FALSE(child.IsActiveInHierarchy());
+    child.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(child.IsActiveInHierarchy());
+}
+
+TEST(MathTest, VectorConventions)
+{
+    EXPECT_EQ(Vec3::Normalize({1e-6f, 0, 0}), Vec3::Zero);
+    EXPECT_FLOAT_EQ(Vec3::Magnitude(Vec3::Normalize({3, 0, 4})), 1.0f);
+    EXPECT_FLOAT_EQ(Vec3::Angle({1, 0, 0}, {1.0000001f, 0, 0}), 0.0f) << "the cosine is clamped";
+    EXPECT_FLOAT_EQ(Vec3::Angle({1, 0, 0}, {-1, 0, 0}), 180.0f);
+    EXPECT_FLOAT_EQ(Vec3::Angle({0, 0, 0}, {1, 0, 0}), 0.0f);
+    EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
+    EXPECT_FALSE(Mathf::Approximately(1.0f, 1.00001f));
+    EXPECT_TRUE(Mathf::Approximately(0.0f, 0.0f));
+    struct Case {
+        float value;
+        int rounded;
+    };
+    for (Case c : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{-0.5f, 0}, Case{-1.5f, -2}, Case{1.49f, 1}})
+        EXPECT_EQ(Mathf::RoundToInt(c.value), c.rounded) << c.value;
+    EXPECT_EQ(Mathf::SaturatingToInt(1e20), 2147483647);
+    EXPECT_EQ(Mathf::SaturatingToInt(-1e20), -2147483647 - 1);
+}
+
+TEST(MathTest, LookRotationPointsForwardAlongTheDirection)
+{
+    for (Vector3 d : {Vector3{1, 0, 0}, Vector3{0, 0, -1}, Vector3{1, 1, 1}, Vector3{0, 1, 0}}) {
+        Vector3 f = Quat::LookRotation(d) * Vec3::Forward;
+        ExpectNear(f, Vec3::Normalize(d));
+    }
+    ExpectNear(Quat::LookRotation({0, 0, 0}) * Vec3::Forward, Vec3::Forward);
+}
