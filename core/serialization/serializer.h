@@ -47,7 +47,7 @@ public:
     template <class T> bool TryDeserialize(std::istream& stream, T& out, std::string& error)
     {
         try {
-            out = ValueCodec<T>::FromJson(Decode(Take(stream), ValueCodec<T>::TypeName()).value);
+            out = ValueCodec<T>::FromJson(Decode(Take(stream), ValueCodec<T>::TypeName()).value, GetTypeName());
             return true;
         } catch (const std::exception& caught) {
             error = caught.what();

@@ -15,7 +15,7 @@ std::string Found(const Json& json)
 
 } // namespace
 
-int ValueCodec<int>::FromJson(const Json& json)
+int ValueCodec<int>::FromJson(const Json& json, std::string_view)
 {
     if (json.is_number_integer()) {
         if (json.is_number_unsigned() ? json.get<unsigned long long>() <= INT_MAX
@@ -26,7 +26,7 @@ int ValueCodec<int>::FromJson(const Json& json)
     throw SerializationError("expected an integer, found " + Found(json));
 }
 
-float ValueCodec<float>::FromJson(const Json& json)
+float ValueCodec<float>::FromJson(const Json& json, std::string_view)
 {
     if (!json.is_number()) throw SerializationError("expected a number, found " + Found(json));
     double number = json.get<double>();
@@ -35,13 +35,13 @@ float ValueCodec<float>::FromJson(const Json& json)
     return static_cast<float>(number);
 }
 
-bool ValueCodec<bool>::FromJson(const Json& json)
+bool ValueCodec<bool>::FromJson(const Json& json, std::string_view)
 {
     if (!json.is_boolean()) throw SerializationError("expected a boolean, found " + Found(json));
     return json.get<bool>();
 }
 
-std::string ValueCodec<std::string>::FromJson(const Json& json)
+std::string ValueCodec<std::string>::FromJson(const Json& json, std::string_view)
 {
     if (!json.is_string()) throw SerializationError("expected a text, found " + Found(json));
     return json.get<std::string>();
@@ -54,7 +54,8 @@ bool IsKnownTypeName(std::string_view name)
                                                                "Vector3", "Vector3Int", "Vector4"};
     for (std::string_view known : names)
         if (known == name) return true;
-    return false;
+    const Engine::TypeRegistry& registry = Engine::TypeRegistry::Main();
+    return !name.empty() && (registry.FindByName(name) != nullptr || registry.FindEnumByName(name) != nullptr);
 }
 
 } // namespace Keelhart::Modules::Utils::Serialization

@@ -6,41 +6,70 @@
 //   bool                         "bool"       JSON boolean
 //   std::string                  "string"     JSON string
 //   Color, Quaternion, Vector*   "Vector3"…   object of the surrogate's members (surrogates.h)
-// Reading throws SerializationError naming what did not match; Box throws for values JSON cannot
-// hold (NaN, infinities).
+//   registered records, enums    full name    the engine serialiser's JSON (engine/serialization)
+// Reading throws SerializationError naming what did not match (`source`, usually the save key,
+// names the data in the engine serialiser's own messages); Box throws for values JSON cannot hold
+// (NaN, infinities) and for types the registry does not know.
 #pragma once
 
 #include "core/serialization/surrogates.h"
 #include "core/serialization/untyped_value.h"
+#include "engine/serialization/serializer.h"
+#include "engine/types/type_registry.h"
 
 #include <string>
 
 namespace Keelhart::Modules::Utils::Serialization {
 
-template <class T> struct ValueCodec;
+/// Registered records (and enums), through the type registry and the engine serialiser.
+template <class T> struct ValueCodec {
+    static std::string TypeName()
+    {
+        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Main();
+        if constexpr (std::is_enum_v<T>) {
+            if (const Engine::EnumInfo* info = registry.FindEnum<T>()) return info->GetFullName();
+        } else if (const Engine::TypeInfo* info = registry.Find<T>()) {
+            return info->GetFullName();
+        }
+        throw SerializationError(std::string("the type ") + typeid(T).name() + " is not registered");
+    }
+    static Json ToJson(const T& value)
+    {
+        TypeName();
+        return Engine::Serializer::ToJson(value);
+    }
+    static T FromJson(const Json& json, std::string_view source = {})
+    {
+        T value{};
+        Engine::ReadContext context(std::string(source.empty() ? "save data" : source));
+        if (!Engine::Serializer::FromJson(json, value, context))
+            throw SerializationError("the stored " + TypeName() + " has fields that cannot be read");
+        return value;
+    }
+};
 
 template <> struct ValueCodec<int> {
     static std::string TypeName() { return "int"; }
     static Json ToJson(int value) { return value; }
-    static int FromJson(const Json& json);
+    static int FromJson(const Json& json, std::string_view source = {});
 };
 
 template <> struct ValueCodec<float> {
     static std::string TypeName() { return "float"; }
     static Json ToJson(float value) { return FloatToJson(value); }
-    static float FromJson(const Json& json);
+    static float FromJson(const Json& json, std::string_view source = {});
 };
 
 template <> struct ValueCodec<bool> {
     static std::string TypeName() { return "bool"; }
     static Json ToJson(bool value) { return value; }
-    static bool FromJson(const Json& json);
+    static bool FromJson(const Json& json, std::string_view source = {});
 };
 
 template <> struct ValueCodec<std::string> {
     static std::string TypeName() { return "string"; }
     static Json ToJson(const std::string& value) { return value; }
-    static std::string FromJson(const Json& json);
+    static std::string FromJson(const Json& json, std::string_view source = {});
 };
 
 /// Engine value types, through their surrogate.
@@ -52,7 +81,7 @@ template <class T, const char* Name> struct SurrogateCodec {
         Surrogates::SurrogateSelector::EngineSelector().GetSurrogate<T>()->GetObjectData(value, info);
         return info.TakeMembers();
     }
-    static T FromJson(const Json& json)
+    static T FromJson(const Json& json, std::string_view = {})
     {
         return Surrogates::SurrogateSelector::EngineSelector().GetSurrogate<T>()->SetObjectData(
             T{}, SerializationInfo(json));
@@ -89,7 +118,7 @@ template <class T> UntypedValue Box(const T& value)
     return {ValueCodec<T>::TypeName(), ValueCodec<T>::ToJson(value)};
 }
 
-/// Whether `name` is a type the readers may decode (a codec's name; records once registered).
+/// Whether `name` is a type the readers may decode: a codec's own, or a registered class or enum.
 bool IsKnownTypeName(std::string_view name);
 
 } // namespace Keelhart::Modules::Utils::Serialization

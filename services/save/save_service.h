@@ -39,10 +39,10 @@ public:
     template <class T> T Load(std::string_view key, T defaultValue)
     {
         using Codec = Utils::Serialization::ValueCodec<T>;
-        std::optional<Json> stored = LoadValue(key, Codec::TypeName());
-        if (!stored) return defaultValue;
         try {
-            return Codec::FromJson(*stored);
+            std::optional<Json> stored = LoadValue(key, Codec::TypeName());
+            if (!stored) return defaultValue;
+            return Codec::FromJson(*stored, key);
         } catch (const std::exception& error) {
             ReportUnreadable(key, error.what());
             return defaultValue;
