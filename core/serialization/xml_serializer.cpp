@@ -213,6 +213,10 @@ std::string XmlSerializer::Encode(const UntypedValue& value) const
 
 UntypedValue XmlSerializer::Decode(std::string_view bytes, std::string_view expectedType) const
 {
+    // pugixml skips text outside the root element; a save holds none.
+    std::string_view trimmed = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    size_t first = trimmed.find_first_not_of(" \t\r\n"), last = trimmed.find_last_not_of(" \t\r\n");
+    if (first == trimmed.npos || trimmed[first] != '<' || trimmed[last] != '>') Fail("text outside the root element");
     pugi::xml_document document;
     pugi::xml_parse_result parsed =
         document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
