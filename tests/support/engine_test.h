@@ -20,14 +20,19 @@ class EngineTest : public ::testing::Test {
 protected:
     static constexpr float Dt = 1.0f / 60.0f;
 
-    EngineTest() { Engine::Prefs::SetStore(std::make_unique<Engine::MemoryPrefsStore>()); }
-    ~EngineTest() override { Engine::Prefs::SetStore(std::make_unique<Engine::MemoryPrefsStore>()); }
+    EngineTest()
+    {
+        Engine::Random::InitState(20261226);
+        Engine::Prefs::SetStore(std::make_unique<Engine::MemoryPrefsStore>());
+    }
+    ~EngineTest() override
+    {
+        Engine::DateTime::ClearClockForTests();
+        Engine::Prefs::SetStore(std::make_unique<Engine::MemoryPrefsStore>());
+    }
 
     Engine::LogCapture log;
     Engine::World world;
-
-    EngineTest() { Engine::Random::InitState(20261226); }
-    ~EngineTest() override { Engine::DateTime::ClearClockForTests(); }
 
     void Step(int frames = 1, float dt = Dt)
     {
