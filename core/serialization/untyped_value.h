@@ -27,17 +27,11 @@ struct UntypedValue {
     std::string typeName;
     Json value;
 
-    /// The general text form: text as is, numbers in invariant form, "True"/"False", empty for null,
-    /// compact JSON for anything else.
+    /// The general text form: text as is, numbers as Engine::Text::ToString writes them ("-1", "1.5",
+    /// "1E+20"), "True"/"False", empty for null, compact JSON for anything else.
     std::string ToText() const;
 };
 
-/// Shortest text that reads back to the same float ("1.5", "-1", "1e+20"); locale-free.
-std::string FormatFloat(float value);
-/// Whole text as a decimal int (optional leading '-'); false otherwise.
-bool TryParseInt(std::string_view text, int& value);
-/// Whole text as a finite decimal float ("1.5", "-2", "1e3"); false otherwise.
-bool TryParseFloat(std::string_view text, float& value);
 /// The JSON number for a float: the double nearest its shortest text, so JSON shows "0.1" for 0.1f.
 Json FloatToJson(float value);
 

@@ -2,6 +2,9 @@
 
 #include "engine/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/text.h"
+
+#include <cmath>
 
 namespace Keelhart::Modules::Saving::Runtime::Services {
 namespace {
@@ -129,8 +132,8 @@ bool PreferencesSaveService::SaveRaw(std::string_view key, const UntypedValue& v
     std::string text = value.ToText();
     int whole = 0;
     float number = 0.0f;
-    if (Utils::Serialization::TryParseInt(text, whole)) return Prefs::SetInt(key, whole);
-    if (Utils::Serialization::TryParseFloat(text, number)) return Prefs::SetFloat(key, number);
+    if (Engine::Text::TryParseInt(text, whole)) return Prefs::SetInt(key, whole);
+    if (Engine::Text::TryParseFloat(text, number) && std::isfinite(number)) return Prefs::SetFloat(key, number);
     return Prefs::SetString(key, std::move(text));
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -143,21 +144,17 @@ TEST_P(SerializerTest, AValueThatCannotBeStoredIsReportedAndNothingIsWritten)
 INSTANTIATE_TEST_SUITE_P(Formats, SerializerTest, ::testing::Values(Format::Json, Format::Binary, Format::Xml),
                          FormatName);
 
-namespace {
-
-// Every number is written with a point and read back, whatever the process locale says.
-struct CommaPunct : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-} // namespace
-
 TEST(JsonSerializer, WritesScalarsAsJsonScalarsWithoutTheLocale)
 {
     RegisterSaveRecords();
-    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    // A German process locale writes "1,5" through printf and iostreams; save data never does.
+    std::locale previous;
+    try {
+        previous = std::locale::global(std::locale("de_DE.UTF-8"));
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    }
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
     JsonSerializer json;
     auto text = [&](const auto& value) {
         std::ostringstream stream;
@@ -176,6 +173,13 @@ TEST(JsonSerializer, WritesScalarsAsJsonScalarsWithoutTheLocale)
               R"({"_towers":[{"_level":2,"_indexX":0,"_indexY":3},{"_level":1,"_indexX":1,"_indexY":0}]})");
     std::istringstream stream("1234.5");
     EXPECT_EQ(json.Deserialize<float>(stream), 1234.5f);
+    XmlSerializer xml;
+    std::ostringstream xmlText;
+    xml.Serialize(2.5f, xmlText);
+    EXPECT_NE(xmlText.str().find("<f>2.5</f>"), std::string::npos) << xmlText.str();
+    std::istringstream xmlStream(xmlText.str());
+    EXPECT_EQ(xml.Deserialize<float>(xmlStream), 2.5f);
+    std::setlocale(LC_ALL, "C");
     std::locale::global(previous);
 }
 
