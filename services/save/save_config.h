@@ -1,9 +1,15 @@
 // save_config.h: which back end the save facade uses and which serializer file saves are written with.
 //
-// Defaults: the preference back end and the JSON serializer.
+// - A data asset at "Configs/SaveConfig" (assets/Resources/Configs/SaveConfig.json). Its two fields
+//   are polymorphic records: {"Backend": {"$type": "...FileSaveService", "_folderName": "Saves"},
+//   "Serializer": {"$type": "...BinarySerializer"}}.
+// - Code defaults, kept when the asset leaves a field out: the preference back end and the JSON
+//   serializer.
 #pragma once
 
 #include "core/serialization/serializer.h"
+#include "engine/resources/data_asset.h"
+#include "engine/types/type_registry.h"
 #include "services/save/save_service.h"
 
 #include <memory>
@@ -17,8 +23,11 @@ public:
     virtual std::shared_ptr<Utils::Serialization::Serializers::ISerializer> GetSerializer() const = 0;
 };
 
-class SaveConfig final : public ISaveConfiguration {
+class SaveConfig final : public Engine::DataAsset, public ISaveConfiguration {
+    ENG_OBJECT(SaveConfig, Engine::DataAsset)
 public:
+    static constexpr const char* ResourcePath = "Configs/SaveConfig";
+
     SaveConfig();
 
     std::shared_ptr<Interfaces::IRawSaveService> Backend;
@@ -30,8 +39,11 @@ public:
         return Serializer;
     }
 
-    /// The game's save configuration.
+    /// The asset of the current world, loaded on first use and kept while it lives. Without a world
+    /// or an asset (logged once), an object with the code defaults.
     static SaveConfig& Instance();
+
+    static void Bind(Engine::TypeBuilder<SaveConfig>& type);
 };
 
 } // namespace Keelhart::Modules::Saving::Runtime::Configuration

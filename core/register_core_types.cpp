@@ -1,0 +1,21 @@
+#include "core/register_core_types.h"
+
+#include "core/serialization/binary_serializer.h"
+#include "core/serialization/json_serializer.h"
+#include "core/serialization/xml_serializer.h"
+#include "engine/types/type_registry.h"
+
+namespace Tidewall {
+
+void RegisterCoreTypes(Engine::TypeRegistry& registry)
+{
+    using namespace Keelhart::Modules::Utils::Serialization::Serializers;
+    registry.Class<ISerializer>("Keelhart.Modules.Utils.Serialization.Serializers.ISerializer");
+    registry.Class<JsonSerializer>("Keelhart.Modules.Utils.Serialization.Serializers.JsonSerializer")
+        .Base<ISerializer>();
+    registry.Class<BinarySerializer>("Keelhart.Modules.Utils.Serialization.Serializers.BinarySerializer")
+        .Base<ISerializer>();
+    registry.Class<XmlSerializer>("Keelhart.Modules.Utils.Serialization.Serializers.XmlSerializer").Base<ISerializer>();
+}
+
+} // namespace Tidewall
