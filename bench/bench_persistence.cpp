@@ -1,6 +1,9 @@
 // Save latency: what one preference set costs the frame that makes it (one per enemy spawn).
 // Target: a set well under 100 µs, so even a burst of spawns in one frame costs nothing visible.
+#include "engine/prefs/memory_prefs_store.h"
+#include "engine/prefs/prefs.h"
 #include "engine/prefs/sqlite_prefs_store.h"
+#include "services/save/preferences_save_service.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,5 +57,25 @@ void BM_PrefsSetRecordText(benchmark::State& state)
         store->SetString("BoughtTowers", layout);
 }
 BENCHMARK(BM_PrefsSetRecordText)->Unit(benchmark::kMicrosecond);
+
+// The path a game save takes: SaveManager's preference back end over the SQLite store (value plus
+// the key-index lookup).
+void BM_PreferencesSaveServiceSaveInt(benchmark::State& state)
+{
+    BenchFolder folder;
+    std::string error;
+    auto store = Engine::SqlitePrefsStore::Open(folder.path / "prefs.sqlite", error);
+    if (!store) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Engine::Prefs::SetStore(std::move(store));
+    Keelhart::Modules::Saving::Runtime::Services::PreferencesSaveService service;
+    int spawned = 0;
+    for (auto _ : state)
+        service.Save("SpawnedCount", ++spawned);
+    Engine::Prefs::SetStore(std::make_unique<Engine::MemoryPrefsStore>());
+}
+BENCHMARK(BM_PreferencesSaveServiceSaveInt)->Unit(benchmark::kMicrosecond);
 
 } // namespace
