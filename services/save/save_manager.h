@@ -19,6 +19,7 @@ namespace Keelhart::Modules::Saving::Runtime {
 class SaveManager {
 public:
     template <class T> static bool Save(std::string_view key, const T& value) { return Service().Save(key, value); }
+    static bool Save(std::string_view key, const char* value) { return Service().Save(key, std::string(value)); }
     /// Calls `factory` once, now, and stores its result.
     template <class F>
     requires std::invocable<F>

@@ -74,7 +74,7 @@ TEST_F(PreferencesSaveServiceTest, ValuesKeepTheirKindAndRecordsAreJsonText)
     TowersLayout layout{{{2, 0, 3}, {1, 1, 0}}};
     SaveManager::Save("Coins", 250);
     SaveManager::Save("Volume", 0.5f);
-    SaveManager::Save("Name", std::string("Прилив"));
+    SaveManager::Save("Name", "Прилив");
     SaveManager::Save("BoughtTowers", layout);
     SaveManager::Save("Empty", TowersLayout{});
 
