@@ -13,7 +13,7 @@
 //   unique_ptr/shared_ptr   a polymorphic record: {"$type": "Full.Name", ...fields}, or null
 //   Ref<T>                  a reference (serial_context.h)
 // Anything else is treated as a registered record and reported when it is not.
-// Sections: FieldKind, FieldCodec specialisations, record hooks
+// Sections: FieldKind, one FieldCodec per value type, record hooks
 #pragma once
 
 #include "engine/math.h"
