@@ -1,5 +1,6 @@
 #include "core/register_core_types.h"
 
+#include "core/configuration/object_config.h"
 #include "core/serialization/binary_serializer.h"
 #include "core/serialization/json_serializer.h"
 #include "core/serialization/xml_serializer.h"
@@ -9,6 +10,9 @@ namespace Tidewall {
 
 void RegisterCoreTypes(Engine::TypeRegistry& registry)
 {
+    using namespace Keelhart::Modules::Configuration::Runtime;
+    registry.Register<SO::ObjectConfig<>>("Keelhart.Modules.Configuration.Runtime.SO.ObjectConfig");
+
     using namespace Keelhart::Modules::Utils::Serialization::Serializers;
     registry.Class<ISerializer>("Keelhart.Modules.Utils.Serialization.Serializers.ISerializer");
     registry.Class<JsonSerializer>("Keelhart.Modules.Utils.Serialization.Serializers.JsonSerializer")

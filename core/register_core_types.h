@@ -1,4 +1,4 @@
-// register_core_types.h: the core library's classes, registered in declaration order.
+// register_core_types.h: the core library's classes in the type registry.
 #pragma once
 
 namespace Engine {
@@ -7,6 +7,7 @@ class TypeRegistry;
 
 namespace Tidewall {
 
+/// Registers the core library's classes, in declaration order.
 void RegisterCoreTypes(Engine::TypeRegistry& registry);
 
 } // namespace Tidewall

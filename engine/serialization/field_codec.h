@@ -13,7 +13,7 @@
 //   unique_ptr/shared_ptr   a polymorphic record: {"$type": "Full.Name", ...fields}, or null
 //   Ref<T>                  a reference (serial_context.h)
 // Anything else is treated as a registered record and reported when it is not.
-// Sections: FieldKind, FieldCodec specialisations, record hooks
+// Sections: FieldKind, one FieldCodec per value type, record hooks
 #pragma once
 
 #include "engine/math.h"
@@ -82,7 +82,9 @@ struct FieldCodec<M> {
     {
         using Limits = std::numeric_limits<M>;
         int64_t min = static_cast<int64_t>(Limits::min());
-        int64_t max = Limits::max() > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(Limits::max());
+        int64_t max = INT64_MAX;
+        if constexpr (!(std::is_unsigned_v<M> && sizeof(M) >= sizeof(int64_t)))
+            max = static_cast<int64_t>(Limits::max());
         int64_t out = 0;
         if (Detail::ReadInteger(json, min, max, out, context))
             value = static_cast<M>(out);

@@ -26,9 +26,17 @@ std::filesystem::path FileSaveService::GetSaveFolder() const
     return base / _folderName;
 }
 
-Utils::Serialization::Serializers::ISerializer& FileSaveService::GetSerializer() const
+Utils::Serialization::Serializers::ISerializer* FileSaveService::FindSerializer(std::string_view key,
+                                                                                std::string_view what) const
 {
-    return serializer ? *serializer : *Configuration::SaveConfig::Instance().Serializer;
+    if (serializer) return serializer.get();
+    try {
+        if (auto* configured = Configuration::SaveConfig::Instance()->Serializer.get()) return configured;
+        Report(what, key, "SaveConfig has no Serializer");
+    } catch (const std::exception& error) {
+        Report(what, key, error.what());
+    }
+    return nullptr;
 }
 
 std::optional<std::filesystem::path> FileSaveService::Resolve(std::string_view key, std::string_view what) const
@@ -81,9 +89,11 @@ bool FileSaveService::SaveValue(std::string_view key, const UntypedValue& value)
 {
     std::optional<std::filesystem::path> file = Resolve(key, "save");
     if (!file) return false;
+    auto* chosen = FindSerializer(key, "save");
+    if (chosen == nullptr) return false;
     std::string bytes;
     try {
-        bytes = GetSerializer().Encode(value);
+        bytes = chosen->Encode(value);
     } catch (const std::exception& error) {
         Report("save", key, error.what());
         return false;
@@ -111,8 +121,10 @@ std::optional<UntypedValue> FileSaveService::Read(std::string_view key, std::str
         Report("load", key, error);
         return std::nullopt;
     }
+    auto* chosen = FindSerializer(key, "load");
+    if (chosen == nullptr) return std::nullopt;
     try {
-        return GetSerializer().Decode(bytes, typeName);
+        return chosen->Decode(bytes, typeName);
     } catch (const std::exception& caught) {
         ReportUnreadable(key, caught.what());
         return std::nullopt;

@@ -63,7 +63,8 @@ public:
     std::optional<Json> LoadValue(std::string_view key, std::string_view typeName) override;
 
 private:
-    Utils::Serialization::Serializers::ISerializer& GetSerializer() const;
+    /// The serializer to use, or null (logged with the key) when SaveConfig has none.
+    Utils::Serialization::Serializers::ISerializer* FindSerializer(std::string_view key, std::string_view what) const;
     /// The file of `key`, or nothing (logged) when the key is refused.
     std::optional<std::filesystem::path> Resolve(std::string_view key, std::string_view what) const;
     std::optional<UntypedValue> Read(std::string_view key, std::string_view typeName, bool missingIsError);

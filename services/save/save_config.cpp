@@ -1,9 +1,7 @@
 #include "services/save/save_config.h"
 
+#include "core/configuration/config_attributes.h"
 #include "core/serialization/json_serializer.h"
-#include "engine/log.h"
-#include "engine/resources/resources.h"
-#include "engine/world.h"
 #include "services/save/preferences_save_service.h"
 
 namespace Keelhart::Modules::Saving::Runtime::Configuration {
@@ -14,26 +12,9 @@ SaveConfig::SaveConfig()
 {
 }
 
-SaveConfig& SaveConfig::Instance()
-{
-    static Engine::Ref<SaveConfig> loaded;
-    static bool reported = false;
-    if (SaveConfig* config = loaded.Get()) return *config;
-    if (Engine::World::CurrentOrNull() != nullptr) {
-        if (SaveConfig* asset = Engine::Resources::Load<SaveConfig>(ResourcePath)) {
-            loaded = asset;
-            return *asset;
-        }
-        if (!reported)
-            Engine::Log::Error(std::string("SaveConfig: no asset at ") + ResourcePath + "; saving with the defaults");
-        reported = true;
-    }
-    static SaveConfig defaults;
-    return defaults;
-}
-
 void SaveConfig::Bind(Engine::TypeBuilder<SaveConfig>& type)
 {
+    type.Attribute<Modules::Configuration::Runtime::Attributes::ConfigAttribute>("Saving", -1);
     type.Field("Backend", &SaveConfig::Backend).Field("Serializer", &SaveConfig::Serializer);
 }
 

@@ -1,14 +1,14 @@
 // save_config.h: which back end the save facade uses and which serializer file saves are written with.
 //
-// - A data asset at "Configs/SaveConfig" (assets/Resources/Configs/SaveConfig.json). Its two fields
-//   are polymorphic records: {"Backend": {"$type": "...FileSaveService", "_folderName": "Saves"},
-//   "Serializer": {"$type": "...BinarySerializer"}}.
+// - A configuration asset (ObjectConfig) at "Configs/SaveConfig"
+//   (assets/Resources/Configs/SaveConfig.json). Its two fields are polymorphic records: {"Backend": {"$type":
+//   "...FileSaveService", "_folderName": "Saves"}, "Serializer": {"$type": "...BinarySerializer"}}.
 // - Code defaults, kept when the asset leaves a field out: the preference back end and the JSON
 //   serializer.
 #pragma once
 
+#include "core/configuration/object_config.h"
 #include "core/serialization/serializer.h"
-#include "engine/resources/data_asset.h"
 #include "engine/types/type_registry.h"
 #include "services/save/save_service.h"
 
@@ -23,11 +23,10 @@ public:
     virtual std::shared_ptr<Utils::Serialization::Serializers::ISerializer> GetSerializer() const = 0;
 };
 
-class SaveConfig final : public Engine::DataAsset, public ISaveConfiguration {
-    ENG_OBJECT(SaveConfig, Engine::DataAsset)
+class SaveConfig final : public Modules::Configuration::Runtime::SO::ObjectConfig<SaveConfig>,
+                         public ISaveConfiguration {
+    ENG_OBJECT(SaveConfig, Modules::Configuration::Runtime::SO::ObjectConfig<SaveConfig>)
 public:
-    static constexpr const char* ResourcePath = "Configs/SaveConfig";
-
     SaveConfig();
 
     std::shared_ptr<Interfaces::IRawSaveService> Backend;
@@ -38,10 +37,6 @@ public:
     {
         return Serializer;
     }
-
-    /// The asset of the current world, loaded on first use and kept while it lives. Without a world
-    /// or an asset (logged once), an object with the code defaults.
-    static SaveConfig& Instance();
 
     static void Bind(Engine::TypeBuilder<SaveConfig>& type);
 };

@@ -2,6 +2,8 @@
 
 #include "services/save/save_config.h"
 
+#include <stdexcept>
+
 namespace Keelhart::Modules::Saving::Runtime {
 namespace {
 
@@ -16,7 +18,12 @@ std::shared_ptr<Interfaces::IRawSaveService>& InternalService()
 Interfaces::IRawSaveService& SaveManager::Service()
 {
     std::shared_ptr<Interfaces::IRawSaveService>& service = InternalService();
-    if (!service) service = Configuration::SaveConfig::Instance().Backend;
+    if (!service) {
+        // A missing asset throws the configuration loader's error to this first caller.
+        std::shared_ptr<Interfaces::IRawSaveService> backend = Configuration::SaveConfig::Instance()->Backend;
+        if (!backend) throw std::runtime_error("SaveConfig has no Backend");
+        service = std::move(backend);
+    }
     return *service;
 }
 

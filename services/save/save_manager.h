@@ -2,8 +2,9 @@
 //
 //   SaveManager::Save("LevelIndex", 3);
 //   int level = SaveManager::Load("LevelIndex", 0);
-// - The back end is SaveConfig's, taken on the first use and kept for the process; tests install
-//   their own with SetService.
+// - The back end is SaveConfig's, taken on the first use and kept for the process (a missing
+//   SaveConfig asset fails that first use with the loader's error); tests install their own with
+//   SetService.
 // - Load returns the caller's default for a missing key and for a stored value that cannot be read
 //   (logged as an error naming the key).
 // - Main thread only.
