@@ -99,6 +99,7 @@ struct ContactPair {
     int64_t idA = 0, idB = 0;
     Ref<Collider> a, b;
     bool trigger = false;
+    bool ended = false; // ended by a collider leaving while contacts were being delivered
     int count = 0;
     std::array<ContactPoint, Collision::MaxContacts> points{}; // normals point from b towards a
     Vector3 impulse{0, 0, 0};                                   // on a
@@ -136,7 +137,15 @@ struct PhysicsScene::Impl {
     std::vector<CharacterJoint*> joints;
     std::vector<PhysicsDetail::ContactPair> pairs;     // touching after the last step, sorted
     std::vector<PhysicsDetail::ContactPair> nextPairs; // scratch
-    std::vector<Ref<Component>> receivers;             // scratch for delivery
+    std::vector<Ref<Component>> receivers;             // scratch for the outermost delivery
+    struct PairEvent {
+        bool old;
+        size_t index;
+        int phase;
+    };
+    std::vector<PairEvent> events;
+    int deliveryDepth = 0;
+    bool delivering = false;
     bool anyDirty = false;
     bool refilter = false;
     float lastStep = 0.02f;
@@ -163,6 +172,7 @@ struct PhysicsScene::Impl {
     void ReadTrigger(PhysicsDetail::ColliderActor& actor, bool force);
     void ReadStatic(PhysicsDetail::ColliderActor& actor);
     void ReadLayers();
+    void SyncPoses();
     void PlaceTrigger(PhysicsDetail::ColliderActor& actor, const btTransform& bodyPose, bool updateBounds);
 
     // Step and contacts.
@@ -171,10 +181,12 @@ struct PhysicsScene::Impl {
     void Deliver(const PhysicsDetail::ContactPair& pair, int phase);
     void DeliverSide(Collider& self, Collider& other, const PhysicsDetail::ContactPair& pair, bool selfIsA, int phase);
     void EndPairsOf(const Collider& collider);
+    static void CollectReceivers(const SceneObject& object, std::vector<Ref<Component>>& out);
 
     // Queries.
     bool AcceptsCollider(const Collider* collider, LayerMask mask, bool triggers) const;
     bool QueryTriggers(QueryTriggerInteraction mode) const;
+    void PrepareQuery();
     float ClipLength(Vector3 origin, float maxDistance);
     int Overlap(const btConvexShape& shape, const btTransform& pose, std::span<Ref<Collider>> results, LayerMask mask,
                 bool triggers);

@@ -13,6 +13,18 @@ namespace {
 
 constexpr float UnboundedLength = 1.0e6f;
 
+// A cheap first test per object; the collider that was hit is checked again exactly.
+bool QuickAccept(const btBroadphaseProxy* proxy, LayerMask mask, bool triggers)
+{
+    const Actor* actor = ActorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (actor == nullptr || !actor->hasShape)
+        return false;
+    if (actor->kind == ActorKind::Body)
+        return true;
+    const auto& collider = *static_cast<const ColliderActor*>(actor)->collider;
+    return mask.Contains(collider.GetSceneObject().GetLayer()) && (triggers || actor->kind != ActorKind::Trigger);
+}
+
 struct RayCallback final : btCollisionWorld::RayResultCallback {
     const PhysicsScene::Impl* scene = nullptr;
     LayerMask mask;
@@ -26,12 +38,7 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     RaycastHit best;
     bool found = false;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        const Actor* actor = ActorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return actor != nullptr && actor->hasShape && (actor->layerUnion & mask.value) != 0 &&
-               (triggers || actor->kind != ActorKind::Trigger);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return QuickAccept(proxy, mask, triggers); }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
     {
@@ -73,12 +80,7 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     int initial = 0; // the first `initial` entries overlapped at the start
     float length = 0.0f;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        const Actor* actor = ActorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return actor != nullptr && actor->hasShape && (actor->layerUnion & mask.value) != 0 &&
-               (triggers || actor->kind != ActorKind::Trigger);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return QuickAccept(proxy, mask, triggers); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
     {
@@ -113,12 +115,7 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     std::span<Ref<Collider>> out;
     int count = 0;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        const Actor* actor = ActorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return actor != nullptr && actor->hasShape && (actor->layerUnion & mask.value) != 0 &&
-               (triggers || actor->kind != ActorKind::Trigger);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return QuickAccept(proxy, mask, triggers); }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
                              const btCollisionObjectWrapper* wrap1, int, int index1) override
@@ -148,6 +145,14 @@ void FillHit(RaycastHit& hit, Collider& collider, Vector3 point, Vector3 normal,
     hit.point = point;
     hit.normal = normal;
     hit.distance = distance;
+}
+
+void PhysicsScene::Impl::PrepareQuery()
+{
+    if (owner.GetSystem().GetAutoSyncTransforms())
+        SyncPoses();
+    else
+        RebuildIfDirty();
 }
 
 bool PhysicsScene::Impl::AcceptsCollider(const Collider* collider, LayerMask mask, bool triggers) const
@@ -184,7 +189,7 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     Vector3 unit = Vec3::Normalize(direction);
     if (unit == Vec3::Zero)
         return false;
-    SyncTransforms();
+    impl->PrepareQuery();
     RayCallback callback;
     callback.scene = impl.get();
     callback.mask = mask;
@@ -206,7 +211,7 @@ int PhysicsScene::RaycastAll(const Ray& ray, std::span<RaycastHit> results, floa
     Vector3 unit = Vec3::Normalize(ray.direction);
     if (unit == Vec3::Zero || results.empty())
         return 0;
-    SyncTransforms();
+    impl->PrepareQuery();
     RayCallback callback;
     callback.scene = impl.get();
     callback.mask = mask;
@@ -280,7 +285,7 @@ int PhysicsScene::Impl::Sweep(const btConvexShape& shape, Quaternion orientation
 int PhysicsScene::SphereCastAll(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
                                 float maxDistance, LayerMask mask, QueryTriggerInteraction triggers)
 {
-    SyncTransforms();
+    impl->PrepareQuery();
     btSphereShape shape(std::max(radius, 1e-4f));
     return impl->Sweep(shape, Quat::Identity, origin, direction, results, maxDistance, mask,
                        impl->QueryTriggers(triggers));
@@ -290,7 +295,7 @@ int PhysicsScene::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direct
                              Quaternion orientation, float maxDistance, LayerMask mask,
                              QueryTriggerInteraction triggers)
 {
-    SyncTransforms();
+    impl->PrepareQuery();
     btBoxShape shape(ToBt(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
     return impl->Sweep(shape, orientation, center, direction, results, maxDistance, mask,
                        impl->QueryTriggers(triggers));
@@ -299,7 +304,7 @@ int PhysicsScene::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direct
 int PhysicsScene::OverlapSphere(Vector3 position, float radius, std::span<Ref<Collider>> results, LayerMask mask,
                                 QueryTriggerInteraction triggers)
 {
-    SyncTransforms();
+    impl->PrepareQuery();
     btSphereShape shape(std::max(radius, 1e-4f));
     return impl->Overlap(shape, ToBt(position, Quat::Identity), results, mask, impl->QueryTriggers(triggers));
 }
@@ -307,7 +312,7 @@ int PhysicsScene::OverlapSphere(Vector3 position, float radius, std::span<Ref<Co
 int PhysicsScene::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Ref<Collider>> results,
                              Quaternion orientation, LayerMask mask, QueryTriggerInteraction triggers)
 {
-    SyncTransforms();
+    impl->PrepareQuery();
     btBoxShape shape(ToBt(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
     return impl->Overlap(shape, ToBt(center, orientation), results, mask, impl->QueryTriggers(triggers));
 }

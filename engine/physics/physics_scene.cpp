@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -707,8 +708,14 @@ void PhysicsScene::Impl::ReadLayers()
 
 void PhysicsScene::SyncTransforms()
 {
-    Impl& s = *impl;
-    s.ReadLayers();
+    impl->ReadLayers();
+    impl->SyncPoses();
+}
+
+void PhysicsScene::Impl::SyncPoses()
+{
+    Impl& s = *this;
+    RebuildIfDirty();
     for (auto& body : s.bodies) {
         Transform& transform = body->component->GetTransform();
         uint64_t version = transform.GetVersion();
@@ -769,32 +776,31 @@ void PhysicsScene::Impl::Step(float seconds)
         if (body.dampingStep != seconds)
             ApplyDamping(body, seconds);
 
-        btTransform pose = rigid.getWorldTransform();
-        if (moved) {
-            Vector3 position;
-            Quaternion rotation;
-            PoseOf(transform, position, rotation);
-            pose = ToBt(position, rotation);
-        }
-        if (body.hasMovePosition)
-            pose.setOrigin(ToBt(body.movePosition));
-        if (body.hasMoveRotation)
-            pose.setRotation(ToBt(body.moveRotation));
         bool commanded = body.hasMovePosition || body.hasMoveRotation;
-        body.hasMovePosition = body.hasMoveRotation = false;
-
+        btTransform pose;
         if (component.kinematic) {
-            Vector3 position = FromBt(pose.getOrigin());
-            Quaternion rotation = FromBt(pose.getRotation());
+            Vector3 position = body.stepPosition;
+            Quaternion rotation = body.stepRotation;
+            if (moved)
+                PoseOf(transform, position, rotation);
+            if (body.hasMovePosition)
+                position = body.movePosition;
+            if (body.hasMoveRotation)
+                rotation = body.moveRotation;
+            body.hasMovePosition = body.hasMoveRotation = false;
             Vector3 linear = (position - body.stepPosition) / seconds;
-            Quaternion delta = Quat::Normalize(rotation * Quat::Inverse(body.stepRotation));
-            if (delta.w < 0.0f)
-                delta = -delta;
-            float angle = 2.0f * std::acos(Mathf::Clamp(delta.w, -1.0f, 1.0f));
-            Vector3 axis(delta.x, delta.y, delta.z);
-            Vector3 angular = angle > 1e-6f ? Vec3::Normalize(axis) * (angle / seconds) : Vec3::Zero;
+            Vector3 angular = Vec3::Zero;
+            if (rotation != body.stepRotation) {
+                Quaternion delta = Quat::Normalize(rotation * Quat::Inverse(body.stepRotation));
+                if (delta.w < 0.0f)
+                    delta = -delta;
+                float angle = 2.0f * std::acos(Mathf::Clamp(delta.w, -1.0f, 1.0f));
+                if (angle > 1e-6f)
+                    angular = Vec3::Normalize(Vector3(delta.x, delta.y, delta.z)) * (angle / seconds);
+            }
             body.stepPosition = position;
             body.stepRotation = rotation;
+            pose = ToBt(position, rotation);
             rigid.setWorldTransform(pose);
             rigid.setLinearVelocity(ToBt(linear));
             rigid.setAngularVelocity(ToBt(angular));
@@ -803,6 +809,18 @@ void PhysicsScene::Impl::Step(float seconds)
             body.writeBack = commanded;
             body.preStepVelocity = linear;
         } else {
+            pose = rigid.getWorldTransform();
+            if (moved) {
+                Vector3 position;
+                Quaternion rotation;
+                PoseOf(transform, position, rotation);
+                pose = ToBt(position, rotation);
+            }
+            if (body.hasMovePosition)
+                pose.setOrigin(ToBt(body.movePosition));
+            if (body.hasMoveRotation)
+                pose.setRotation(ToBt(body.moveRotation));
+            body.hasMovePosition = body.hasMoveRotation = false;
             if (moved || commanded) {
                 rigid.setWorldTransform(pose);
                 rigid.setInterpolationWorldTransform(pose);
@@ -930,50 +948,65 @@ void PhysicsScene::Impl::CollectPairs()
     // Walk old and new lists together: enter, stay, exit, in key order.
     std::vector<ContactPair> old = std::move(pairs);
     pairs = std::move(nextPairs);
-    nextPairs = std::vector<ContactPair>();
-    std::vector<std::pair<ContactPair, int>> events;
-    events.reserve(pairs.size() + old.size());
+    events.clear();
     size_t i = 0, j = 0;
     while (i < old.size() || j < pairs.size()) {
         if (j >= pairs.size() || (i < old.size() && old[i] < pairs[j])) {
-            events.emplace_back(std::move(old[i++]), Exit);
+            events.push_back({true, i++, Exit});
         } else if (i >= old.size() || pairs[j] < old[i]) {
-            events.emplace_back(pairs[j++], Enter);
+            events.push_back({false, j++, Enter});
         } else {
-            bool wasTrigger = old[i].trigger;
-            events.emplace_back(pairs[j], wasTrigger == pairs[j].trigger ? Stay : Enter);
+            events.push_back({false, j, old[i].trigger == pairs[j].trigger ? Stay : Enter});
             ++i;
             ++j;
         }
     }
-    nextPairs = std::move(old);
-    nextPairs.clear();
-    for (const auto& [pair, phase] : events) {
-        // A handler may have taken a collider out of the scene: its pairs already ended.
+    // A handler may end pairs (by disabling a collider): they are marked, skipped, and dropped after.
+    delivering = true;
+    for (const PairEvent& event : events) {
+        const ContactPair& pair = event.old ? old[event.index] : pairs[event.index];
+        if (pair.ended)
+            continue;
         Collider* a = pair.a.Get();
         Collider* b = pair.b.Get();
         if (a == nullptr || b == nullptr)
             continue;
-        if (phase != Exit && (a->scene != &owner || b->scene != &owner))
+        // A handler may have taken a collider out of the scene: its pairs already ended.
+        if (event.phase != Exit && (a->scene != &owner || b->scene != &owner))
             continue;
-        Deliver(pair, phase);
+        Deliver(pair, event.phase);
     }
+    delivering = false;
+    std::erase_if(pairs, [](const ContactPair& pair) { return pair.ended; });
+    nextPairs = std::move(old);
+    nextPairs.clear();
 }
 
 void PhysicsScene::Impl::EndPairsOf(const Collider& collider)
 {
     int64_t id = collider.GetInstanceId();
     std::vector<ContactPair> ended;
-    for (size_t i = 0; i < pairs.size();) {
-        if (pairs[i].idA == id || pairs[i].idB == id) {
-            ended.push_back(std::move(pairs[i]));
-            pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
+    for (ContactPair& pair : pairs)
+        if (!pair.ended && (pair.idA == id || pair.idB == id)) {
+            ended.push_back(pair);
+            pair.ended = true;
         }
-    }
+    if (!delivering)
+        std::erase_if(pairs, [](const ContactPair& pair) { return pair.ended; });
     for (const ContactPair& pair : ended)
         Deliver(pair, Exit);
+}
+
+void PhysicsScene::Impl::CollectReceivers(const SceneObject& object, std::vector<Ref<Component>>& out)
+{
+    // The engine's own physics components and transforms have no contact hooks of their own.
+    for (const auto& component : object.GetAllComponents()) {
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(Transform) || type == typeid(Rigidbody) || type == typeid(BoxCollider) ||
+            type == typeid(SphereCollider) || type == typeid(CapsuleCollider) || type == typeid(CharacterJoint))
+            continue;
+        out.emplace_back(component.get());
+    }
 }
 
 void PhysicsScene::Impl::Deliver(const ContactPair& pair, int phase)
@@ -996,13 +1029,19 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
     if (!own.IsActiveInHierarchy())
         return; // a side that is going away hears nothing
     Ref<Collider> otherRef(&otherCollider);
-    std::vector<Ref<Component>> targets;
-    targets.reserve(8);
-    for (const auto& component : own.GetAllComponents())
-        targets.emplace_back(component.get());
+    std::vector<Ref<Component>> local;
+    std::vector<Ref<Component>>& targets = deliveryDepth == 0 ? receivers : local;
+    targets.clear();
+    CollectReceivers(own, targets);
     if (Rigidbody* body = self.GetAttachedRigidbody(); body != nullptr && &body->GetSceneObject() != &own)
-        for (const auto& component : body->GetSceneObject().GetAllComponents())
-            targets.emplace_back(component.get());
+        CollectReceivers(body->GetSceneObject(), targets);
+    if (targets.empty())
+        return;
+    struct Depth {
+        int& value;
+        explicit Depth(int& v) : value(v) { ++value; }
+        ~Depth() { --value; }
+    } depth(deliveryDepth);
 
     if (pair.trigger) {
         static constexpr const char* names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};

@@ -7,10 +7,12 @@
 //   → make pending joints → Bullet step → write dynamic bodies' transforms
 //   → compare touching pairs with the last step → enter / stay / exit → break joints
 //
-// - Queries read moved transforms first, so a transform set this frame is seen at once.
+// - Queries see the poses of the last step (or SyncTransforms), and colliders and bodies placed or
+//   teleported since; with the system's auto sync on they read every moved transform first.
 // - Query results go into caller-owned buffers; the return is the number written (at most the
 //   buffer size, in no particular order for the "All" forms). Hits that overlap the shape at the
-//   start of a sweep are reported with distance 0, point at the origin and normal against the sweep.
+//   start of a sweep are reported with distance 0, the zero vector as point and the normal against
+//   the sweep.
 // - Contacts are delivered in a stable order (by collider instance ids), so the same inputs and
 //   dt give the same results.
 #pragma once

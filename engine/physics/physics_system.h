@@ -6,7 +6,7 @@
 //   and any number of hand-stepped scenes. Objects go to the main scene unless their root object
 //   was moved to another with MoveToScene.
 // - Settings shared by every scene: gravity, the layer collision matrix, whether queries hit
-//   triggers (on by default).
+//   triggers (on by default), whether queries first read moved transforms (off by default).
 // - Physics::… acts on the current world's main scene.
 #pragma once
 
@@ -47,6 +47,10 @@ public:
     void SetGravity(Vector3 metresPerSecondSquared);
     bool GetQueriesHitTriggers() const { return queriesHitTriggers; }
     void SetQueriesHitTriggers(bool value) { queriesHitTriggers = value; }
+    /// Whether every query first reads moved transforms (off: queries see the poses of the last
+    /// step, of SyncTransforms, and of colliders and bodies placed or teleported since).
+    bool GetAutoSyncTransforms() const { return autoSyncTransforms; }
+    void SetAutoSyncTransforms(bool value) { autoSyncTransforms = value; }
     /// Layer collision matrix: contacts between the two layers are ignored when set.
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
@@ -70,6 +74,7 @@ private:
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, Layers::Count> collisionMatrix;
     bool queriesHitTriggers = true;
+    bool autoSyncTransforms = false;
     float contactOffset = 0.01f;
 };
 
@@ -92,6 +97,8 @@ public:
     /// Steps the main scene by hand.
     static void Simulate(float seconds) { GetDefaultScene().Simulate(seconds); }
     static void SyncTransforms() { GetDefaultScene().SyncTransforms(); }
+    static bool GetAutoSyncTransforms() { return Get().GetAutoSyncTransforms(); }
+    static void SetAutoSyncTransforms(bool value) { Get().SetAutoSyncTransforms(value); }
     static void IgnoreLayerCollision(int a, int b, bool ignore = true) { Get().IgnoreLayerCollision(a, b, ignore); }
     static bool GetIgnoreLayerCollision(int a, int b) { return Get().GetIgnoreLayerCollision(a, b); }
 

@@ -487,3 +487,24 @@ TEST_F(PhysicsTest, WorldsThatNeverTouchPhysicsHaveNoPhysicsSystem)
     SceneObject::Create("crate").AddComponent<BoxCollider>();
     EXPECT_NE(world.GetSystem<PhysicsSystem>(), nullptr);
 }
+
+TEST_F(PhysicsTest, QueriesSeeMovedTransformsAfterASyncOrAStep)
+{
+    SceneObject& post = Box("post", {0, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    auto seen = [&] { return Physics::Raycast({5, 0, 5}, {0, 0, -1}, hit, 10.0f); };
+    ASSERT_FALSE(seen());
+
+    post.GetTransform().SetPosition({5, 0, 0});
+    EXPECT_FALSE(seen()); // as of the last step
+    Physics::SyncTransforms();
+    EXPECT_TRUE(seen());
+
+    post.GetTransform().SetPosition({0, 0, 0});
+    Steps(1);
+    EXPECT_FALSE(seen());
+
+    Physics::SetAutoSyncTransforms(true);
+    post.GetTransform().SetPosition({5, 0, 0});
+    EXPECT_TRUE(seen());
+}
