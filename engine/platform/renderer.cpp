@@ -1,0 +1,23 @@
+#include "engine/platform/renderer.h"
+
+namespace Engine::Platform {
+
+TextureHandle NullRenderer::CreateTexture(const Image& /*image*/, bool /*smooth*/)
+{
+    ++liveTextures;
+    return {nextTexture++};
+}
+
+void NullRenderer::DestroyTexture(TextureHandle texture)
+{
+    if (texture.id != 0 && liveTextures > 0)
+        --liveTextures;
+}
+
+void NullRenderer::Draw(const DrawList& list)
+{
+    ++frames;
+    lastDrawCalls = static_cast<int>(list.meshes.size() + list.worldBatches.size() + list.uiBatches.size());
+}
+
+} // namespace Engine::Platform
