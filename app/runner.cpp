@@ -171,7 +171,7 @@ int RunGame(const RunnerOptions& options)
     // Declared before the world so that they outlive its render system; the renderer goes before
     // the window that holds its context.
     std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<RenderBackEnd> renderer;
     std::unique_ptr<AudioDevice> audio;
     if (!options.headless) {
         bool display = Window::HasDisplay();

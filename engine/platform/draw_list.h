@@ -7,13 +7,12 @@
 //   DrawList
 //   ├─ environment            sky gradient, ambient, one directional light, linear fog
 //   ├─ cameras[]              in draw order; each owns a range of meshes and world batches
-//   │    meshes[first..]      primitives with a model matrix and a material
+//   │    meshes[first..]      uploaded meshes with a model matrix and a material
 //   │    worldBatches[first..]  camera-facing quads, lines, 3D text, blob shadows (worldVertices)
 //   └─ uiBatches[]            the canvas on top, in order, in pixels from the top-left (uiVertices)
 #pragma once
 
 #include "engine/math.h"
-#include "engine/platform/primitive_mesh.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,36 +25,48 @@ struct TextureHandle {
     bool operator==(const TextureHandle&) const = default;
 };
 
-enum class BlendMode : uint8_t {
+/// A mesh uploaded to a renderer; the default handle (0) draws nothing.
+struct MeshHandle {
+    uint32_t id = 0;
+    bool IsValid() const { return id != 0; }
+    bool operator==(const MeshHandle&) const = default;
+};
+
+enum class DrawBlend : uint8_t {
     Opaque,   // depth-written, drawn first
     Alpha,    // sorted back to front after the opaque ones
     Additive, // glows (particles, the laser)
 };
 
+enum class FogKind : uint8_t { None, Linear, Exponential, ExponentialSquared };
+
 struct Environment {
     Color skyTop{0.32f, 0.55f, 0.85f, 1};     // straight up
     Color skyHorizon{0.32f, 0.55f, 0.85f, 1}; // level with the camera
     Color skyBottom{0.32f, 0.55f, 0.85f, 1};  // straight down
-    Color ambient{0.35f, 0.35f, 0.35f, 1};
+    Color ambient{0.2f, 0.2f, 0.2f, 1};
     bool hasLight = false;
     Vector3 lightDirection{0, -1, 0}; ///< the way the light travels (the light's forward)
     Color lightColor = Color::White();
     float lightIntensity = 1.0f;
-    bool fog = false;
+    FogKind fog = FogKind::None;
     Color fogColor = Color::Gray();
-    float fogStart = 0.0f; ///< metres from the camera
+    float fogStart = 0.0f; ///< linear fog, metres from the camera
     float fogEnd = 300.0f;
+    float fogDensity = 0.01f; ///< exponential fog
 };
 
 enum class ClearMode : uint8_t { Sky, SolidColor, DepthOnly, Nothing };
 
 struct MeshDraw {
-    PrimitiveKind mesh = PrimitiveKind::Cube;
+    MeshHandle mesh;
     Matrix4x4 model{1.0f};
     Color color = Color::White();
+    Color emission = Color::Black(); ///< added after lighting
     TextureHandle texture;
-    BlendMode blend = BlendMode::Opaque;
+    DrawBlend blend = DrawBlend::Opaque;
     bool lit = true;
+    int order = 0; ///< transparent meshes: lower orders first, then far to near
 };
 
 struct WorldVertex {
@@ -67,7 +78,7 @@ struct WorldVertex {
 /// Triangles of worldVertices[first, first + count), drawn unlit with depth test and no depth write.
 struct WorldBatch {
     TextureHandle texture;
-    BlendMode blend = BlendMode::Alpha;
+    DrawBlend blend = DrawBlend::Alpha;
     uint32_t first = 0;
     uint32_t count = 0;
     bool fog = true;
@@ -142,7 +153,7 @@ struct DrawList {
     /// Appends a world quad (corners in order around it) to the batch of `texture` and `blend`,
     /// continuing the last batch when it matches.
     void AddWorldQuad(const Vector3 (&corners)[4], const Vector2 (&uvs)[4], Color color, TextureHandle texture,
-                      BlendMode blend, bool fog = true)
+                      DrawBlend blend, bool fog = true)
     {
         CameraPass& pass = cameras.back();
         if (pass.batchCount == 0 || worldBatches.back().texture != texture || worldBatches.back().blend != blend ||

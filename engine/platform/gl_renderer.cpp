@@ -30,14 +30,22 @@ void main() {
 )";
 
 constexpr const char* FogFunction = R"(
-uniform int uFog;
+uniform int uFog; // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform float uFogDensity;
 uniform vec3 uCamera;
 vec3 ApplyFog(vec3 colour, vec3 world) {
     if (uFog == 0) return colour;
-    float span = max(uFogRange.y - uFogRange.x, 1e-4);
-    float keep = clamp((uFogRange.y - length(world - uCamera)) / span, 0.0, 1.0);
+    float distance = length(world - uCamera);
+    float keep;
+    if (uFog == 1) {
+        float span = uFogRange.y - uFogRange.x;
+        keep = span > 1e-4 ? clamp((uFogRange.y - distance) / span, 0.0, 1.0) : (distance >= uFogRange.y ? 0.0 : 1.0);
+    } else {
+        float k = uFogDensity * distance;
+        keep = exp(-(uFog == 2 ? k : k * k));
+    }
     return mix(uFogColor, colour, keep);
 }
 )";
@@ -52,13 +60,16 @@ uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uEmission;
 out vec4 fragColor;
 void main() {
     vec4 colour = texture(uTexture, vUv) * uColor;
     if (uLit != 0) {
-        float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+        vec3 normal = length(vNormal) > 1e-6 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+        float diffuse = max(dot(normal, -uLightDirection), 0.0);
         colour.rgb *= uAmbient + uLightColor * diffuse;
     }
+    colour.rgb += uEmission;
     fragColor = vec4(ApplyFog(colour.rgb, vWorld), colour.a);
 }
 )";
@@ -187,15 +198,15 @@ unsigned LinkProgram(std::initializer_list<const char*> vertex, std::initializer
 
 void SetColor(int location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 
-void SetBlend(BlendMode blend)
+void SetBlend(DrawBlend blend)
 {
     switch (blend) {
-        case BlendMode::Opaque: glDisable(GL_BLEND); break;
-        case BlendMode::Alpha:
+        case DrawBlend::Opaque: glDisable(GL_BLEND); break;
+        case DrawBlend::Alpha:
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
-        case BlendMode::Additive:
+        case DrawBlend::Additive:
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             break;
@@ -250,6 +261,8 @@ bool GlRenderer::Init(std::string& error)
         p.skyHorizon = at("uSkyHorizon");
         p.skyBottom = at("uSkyBottom");
         p.screenSize = at("uScreenSize");
+        p.emission = at("uEmission");
+        p.fogDensity = at("uFogDensity");
         glUseProgram(p.id);
         glUniform1i(glGetUniformLocation(p.id, "uTexture"), 0);
         return p.id != 0;
@@ -262,24 +275,7 @@ bool GlRenderer::Init(std::string& error)
     if (!lookUp(meshProgram) || !lookUp(spriteProgram) || !lookUp(skyProgram) || !lookUp(uiProgram))
         return false;
 
-    for (int k = 0; k < PrimitiveKindCount; ++k) {
-        MeshData data = BuildPrimitive(static_cast<PrimitiveKind>(k));
-        Mesh& mesh = meshes[static_cast<size_t>(k)];
-        glGenVertexArrays(1, &mesh.vao);
-        glBindVertexArray(mesh.vao);
-        glGenBuffers(1, &mesh.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &mesh.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        VertexLayout({{0, 3, offsetof(MeshVertex, position)}, {1, 3, offsetof(MeshVertex, normal)},
-                      {2, 2, offsetof(MeshVertex, uv)}},
-                     sizeof(MeshVertex));
-        mesh.indexCount = static_cast<int>(data.indices.size());
-    }
+    meshes.emplace_back(); // handle 0 draws nothing
 
     glGenVertexArrays(1, &worldVao);
     glBindVertexArray(worldVao);
@@ -313,11 +309,8 @@ GlRenderer::~GlRenderer()
     for (Program* p : {&meshProgram, &spriteProgram, &skyProgram, &uiProgram})
         if (p->id != 0)
             glDeleteProgram(p->id);
-    for (Mesh& mesh : meshes) {
-        glDeleteBuffers(1, &mesh.vbo);
-        glDeleteBuffers(1, &mesh.ibo);
-        glDeleteVertexArrays(1, &mesh.vao);
-    }
+    for (size_t i = 1; i < meshes.size(); ++i)
+        DestroyMesh({static_cast<uint32_t>(i)});
     glDeleteBuffers(1, &worldVbo);
     glDeleteBuffers(1, &uiVbo);
     for (unsigned vao : {worldVao, uiVao, emptyVao})
@@ -360,6 +353,71 @@ void GlRenderer::DestroyTexture(TextureHandle texture)
     textures[texture.id] = 0;
 }
 
+MeshHandle GlRenderer::CreateMesh(const Mesh& mesh)
+{
+    size_t slot = 1;
+    while (slot < meshes.size() && meshes[slot].vao != 0)
+        ++slot;
+    if (slot == meshes.size())
+        meshes.emplace_back();
+    GpuMesh& gpu = meshes[slot];
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ibo);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    constexpr int stride = 8 * sizeof(float);
+    VertexLayout({{0, 3, 0}, {1, 3, 3 * sizeof(float)}, {2, 2, 6 * sizeof(float)}}, stride);
+    glBindVertexArray(0);
+    MeshHandle handle{static_cast<uint32_t>(slot)};
+    UpdateMesh(handle, mesh);
+    return handle;
+}
+
+void GlRenderer::UpdateMesh(MeshHandle handle, const Mesh& mesh)
+{
+    if (!handle.IsValid() || handle.id >= meshes.size() || meshes[handle.id].vao == 0)
+        return;
+    GpuMesh& gpu = meshes[handle.id];
+    const auto& positions = mesh.GetVertices();
+    const auto& normals = mesh.GetNormals();
+    const auto& uvs = mesh.GetUvs();
+    scratch.clear();
+    scratch.reserve(positions.size() * 8);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        Vector3 n = i < normals.size() ? normals[i] : Vec3::Up;
+        Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{0, 0};
+        scratch.insert(scratch.end(), {positions[i].x, positions[i].y, positions[i].z, n.x, n.y, n.z, uv.x, uv.y});
+    }
+    // Indices past the vertex list would read outside the buffer: drop those triangles.
+    std::vector<uint32_t> indices;
+    const auto& triangles = mesh.GetTriangles();
+    indices.reserve(triangles.size());
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+        if (triangles[i] < positions.size() && triangles[i + 1] < positions.size() && triangles[i + 2] < positions.size())
+            indices.insert(indices.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<int>(indices.size());
+}
+
+void GlRenderer::DestroyMesh(MeshHandle handle)
+{
+    if (!handle.IsValid() || handle.id >= meshes.size() || meshes[handle.id].vao == 0)
+        return;
+    GpuMesh& gpu = meshes[handle.id];
+    glDeleteBuffers(1, &gpu.vbo);
+    glDeleteBuffers(1, &gpu.ibo);
+    glDeleteVertexArrays(1, &gpu.vao);
+    gpu = {};
+}
+
 unsigned GlRenderer::Texture(TextureHandle handle) const
 {
     if (handle.id < textures.size() && textures[handle.id] != 0)
@@ -392,9 +450,10 @@ void GlRenderer::Draw(const DrawList& list)
 void GlRenderer::SetFogUniforms(const Program& program, const Environment& environment, const CameraPass& pass,
                                 bool on)
 {
-    glUniform1i(program.fog, on && environment.fog ? 1 : 0);
+    glUniform1i(program.fog, on ? static_cast<int>(environment.fog) : 0);
     glUniform3f(program.fogColor, environment.fogColor.r, environment.fogColor.g, environment.fogColor.b);
     glUniform2f(program.fogRange, environment.fogStart, environment.fogEnd);
+    glUniform1f(program.fogDensity, environment.fogDensity);
     glUniform3fv(program.camera, 1, glm::value_ptr(pass.position));
 }
 
@@ -454,15 +513,17 @@ void GlRenderer::DrawCamera(const DrawList& list, const CameraPass& pass)
     transparent.clear();
     for (uint32_t i = pass.firstMesh; i < pass.firstMesh + pass.meshCount; ++i) {
         const MeshDraw& draw = list.meshes[i];
-        if (draw.blend == BlendMode::Opaque)
+        if (draw.blend == DrawBlend::Opaque)
             DrawMesh(draw);
         else
             transparent.push_back({(pass.view * draw.model[3]).z, i});
     }
     if (!transparent.empty()) {
-        // Far to near; equal depths keep list order.
-        std::stable_sort(transparent.begin(), transparent.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        // By order, then far to near; ties keep list order.
+        std::stable_sort(transparent.begin(), transparent.end(), [&](const auto& a, const auto& b) {
+            int orderA = list.meshes[a.second].order, orderB = list.meshes[b.second].order;
+            return orderA != orderB ? orderA < orderB : a.first > b.first;
+        });
         glDepthMask(GL_FALSE);
         for (const auto& [depth, index] : transparent)
             DrawMesh(list.meshes[index]);
@@ -473,7 +534,9 @@ void GlRenderer::DrawCamera(const DrawList& list, const CameraPass& pass)
 
 void GlRenderer::DrawMesh(const MeshDraw& draw)
 {
-    const Mesh& mesh = meshes[static_cast<size_t>(draw.mesh)];
+    if (!draw.mesh.IsValid() || draw.mesh.id >= meshes.size() || meshes[draw.mesh.id].indexCount == 0)
+        return;
+    const GpuMesh& mesh = meshes[draw.mesh.id];
     glm::mat3 linear(draw.model);
     float determinant = glm::determinant(linear);
     glm::mat3 normalMatrix = std::abs(determinant) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
@@ -483,6 +546,7 @@ void GlRenderer::DrawMesh(const MeshDraw& draw)
     glUniformMatrix4fv(meshProgram.model, 1, GL_FALSE, glm::value_ptr(draw.model));
     glUniformMatrix3fv(meshProgram.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     SetColor(meshProgram.color, draw.color);
+    glUniform3f(meshProgram.emission, draw.emission.r, draw.emission.g, draw.emission.b);
     glUniform1i(meshProgram.lit, draw.lit ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, Texture(draw.texture));
@@ -504,7 +568,7 @@ void GlRenderer::DrawWorldBatches(const DrawList& list, const CameraPass& pass)
     for (uint32_t i = pass.firstBatch; i < pass.firstBatch + pass.batchCount; ++i) {
         const WorldBatch& batch = list.worldBatches[i];
         SetFogUniforms(spriteProgram, list.environment, pass, batch.fog);
-        SetBlend(batch.blend == BlendMode::Opaque ? BlendMode::Alpha : batch.blend);
+        SetBlend(batch.blend == DrawBlend::Opaque ? DrawBlend::Alpha : batch.blend);
         glBindTexture(GL_TEXTURE_2D, Texture(batch.texture));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     }
@@ -518,7 +582,7 @@ void GlRenderer::DrawUi(const DrawList& list)
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    SetBlend(BlendMode::Alpha);
+    SetBlend(DrawBlend::Alpha);
     glUseProgram(uiProgram.id);
     glUniform2f(uiProgram.screenSize, static_cast<float>(width), static_cast<float>(height));
     glBindVertexArray(uiVao);

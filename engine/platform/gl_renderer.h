@@ -8,9 +8,8 @@
 // linearly into the fog colour between fogStart and fogEnd from the camera.
 #pragma once
 
-#include "engine/platform/renderer.h"
+#include "engine/platform/render_back_end.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,7 +17,7 @@
 
 namespace Engine::Platform {
 
-class GlRenderer final : public Renderer {
+class GlRenderer final : public RenderBackEnd {
 public:
     /// Builds shaders and primitive meshes in the current context; null (with `error` set) when
     /// the context is missing or too old.
@@ -30,6 +29,9 @@ public:
     std::string_view GetName() const override { return "opengl"; }
     TextureHandle CreateTexture(const Image& image, bool smooth = true) override;
     void DestroyTexture(TextureHandle texture) override;
+    MeshHandle CreateMesh(const Mesh& mesh) override;
+    void UpdateMesh(MeshHandle handle, const Mesh& mesh) override;
+    void DestroyMesh(MeshHandle handle) override;
     void Draw(const DrawList& list) override;
     Image ReadPixels() override;
     int64_t GetFrameCount() const override { return frames; }
@@ -44,9 +46,9 @@ private:
         int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1;
         int lightDirection = -1, lightColor = -1, ambient = -1, camera = -1;
         int fog = -1, fogColor = -1, fogRange = -1, inverseViewProjection = -1;
-        int skyTop = -1, skyHorizon = -1, skyBottom = -1, screenSize = -1;
+        int skyTop = -1, skyHorizon = -1, skyBottom = -1, screenSize = -1, emission = -1, fogDensity = -1;
     };
-    struct Mesh {
+    struct GpuMesh {
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
     };
@@ -60,7 +62,8 @@ private:
     void SetFogUniforms(const Program& program, const Environment& environment, const CameraPass& pass, bool on);
 
     Program meshProgram, spriteProgram, skyProgram, uiProgram;
-    std::array<Mesh, PrimitiveKindCount> meshes{};
+    std::vector<GpuMesh> meshes; // index = handle id; 0 is unused
+    std::vector<float> scratch; // interleaved vertices for uploads
     unsigned worldVao = 0, worldVbo = 0, uiVao = 0, uiVbo = 0, emptyVao = 0;
     std::vector<unsigned> textures; // index = handle id; 0 is the white pixel
     std::vector<std::pair<float, uint32_t>> transparent; // view depth, mesh index

@@ -49,15 +49,18 @@ protected:
         pass.clear = clear;
         return pass;
     }
-    static MeshDraw Mesh(PrimitiveKind kind, Vector3 at, Color color, Vector3 scale = Vec3::One)
+    MeshDraw Draw(PrimitiveKind kind, Vector3 at, Color color, Vector3 scale = Vec3::One)
     {
+        MeshHandle& handle = primitives[static_cast<int>(kind)];
+        if (!handle.IsValid())
+            handle = renderer->CreateMesh(*Engine::Mesh::CreatePrimitive(kind));
         MeshDraw draw;
-        draw.mesh = kind;
+        draw.mesh = handle;
         draw.model = glm::scale(glm::translate(Matrix4x4(1.0f), at), scale);
         draw.color = color;
         return draw;
     }
-    Image Draw()
+    Image Render()
     {
         renderer->Draw(list);
         return renderer->ReadPixels();
@@ -74,6 +77,7 @@ protected:
     std::unique_ptr<Window> window;
     std::unique_ptr<GlRenderer> renderer;
     DrawList list;
+    MeshHandle primitives[6];
 };
 
 } // namespace
@@ -85,7 +89,7 @@ TEST_F(GlRendererTest, DrawsTheSkyGradientBehindEverything)
     list.environment.skyHorizon = {0, 1, 0, 1};
     list.environment.skyBottom = {0, 0, 1, 1};
     Camera();
-    Image image = Draw();
+    Image image = Render();
     ASSERT_EQ(image.GetWidth(), Width);
     ASSERT_EQ(image.GetHeight(), Height);
     ExpectColor(image, Width / 2, Height / 2, {0, 1, 0}); // looking at the horizon
@@ -105,12 +109,12 @@ TEST_F(GlRendererTest, LightsTheFacesThatFaceTheLight)
     list.environment.ambient = {0.2f, 0.2f, 0.2f, 1};
     Camera(); // the sky is the default blue
     // Left: a cube; right: the same cube mirrored on x, which turns its winding over.
-    list.AddMesh(Mesh(PrimitiveKind::Cube, {-1.2f, 0, 5}, {1, 0.5f, 0, 1}));
-    list.AddMesh(Mesh(PrimitiveKind::Cube, {1.2f, 0, 5}, {1, 0.5f, 0, 1}, {-1, 1, 1}));
-    MeshDraw unlit = Mesh(PrimitiveKind::Sphere, {0, 2, 5}, {0, 0.6f, 0.6f, 1}); // 25 px from the top
+    list.AddMesh(Draw(PrimitiveKind::Cube, {-1.2f, 0, 5}, {1, 0.5f, 0, 1}));
+    list.AddMesh(Draw(PrimitiveKind::Cube, {1.2f, 0, 5}, {1, 0.5f, 0, 1}, {-1, 1, 1}));
+    MeshDraw unlit = Draw(PrimitiveKind::Sphere, {0, 2, 5}, {0, 0.6f, 0.6f, 1}); // 25 px from the top
     unlit.lit = false;
     list.AddMesh(unlit);
-    Image image = Draw();
+    Image image = Render();
     // Front face: colour x (ambient + light), not the back face's ambient only.
     ExpectColor(image, 18, 80, {0.7f, 0.35f, 0, 1});
     ExpectColor(image, 72, 80, {0.7f, 0.35f, 0, 1});
@@ -120,23 +124,23 @@ TEST_F(GlRendererTest, LightsTheFacesThatFaceTheLight)
 
 TEST_F(GlRendererTest, FogAndTransparencyBlendTowardsTheirColours)
 {
-    list.environment.fog = true;
+    list.environment.fog = FogKind::Linear;
     list.environment.fogColor = {1, 1, 1, 1};
     list.environment.fogStart = 10;
     list.environment.fogEnd = 20;
     CameraPass& pass = Camera({0, 0, 0}, ClearMode::SolidColor);
     pass.background = Color::Black();
-    MeshDraw near = Mesh(PrimitiveKind::Quad, {-1, 0, 5}, {0, 0, 1, 1});
+    MeshDraw near = Draw(PrimitiveKind::Quad, {-1, 0, 5}, {0, 0, 1, 1});
     near.lit = false;
-    MeshDraw far = Mesh(PrimitiveKind::Quad, {10, 0, 50}, {0, 0, 1, 1}, {20, 20, 1});
+    MeshDraw far = Draw(PrimitiveKind::Quad, {10, 0, 50}, {0, 0, 1, 1}, {20, 20, 1});
     far.lit = false;
-    MeshDraw glass = Mesh(PrimitiveKind::Quad, {-1, 0, 4}, {1, 0, 0, 0.5f});
+    MeshDraw glass = Draw(PrimitiveKind::Quad, {-1, 0, 4}, {1, 0, 0, 0.5f});
     glass.lit = false;
-    glass.blend = BlendMode::Alpha;
+    glass.blend = DrawBlend::Alpha;
     list.AddMesh(glass); // listed before what it covers: the renderer sorts it last
     list.AddMesh(near);
     list.AddMesh(far);
-    Image image = Draw();
+    Image image = Render();
     ExpectColor(image, 88, 80, {1, 1, 1, 1});      // past the fog's end
     ExpectColor(image, 25, 80, {0.5f, 0, 0.5f, 1}); // half red over blue
 }
@@ -144,7 +148,7 @@ TEST_F(GlRendererTest, FogAndTransparencyBlendTowardsTheirColours)
 TEST_F(GlRendererTest, UiDrawsOnTopClippedAndTextured)
 {
     Camera();
-    list.AddMesh(Mesh(PrimitiveKind::Cube, {0, 0, 2}, Color::White(), {5, 5, 1}));
+    list.AddMesh(Draw(PrimitiveKind::Cube, {0, 0, 2}, Color::White(), {5, 5, 1}));
     PixelRect clip{0, 0, 45, 160};
     list.BeginUi({}, &clip);
     list.AddUiQuad({10, 10}, {80, 30}, {0, 0}, {1, 1}, {1, 0, 0, 1});
@@ -156,7 +160,7 @@ TEST_F(GlRendererTest, UiDrawsOnTopClippedAndTextured)
     TextureHandle texture = renderer->CreateTexture(checker, false);
     list.BeginUi(texture, nullptr);
     list.AddUiQuad({10, 100}, {50, 140}, {0, 0}, {1, 1}, Color::White());
-    Image image = Draw();
+    Image image = Render();
     ExpectColor(image, 20, 20, {1, 0, 0, 1});
     Rgba8 clipped = image.GetPixel(70, 20);
     EXPECT_LT(clipped.r, clipped.b + 40); // the cube shows, not the red quad
@@ -165,7 +169,7 @@ TEST_F(GlRendererTest, UiDrawsOnTopClippedAndTextured)
     EXPECT_EQ(image.GetPixel(45, 105), image.GetPixel(70, 105)); // transparent texel: the scene shows through
 
     renderer->DestroyTexture(texture);
-    image = Draw(); // a destroyed texture draws as white instead of failing
+    image = Render(); // a destroyed texture draws as white instead of failing
     ExpectColor(image, 15, 105, {1, 1, 1, 1});
 }
 

@@ -1,4 +1,4 @@
-#include "engine/platform/renderer.h"
+#include "engine/platform/render_back_end.h"
 
 namespace Engine::Platform {
 
@@ -12,6 +12,18 @@ void NullRenderer::DestroyTexture(TextureHandle texture)
 {
     if (texture.id != 0 && liveTextures > 0)
         --liveTextures;
+}
+
+MeshHandle NullRenderer::CreateMesh(const Mesh& /*mesh*/)
+{
+    ++liveMeshes;
+    return {nextMesh++};
+}
+
+void NullRenderer::DestroyMesh(MeshHandle handle)
+{
+    if (handle.IsValid() && liveMeshes > 0)
+        --liveMeshes;
 }
 
 void NullRenderer::Draw(const DrawList& list)
