@@ -2,7 +2,6 @@
 
 #include "app/game_types.h"
 #include "engine/engine.h"
-#include "engine/platform/audio_device.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_renderer.h"
 #include "engine/platform/scene_renderer.h"
@@ -142,15 +141,11 @@ void ApplyWindowEvent(const Engine::Platform::WindowEvent& event, const WindowEv
             if (!targets.pauseOnFocusLoss)
                 break;
             Engine::Application::SetPaused(true);
-            if (targets.audio != nullptr)
-                targets.audio->SetPaused(true);
             break;
         case Kind::FocusGained:
             if (!Engine::Application::IsPaused())
                 break;
             Engine::Application::SetPaused(false);
-            if (targets.audio != nullptr)
-                targets.audio->SetPaused(false);
             if (targets.pacer != nullptr)
                 targets.pacer->Reset();
             break;
@@ -172,7 +167,6 @@ int RunGame(const RunnerOptions& options)
     // the window that holds its context.
     std::unique_ptr<Window> window;
     std::unique_ptr<RenderBackEnd> renderer;
-    std::unique_ptr<AudioDevice> audio;
     if (!options.headless) {
         bool display = Window::HasDisplay();
         if (!display && !screenshot) {
@@ -203,13 +197,6 @@ int RunGame(const RunnerOptions& options)
         Engine::Vector2Int size = window->GetDrawableSize();
         std::printf("Window %dx%d (%s), OpenGL %s\n", size.x, size.y, window->GetVideoDriver().c_str(),
                     gl->GetVersionText().c_str());
-        std::string reason;
-        if (!screenshot)
-            audio = AudioDevice::Open(reason);
-        if (audio)
-            std::printf("Audio: %s\n", audio->GetDeviceName().c_str());
-        else if (!screenshot)
-            std::printf("No audio (%s); sound stays silent.\n", reason.c_str());
     }
     Engine::Application::SetHeadless(headless);
     Engine::Application::SetPaused(false);
@@ -242,7 +229,7 @@ int RunGame(const RunnerOptions& options)
         input = std::make_unique<InputLines>();
 
     FramePacer pacer;
-    WindowEventTargets targets{&sceneRenderer, audio.get(), &pacer, !screenshot};
+    WindowEventTargets targets{&sceneRenderer, &pacer, !screenshot};
     std::vector<WindowEvent> events;
     const char* reason = "quit";
     auto clock = std::chrono::steady_clock::now();

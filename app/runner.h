@@ -18,7 +18,6 @@
 #include <vector>
 
 namespace Engine::Platform {
-class AudioDevice;
 class FramePacer;
 class SceneRenderer;
 } // namespace Engine::Platform
@@ -42,12 +41,11 @@ std::string RunnerUsage();
 /// What the runner's own window events act on (any may be null).
 struct WindowEventTargets {
     Engine::Platform::SceneRenderer* sceneRenderer = nullptr;
-    Engine::Platform::AudioDevice* audio = nullptr;
     Engine::Platform::FramePacer* pacer = nullptr;
     bool pauseOnFocusLoss = true;
 };
 
-/// Closing quits; losing focus pauses the application (and its sound) as a phone does, regaining
+/// Closing quits; losing focus pauses the application as a phone does, regaining
 /// it resumes without counting the pause as frame time; resizing resizes the render target.
 void ApplyWindowEvent(const Engine::Platform::WindowEvent& event, const WindowEventTargets& targets);
 
