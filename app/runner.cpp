@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include "app/game_types.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_renderer.h"
@@ -141,11 +142,24 @@ void ApplyWindowEvent(const Engine::Platform::WindowEvent& event, const WindowEv
             if (!targets.pauseOnFocusLoss)
                 break;
             Engine::Application::SetPaused(true);
+            if (targets.pausedSounds != nullptr && Engine::World::CurrentOrNull() != nullptr)
+                for (const auto& object : Engine::World::Current().GetAllObjects())
+                    for (Engine::AudioSource* source : object->GetComponents<Engine::AudioSource>())
+                        if (source->IsPlaying()) {
+                            source->Pause();
+                            targets.pausedSounds->push_back(source);
+                        }
             break;
         case Kind::FocusGained:
             if (!Engine::Application::IsPaused())
                 break;
             Engine::Application::SetPaused(false);
+            if (targets.pausedSounds != nullptr) {
+                for (const auto& source : *targets.pausedSounds)
+                    if (source)
+                        source->UnPause();
+                targets.pausedSounds->clear();
+            }
             if (targets.pacer != nullptr)
                 targets.pacer->Reset();
             break;
@@ -229,7 +243,8 @@ int RunGame(const RunnerOptions& options)
         input = std::make_unique<InputLines>();
 
     FramePacer pacer;
-    WindowEventTargets targets{&sceneRenderer, &pacer, !screenshot};
+    std::vector<Engine::Ref<Engine::AudioSource>> pausedSounds;
+    WindowEventTargets targets{&sceneRenderer, &pacer, &pausedSounds, !screenshot};
     std::vector<WindowEvent> events;
     const char* reason = "quit";
     auto clock = std::chrono::steady_clock::now();

@@ -11,12 +11,16 @@
 // driver.
 #pragma once
 
+#include "engine/object.h"
 #include "engine/platform/window.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace Engine {
+class AudioSource;
+}
 namespace Engine::Platform {
 class FramePacer;
 class SceneRenderer;
@@ -42,10 +46,12 @@ std::string RunnerUsage();
 struct WindowEventTargets {
     Engine::Platform::SceneRenderer* sceneRenderer = nullptr;
     Engine::Platform::FramePacer* pacer = nullptr;
+    /// Sounds the focus loss paused, resumed when focus returns.
+    std::vector<Engine::Ref<Engine::AudioSource>>* pausedSounds = nullptr;
     bool pauseOnFocusLoss = true;
 };
 
-/// Closing quits; losing focus pauses the application as a phone does, regaining
+/// Closing quits; losing focus pauses the application and its playing sounds as a phone does, regaining
 /// it resumes without counting the pause as frame time; resizing resizes the render target.
 void ApplyWindowEvent(const Engine::Platform::WindowEvent& event, const WindowEventTargets& targets);
 

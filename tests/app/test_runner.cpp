@@ -1,5 +1,8 @@
 #include "app/runner.h"
 #include "engine/application.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
 #include "engine/platform/frame_pacer.h"
 
 #include <gtest/gtest.h>
@@ -54,16 +57,30 @@ TEST(RunnerWindowEventsTest, FocusLossPausesUntilFocusReturns)
     using Engine::Application;
     using Engine::Platform::WindowEvent;
     using Engine::Platform::WindowEventKind;
+    Engine::World world;
     Application::SetPaused(false);
     Application::ResetQuit();
+    auto clip = Engine::AudioClip::MakeSilent("beep", 1.0f);
+    auto& playing = Engine::SceneObject::Create("music").AddComponent<Engine::AudioSource>();
+    playing.SetClip(clip);
+    playing.Play();
+    auto& paused = Engine::SceneObject::Create("held").AddComponent<Engine::AudioSource>();
+    paused.SetClip(clip);
+    paused.Play();
+    paused.Pause();
+    std::vector<Engine::Ref<Engine::AudioSource>> sounds;
     Tidewall::WindowEventTargets targets;
+    targets.pausedSounds = &sounds;
 
     Tidewall::ApplyWindowEvent(WindowEvent{WindowEventKind::FocusLost}, targets);
     EXPECT_TRUE(Application::IsPaused());
+    EXPECT_FALSE(playing.IsPlaying());
     Tidewall::ApplyWindowEvent(WindowEvent{WindowEventKind::PointerDown}, targets);
     EXPECT_TRUE(Application::IsPaused());
     Tidewall::ApplyWindowEvent(WindowEvent{WindowEventKind::FocusGained}, targets);
     EXPECT_FALSE(Application::IsPaused());
+    EXPECT_TRUE(playing.IsPlaying());
+    EXPECT_TRUE(paused.IsPaused()) << "a sound the game paused stays paused";
 
     // Screenshot runs never pause.
     targets.pauseOnFocusLoss = false;
