@@ -607,6 +607,8 @@ void GlRenderer::DrawUi(const DrawList& list)
     glDisable(GL_SCISSOR_TEST);
 }
 
+void GlRenderer::Finish() { glFinish(); }
+
 Image GlRenderer::ReadPixels()
 {
     if (frames == 0)

@@ -33,6 +33,7 @@ public:
     void UpdateMesh(MeshHandle handle, const Mesh& mesh) override;
     void DestroyMesh(MeshHandle handle) override;
     void Draw(const DrawList& list) override;
+    void Finish() override;
     Image ReadPixels() override;
     int64_t GetFrameCount() const override { return frames; }
 

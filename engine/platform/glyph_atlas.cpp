@@ -19,38 +19,38 @@ constexpr char32_t Replacement = U'\uFFFD';
 
 } // namespace
 
+char32_t NextCodepoint(std::string_view text, size_t& i)
+{
+    auto byte = static_cast<unsigned char>(text[i]);
+    int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+        ++i;
+        return Replacement;
+    }
+    char32_t value = length == 1 ? byte : byte & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return Replacement;
+        }
+        value = (value << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        ++i;
+        return Replacement;
+    }
+    i += static_cast<size_t>(length);
+    return value;
+}
+
 std::u32string DecodeUtf8(std::string_view text)
 {
     std::u32string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {
-            out.push_back(Replacement);
-            ++i;
-            continue;
-        }
-        char32_t value = length == 1 ? byte : byte & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            value = (value << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (!valid || value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-            out.push_back(Replacement);
-            ++i;
-            continue;
-        }
-        out.push_back(value);
-        i += length;
-    }
+    for (size_t i = 0; i < text.size();)
+        out.push_back(NextCodepoint(text, i));
     return out;
 }
 
@@ -157,31 +157,41 @@ float GlyphAtlas::GetLineHeight(float size) const
     return pixelHeight > 0.0f ? (ascent + descent + lineGap) * size / pixelHeight : 0.0f;
 }
 
-float GlyphAtlas::LineWidth(std::u32string_view line, float scale) const
+float GlyphAtlas::LineWidth(std::string_view line, float scale) const
 {
     float width = 0.0f;
-    for (char32_t c : line)
-        if (const Glyph* glyph = Find(c))
+    for (size_t i = 0; i < line.size();)
+        if (const Glyph* glyph = Find(NextCodepoint(line, i)))
             width += glyph->advance * scale;
     return width;
 }
 
+namespace {
+/// Calls `visit(line)` for each '\n'-separated line.
+template <class Visit> void ForEachLine(std::string_view text, Visit visit)
+{
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find('\n', start);
+        visit(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return;
+        start = end + 1;
+    }
+}
+} // namespace
+
 Vector2 GlyphAtlas::Measure(std::string_view utf8, float size) const
 {
-    std::u32string text = DecodeUtf8(utf8);
     if (pixelHeight <= 0.0f)
         return {};
     float scale = size / pixelHeight;
     float widest = 0.0f;
-    int lines = 1;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == U'\n') {
-            widest = std::max(widest, LineWidth(std::u32string_view(text).substr(start, i - start), scale));
-            if (i < text.size())
-                ++lines;
-            start = i + 1;
-        }
+    int lines = 0;
+    ForEachLine(utf8, [&](std::string_view line) {
+        widest = std::max(widest, LineWidth(line, scale));
+        ++lines;
+    });
     return {widest, static_cast<float>(lines) * GetLineHeight(size)};
 }
 
@@ -190,18 +200,12 @@ Vector2 GlyphAtlas::Layout(std::string_view utf8, float size, float alignX, std:
     Vector2 block = Measure(utf8, size);
     if (pixelHeight <= 0.0f)
         return block;
-    std::u32string text = DecodeUtf8(utf8);
-    std::u32string_view all(text);
     float scale = size / pixelHeight;
     float baseline = ascent * scale;
-    size_t start = 0;
-    for (size_t i = 0; i <= all.size(); ++i) {
-        if (i < all.size() && all[i] != U'\n')
-            continue;
-        std::u32string_view line = all.substr(start, i - start);
+    ForEachLine(utf8, [&](std::string_view line) {
         float penX = (block.x - LineWidth(line, scale)) * alignX;
-        for (char32_t c : line) {
-            const Glyph* glyph = Find(c);
+        for (size_t i = 0; i < line.size();) {
+            const Glyph* glyph = Find(NextCodepoint(line, i));
             if (glyph == nullptr)
                 continue;
             if (glyph->offsetMax.x > glyph->offsetMin.x)
@@ -212,8 +216,7 @@ Vector2 GlyphAtlas::Layout(std::string_view utf8, float size, float alignX, std:
             penX += glyph->advance * scale;
         }
         baseline += GetLineHeight(size);
-        start = i + 1;
-    }
+    });
     return block;
 }
 

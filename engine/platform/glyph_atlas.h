@@ -28,6 +28,8 @@ struct PlacedGlyph {
 
 /// Decodes UTF-8; each malformed sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// Decodes the character at `index` and moves `index` past it (one byte for a malformed one).
+char32_t NextCodepoint(std::string_view text, size_t& index);
 
 class GlyphAtlas {
 public:
@@ -54,7 +56,7 @@ private:
         float advance = 0.0f;
     };
     const Glyph* Find(char32_t codepoint) const;
-    float LineWidth(std::u32string_view line, float scale) const;
+    float LineWidth(std::string_view line, float scale) const;
 
     Image image;
     std::vector<Glyph> glyphs; // sorted by codepoint

@@ -30,6 +30,8 @@ public:
     virtual void DestroyMesh(MeshHandle handle) = 0;
     /// Draws one frame into the current target at list.width x list.height.
     virtual void Draw(const DrawList& list) = 0;
+    /// Waits until the drawing is done (for timing); a no-op where drawing is immediate.
+    virtual void Finish() {}
     /// The last drawn frame, top row first; empty for back ends that draw nothing.
     virtual Image ReadPixels() = 0;
     /// Frames drawn so far.

@@ -314,14 +314,14 @@ void SceneRenderer::ReleaseUnusedMeshes()
     }
 }
 
-TextureHandle SceneRenderer::MaterialTexture(const Material* material, const std::string& fallback)
+TextureHandle SceneRenderer::MaterialTexture(const Material* material, std::string_view fallback)
 {
     if (material != nullptr && !material->GetTexturePath().empty())
         return GetTexture(material->GetTexturePath());
     return fallback.empty() ? TextureHandle{} : GetTexture(fallback);
 }
 
-TextureHandle SceneRenderer::GetTexture(const std::string& path)
+TextureHandle SceneRenderer::GetTexture(std::string_view path)
 {
     if (auto it = textures.find(path); it != textures.end())
         return it->second;
@@ -334,17 +334,17 @@ TextureHandle SceneRenderer::GetTexture(const std::string& path)
         image.reset(); // "Builtin/White" and unknown built-ins: white
     else if (IsSafeResourcePath(path)) {
         for (const char* extension : {".png", ".jpg"}) {
-            image = Image::Load(Application::DataPath() / "Resources" / (path + extension));
+            image = Image::Load(Application::DataPath() / "Resources" / (std::string(path) + extension));
             if (image)
                 break;
         }
         if (!image)
-            Log::Warning("Texture not found: " + path);
+            Log::Warning("Texture not found: " + std::string(path));
     } else {
-        Log::Warning("Texture path is not a resource path: " + path);
+        Log::Warning("Texture path is not a resource path: " + std::string(path));
     }
     TextureHandle handle = image ? renderer.CreateTexture(*image) : TextureHandle{};
-    textures.emplace(path, handle);
+    textures.emplace(std::string(path), handle);
     return handle;
 }
 

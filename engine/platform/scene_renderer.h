@@ -79,7 +79,7 @@ public:
     void SetFallbackViews(std::vector<RenderView> views) { fallbackViews = std::move(views); }
 
     /// A texture by resource path (cached); the white texture when it cannot be read.
-    TextureHandle GetTexture(const std::string& path);
+    TextureHandle GetTexture(std::string_view path);
     /// The atlas of a font by name (cached); null when no font can be found.
     const GlyphAtlas* GetFont(const std::string& name);
     TextureHandle GetFontTexture(const std::string& name);
@@ -103,7 +103,7 @@ private:
     void AddText(const Text3D& text);
     MeshHandle Upload(const std::shared_ptr<Mesh>& mesh);
     void ReleaseUnusedMeshes();
-    TextureHandle MaterialTexture(const Material* material, const std::string& fallback);
+    TextureHandle MaterialTexture(const Material* material, std::string_view fallback);
 
     RenderBackEnd& renderer;
     DrawList list;
