@@ -1,8 +1,11 @@
 #include "engine/tween/tweens.h"
 
+#include "engine/render/material.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/world.h"
 
 namespace Engine::Tweens {
@@ -59,6 +62,44 @@ const TweenAccess LocalRotation{
         return Vector4(q.x, q.y, q.z, q.w);
     },
     [](Object& o, const Vector4& v, int) { AsTransform(o).SetLocalRotation(Quaternion(v.w, v.x, v.y, v.z)); }};
+
+Vector4 FromColor(Color c) { return {c.r, c.g, c.b, c.a}; }
+Color ToColor(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
+
+const TweenAccess GroupAlpha{
+    [](Object& o, int) { return Vector4(static_cast<CanvasGroup&>(o).GetAlpha(), 0.0f, 0.0f, 0.0f); },
+    [](Object& o, const Vector4& v, int) { static_cast<CanvasGroup&>(o).SetAlpha(v.x); }};
+
+// Colour tweens: axis 3 alone tweens the alpha.
+const TweenAccess GraphicColor{
+    [](Object& o, int axis) {
+        Color c = static_cast<Graphic&>(o).GetColor();
+        return axis == 3 ? Vector4(c.a, 0.0f, 0.0f, 0.0f) : FromColor(c);
+    },
+    [](Object& o, const Vector4& v, int axis) {
+        auto& g = static_cast<Graphic&>(o);
+        if (axis == 3)
+            g.SetAlpha(v.x);
+        else
+            g.SetColor(ToColor(v));
+    }};
+
+const TweenAccess MaterialColor{
+    [](Object& o, int axis) {
+        Color c = static_cast<Material&>(o).GetColor();
+        return axis == 3 ? Vector4(c.a, 0.0f, 0.0f, 0.0f) : FromColor(c);
+    },
+    [](Object& o, const Vector4& v, int axis) {
+        auto& m = static_cast<Material&>(o);
+        if (axis == 3)
+            m.SetAlpha(v.x);
+        else
+            m.SetColor(ToColor(v));
+    }};
+
+const TweenAccess ImageFill{
+    [](Object& o, int) { return Vector4(static_cast<Image&>(o).GetFillAmount(), 0.0f, 0.0f, 0.0f); },
+    [](Object& o, const Vector4& v, int) { static_cast<Image&>(o).SetFillAmount(v.x); }};
 
 TweenAccess Axis(TweenAccess access, int axis)
 {
@@ -138,6 +179,37 @@ Tween PunchScale(Transform& target, Vector3 punch, float duration, int vibrato, 
 Tween PunchPosition(Transform& target, Vector3 punch, float duration, int vibrato, float elasticity)
 {
     return SystemOf(target).CreatePunch(target, LocalPosition, punch, duration, vibrato, elasticity);
+}
+
+Tween Fade(CanvasGroup& target, float to, float duration)
+{
+    return SystemOf(target).CreateValue(target, GroupAlpha, Vector4(to, 0.0f, 0.0f, 0.0f), duration);
+}
+
+Tween Fade(Graphic& target, float to, float duration)
+{
+    return SystemOf(target).CreateValue(target, Axis(GraphicColor, 3), Vector4(to, 0.0f, 0.0f, 0.0f), duration);
+}
+
+Tween ColorTo(Graphic& target, Color to, float duration)
+{
+    return SystemOf(target).CreateValue(target, GraphicColor, FromColor(to), duration);
+}
+
+Tween FillAmount(Image& target, float to, float duration)
+{
+    return SystemOf(target).CreateValue(target, ImageFill, Vector4(Mathf::Clamp01(to), 0.0f, 0.0f, 0.0f), duration);
+}
+
+Tween Fade(Material& target, float to, float duration)
+{
+    return TweenSystem::Current().CreateValue(target, Axis(MaterialColor, 3), Vector4(to, 0.0f, 0.0f, 0.0f),
+                                              duration);
+}
+
+Tween ColorTo(Material& target, Color to, float duration)
+{
+    return TweenSystem::Current().CreateValue(target, MaterialColor, FromColor(to), duration);
 }
 
 Tween To(std::function<float()> get, std::function<void(float)> set, float to, float duration, Object* target)
