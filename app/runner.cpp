@@ -296,7 +296,7 @@ int RunGame(const RunnerOptions& options)
                 static_cast<long long>(time.frameCount), time.time);
     int exitCode = 0;
     if (screenshot) {
-        Image image = renderer->ReadPixels();
+        Bitmap image = renderer->ReadPixels();
         if (image.IsEmpty()) {
             std::fprintf(stderr, "tidewall: no frame was drawn, so no screenshot was written\n");
             exitCode = 1;

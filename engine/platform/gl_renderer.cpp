@@ -294,7 +294,7 @@ bool GlRenderer::Init(std::string& error)
     glGenVertexArrays(1, &emptyVao);
     glBindVertexArray(0);
 
-    Image white(1, 1);
+    Bitmap white(1, 1);
     white.SetPixel(0, 0, {255, 255, 255, 255});
     CreateTexture(white, false); // the first texture is handle 0
     if (glGetError() != GL_NO_ERROR) {
@@ -320,7 +320,7 @@ GlRenderer::~GlRenderer()
             glDeleteTextures(1, &texture);
 }
 
-TextureHandle GlRenderer::CreateTexture(const Image& image, bool smooth)
+TextureHandle GlRenderer::CreateTexture(const Bitmap& image, bool smooth)
 {
     if (image.IsEmpty())
         return {};
@@ -609,11 +609,11 @@ void GlRenderer::DrawUi(const DrawList& list)
 
 void GlRenderer::Finish() { glFinish(); }
 
-Image GlRenderer::ReadPixels()
+Bitmap GlRenderer::ReadPixels()
 {
     if (frames == 0)
         return {};
-    Image image(width, height);
+    Bitmap image(width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.GetBytes().data());
     image.FlipVertically();

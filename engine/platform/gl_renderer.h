@@ -27,14 +27,14 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     std::string_view GetName() const override { return "opengl"; }
-    TextureHandle CreateTexture(const Image& image, bool smooth = true) override;
+    TextureHandle CreateTexture(const Bitmap& image, bool smooth = true) override;
     void DestroyTexture(TextureHandle texture) override;
     MeshHandle CreateMesh(const Mesh& mesh) override;
     void UpdateMesh(MeshHandle handle, const Mesh& mesh) override;
     void DestroyMesh(MeshHandle handle) override;
     void Draw(const DrawList& list) override;
     void Finish() override;
-    Image ReadPixels() override;
+    Bitmap ReadPixels() override;
     int64_t GetFrameCount() const override { return frames; }
 
     /// "4.5 (Core Profile) Mesa ..." and the like.

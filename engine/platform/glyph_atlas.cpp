@@ -97,7 +97,7 @@ std::optional<GlyphAtlas> GlyphAtlas::Bake(std::span<const uint8_t> fontBytes, f
 
         GlyphAtlas atlas;
         atlas.pixelHeight = height;
-        atlas.image = Image(size, size);
+        atlas.image = Bitmap(size, size);
         std::span<uint8_t> rgba = atlas.image.GetBytes();
         for (size_t p = 0; p < coverage.size(); ++p) {
             rgba[p * 4 + 0] = rgba[p * 4 + 1] = rgba[p * 4 + 2] = 255;

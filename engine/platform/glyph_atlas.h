@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/math.h"
-#include "engine/platform/image.h"
+#include "engine/platform/bitmap.h"
 
 #include <filesystem>
 #include <optional>
@@ -37,7 +37,7 @@ public:
     static std::optional<GlyphAtlas> Bake(std::span<const uint8_t> fontBytes, float pixelHeight = 48.0f);
     static std::optional<GlyphAtlas> BakeFile(const std::filesystem::path& fontPath, float pixelHeight = 48.0f);
 
-    const Image& GetImage() const { return image; }
+    const Bitmap& GetBitmap() const { return image; }
     float GetPixelHeight() const { return pixelHeight; }
     /// Distance between baselines at `size` pixels.
     float GetLineHeight(float size) const;
@@ -58,7 +58,7 @@ private:
     const Glyph* Find(char32_t codepoint) const;
     float LineWidth(std::string_view line, float scale) const;
 
-    Image image;
+    Bitmap image;
     std::vector<Glyph> glyphs; // sorted by codepoint
     float pixelHeight = 0.0f;
     float ascent = 0.0f, descent = 0.0f, lineGap = 0.0f; // baked pixels

@@ -2,7 +2,7 @@
 
 namespace Engine::Platform {
 
-TextureHandle NullRenderer::CreateTexture(const Image& /*image*/, bool /*smooth*/)
+TextureHandle NullRenderer::CreateTexture(const Bitmap& /*image*/, bool /*smooth*/)
 {
     ++liveTextures;
     return {nextTexture++};

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/platform/draw_list.h"
-#include "engine/platform/image.h"
+#include "engine/platform/bitmap.h"
 #include "engine/render/mesh.h"
 
 #include <string_view>
@@ -21,7 +21,7 @@ public:
 
     virtual std::string_view GetName() const = 0;
     /// Uploads an image; `smooth` filters it linearly (else nearest).
-    virtual TextureHandle CreateTexture(const Image& image, bool smooth = true) = 0;
+    virtual TextureHandle CreateTexture(const Bitmap& image, bool smooth = true) = 0;
     virtual void DestroyTexture(TextureHandle texture) = 0;
     /// Uploads a mesh; missing normals are taken as +y, missing texture coordinates as 0.
     virtual MeshHandle CreateMesh(const Mesh& mesh) = 0;
@@ -33,7 +33,7 @@ public:
     /// Waits until the drawing is done (for timing); a no-op where drawing is immediate.
     virtual void Finish() {}
     /// The last drawn frame, top row first; empty for back ends that draw nothing.
-    virtual Image ReadPixels() = 0;
+    virtual Bitmap ReadPixels() = 0;
     /// Frames drawn so far.
     virtual int64_t GetFrameCount() const = 0;
 };
@@ -41,13 +41,13 @@ public:
 class NullRenderer final : public RenderBackEnd {
 public:
     std::string_view GetName() const override { return "null"; }
-    TextureHandle CreateTexture(const Image& image, bool smooth = true) override;
+    TextureHandle CreateTexture(const Bitmap& image, bool smooth = true) override;
     void DestroyTexture(TextureHandle texture) override;
     MeshHandle CreateMesh(const Mesh& mesh) override;
     void UpdateMesh(MeshHandle /*handle*/, const Mesh& /*mesh*/) override {}
     void DestroyMesh(MeshHandle handle) override;
     void Draw(const DrawList& list) override;
-    Image ReadPixels() override { return {}; }
+    Bitmap ReadPixels() override { return {}; }
     int64_t GetFrameCount() const override { return frames; }
 
     int GetTextureCount() const { return liveTextures; }

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -19,9 +20,9 @@ namespace {
 constexpr std::string_view BuiltinPrefix = "Builtin/";
 
 /// A round spot: full alpha in the middle falling to 0 at the rim; `edge` is the solid fraction.
-Image RoundSpot(int size, float edge, float alpha)
+Bitmap RoundSpot(int size, float edge, float alpha)
 {
-    Image image(size, size);
+    Bitmap image(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
@@ -74,6 +75,14 @@ void SceneRenderer::SetTargetSize(int w, int h)
 {
     width = w > 0 ? w : 1;
     height = h > 0 ? h : 1;
+    OnFrameBegin();
+}
+
+void SceneRenderer::OnFrameBegin()
+{
+    if (World* world = World::CurrentOrNull())
+        if (auto* ui = world->GetSystem<UiSystem>())
+            ui->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
 }
 
 void SceneRenderer::Render()
@@ -85,6 +94,7 @@ void SceneRenderer::Render()
         ReadEnvironment();
         for (const RenderView& view : fallbackViews)
             CollectView(view);
+        canvases.Draw(list);
     }
     renderer.Draw(list);
     ReleaseUnusedMeshes();
@@ -325,7 +335,7 @@ TextureHandle SceneRenderer::GetTexture(std::string_view path)
 {
     if (auto it = textures.find(path); it != textures.end())
         return it->second;
-    std::optional<Image> image;
+    std::optional<Bitmap> image;
     if (path == "Builtin/SoftCircle")
         image = RoundSpot(64, 0.0f, 1.0f);
     else if (path == "Builtin/BlobShadow")
@@ -334,7 +344,7 @@ TextureHandle SceneRenderer::GetTexture(std::string_view path)
         image.reset(); // "Builtin/White" and unknown built-ins: white
     else if (IsSafeResourcePath(path)) {
         for (const char* extension : {".png", ".jpg"}) {
-            image = Image::Load(Application::DataPath() / "Resources" / (std::string(path) + extension));
+            image = Bitmap::Load(Application::DataPath() / "Resources" / (std::string(path) + extension));
             if (image)
                 break;
         }
@@ -362,7 +372,7 @@ const GlyphAtlas* SceneRenderer::GetFont(const std::string& name)
     for (const auto& candidate : candidates)
         if (auto atlas = GlyphAtlas::BakeFile(candidate)) {
             entry.atlas = std::make_unique<GlyphAtlas>(std::move(*atlas));
-            entry.texture = renderer.CreateTexture(entry.atlas->GetImage());
+            entry.texture = renderer.CreateTexture(entry.atlas->GetBitmap());
             break;
         }
     if (!entry.atlas)

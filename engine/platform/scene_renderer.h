@@ -10,6 +10,7 @@
 //   LineRenderer     camera-facing strips, one quad per segment
 //   ParticleSystem   camera-facing quads, rotated by each particle's rotation
 //   Text3D           glyph quads from a baked atlas, facing -z of the transform
+//   Canvas           the screen-space UI on top (canvas_drawer.h)
 // Each view (a camera) draws the objects whose layer is in its culling mask, in view order. Blob
 // shadows are ordinary objects: a quad with a dark transparent material, usually with the
 // built-in "Builtin/BlobShadow" texture.
@@ -22,6 +23,7 @@
 #pragma once
 
 #include "engine/engine_system.h"
+#include "engine/platform/canvas_drawer.h"
 #include "engine/platform/draw_list.h"
 #include "engine/platform/glyph_atlas.h"
 #include "engine/platform/render_back_end.h"
@@ -74,6 +76,8 @@ public:
     /// Reads the scene and draws it now (OnRender calls this).
     void Render();
     void OnRender() override { Render(); }
+    /// Tells the UI the screen size before it lays out the canvases.
+    void OnFrameBegin() override;
 
     /// Views drawn when the scene has no camera of its own (tests, tools); cleared by passing none.
     void SetFallbackViews(std::vector<RenderView> views) { fallbackViews = std::move(views); }
@@ -107,6 +111,7 @@ private:
 
     RenderBackEnd& renderer;
     DrawList list;
+    CanvasDrawer canvases{*this};
     int width = 540;
     int height = 960;
     std::vector<RenderView> fallbackViews;

@@ -60,12 +60,12 @@ protected:
         draw.color = color;
         return draw;
     }
-    Image Render()
+    Bitmap Render()
     {
         renderer->Draw(list);
         return renderer->ReadPixels();
     }
-    static void ExpectColor(const Image& image, int x, int y, Color expected, int tolerance = 3)
+    static void ExpectColor(const Bitmap& image, int x, int y, Color expected, int tolerance = 3)
     {
         Rgba8 p = image.GetPixel(x, y);
         auto byte = [](float v) { return static_cast<int>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
@@ -89,7 +89,7 @@ TEST_F(GlRendererTest, DrawsTheSkyGradientBehindEverything)
     list.environment.skyHorizon = {0, 1, 0, 1};
     list.environment.skyBottom = {0, 0, 1, 1};
     Camera();
-    Image image = Render();
+    Bitmap image = Render();
     ASSERT_EQ(image.GetWidth(), Width);
     ASSERT_EQ(image.GetHeight(), Height);
     ExpectColor(image, Width / 2, Height / 2, {0, 1, 0}); // looking at the horizon
@@ -114,7 +114,7 @@ TEST_F(GlRendererTest, LightsTheFacesThatFaceTheLight)
     MeshDraw unlit = Draw(PrimitiveKind::Sphere, {0, 2, 5}, {0, 0.6f, 0.6f, 1}); // 25 px from the top
     unlit.lit = false;
     list.AddMesh(unlit);
-    Image image = Render();
+    Bitmap image = Render();
     // Front face: colour x (ambient + light), not the back face's ambient only.
     ExpectColor(image, 18, 80, {0.7f, 0.35f, 0, 1});
     ExpectColor(image, 72, 80, {0.7f, 0.35f, 0, 1});
@@ -140,7 +140,7 @@ TEST_F(GlRendererTest, FogAndTransparencyBlendTowardsTheirColours)
     list.AddMesh(glass); // listed before what it covers: the renderer sorts it last
     list.AddMesh(near);
     list.AddMesh(far);
-    Image image = Render();
+    Bitmap image = Render();
     ExpectColor(image, 88, 80, {1, 1, 1, 1});      // past the fog's end
     ExpectColor(image, 25, 80, {0.5f, 0, 0.5f, 1}); // half red over blue
 }
@@ -152,7 +152,7 @@ TEST_F(GlRendererTest, UiDrawsOnTopClippedAndTextured)
     PixelRect clip{0, 0, 45, 160};
     list.BeginUi({}, &clip);
     list.AddUiQuad({10, 10}, {80, 30}, {0, 0}, {1, 1}, {1, 0, 0, 1});
-    Image checker(2, 2);
+    Bitmap checker(2, 2);
     checker.SetPixel(0, 0, {0, 255, 0, 255});
     checker.SetPixel(1, 1, {0, 255, 0, 255});
     checker.SetPixel(1, 0, {0, 0, 0, 0});
@@ -160,7 +160,7 @@ TEST_F(GlRendererTest, UiDrawsOnTopClippedAndTextured)
     TextureHandle texture = renderer->CreateTexture(checker, false);
     list.BeginUi(texture, nullptr);
     list.AddUiQuad({10, 100}, {50, 140}, {0, 0}, {1, 1}, Color::White());
-    Image image = Render();
+    Bitmap image = Render();
     ExpectColor(image, 20, 20, {1, 0, 0, 1});
     Rgba8 clipped = image.GetPixel(70, 20);
     EXPECT_LT(clipped.r, clipped.b + 40); // the cube shows, not the red quad

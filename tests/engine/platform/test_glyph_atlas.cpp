@@ -39,7 +39,7 @@ TEST_F(GlyphAtlasTest, BakesLatinAndCyrillicIntoOneSheet)
     for (char32_t c : {U'A', U'z', U'0', U'!', U'é', U'Ж', U'я', U'—'})
         EXPECT_TRUE(Atlas().HasGlyph(c)) << static_cast<uint32_t>(c);
     EXPECT_FALSE(Atlas().HasGlyph(U'\u4E2D'));
-    const Image& image = Atlas().GetImage();
+    const Bitmap& image = Atlas().GetBitmap();
     ASSERT_FALSE(image.IsEmpty());
     int inked = 0;
     for (int y = 0; y < image.GetHeight(); ++y)

@@ -1,4 +1,4 @@
-// image.h: an RGBA8 picture in memory, read from and written to PNG files.
+// bitmap.h: an RGBA8 picture in memory, read from and written to PNG files.
 //
 // - Rows run top to bottom; each pixel is four bytes r, g, b, a.
 // - Loading and writing report failure by return value and never throw.
@@ -17,10 +17,10 @@ struct Rgba8 {
     bool operator==(const Rgba8&) const = default;
 };
 
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height);
+    Bitmap() = default;
+    Bitmap(int width, int height);
 
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
@@ -37,8 +37,8 @@ public:
     /// Writes an 8-bit RGBA PNG; false when the file cannot be written or the image is empty.
     bool WritePng(const std::filesystem::path& path) const;
     /// Decodes a PNG (or any format stb_image reads) to RGBA; nothing on failure.
-    static std::optional<Image> Load(const std::filesystem::path& path);
-    static std::optional<Image> Decode(std::span<const uint8_t> bytes);
+    static std::optional<Bitmap> Load(const std::filesystem::path& path);
+    static std::optional<Bitmap> Decode(std::span<const uint8_t> bytes);
 
 private:
     int width = 0;

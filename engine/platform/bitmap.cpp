@@ -1,4 +1,4 @@
-#include "engine/platform/image.h"
+#include "engine/platform/bitmap.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -9,12 +9,12 @@
 
 namespace Engine::Platform {
 
-Image::Image(int w, int h) : width(std::max(w, 0)), height(std::max(h, 0))
+Bitmap::Bitmap(int w, int h) : width(std::max(w, 0)), height(std::max(h, 0))
 {
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
 }
 
-Rgba8 Image::GetPixel(int x, int y) const
+Rgba8 Bitmap::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return {};
@@ -22,7 +22,7 @@ Rgba8 Image::GetPixel(int x, int y) const
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::SetPixel(int x, int y, Rgba8 value)
+void Bitmap::SetPixel(int x, int y, Rgba8 value)
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
@@ -33,7 +33,7 @@ void Image::SetPixel(int x, int y, Rgba8 value)
     p[3] = value.a;
 }
 
-void Image::FlipVertically()
+void Bitmap::FlipVertically()
 {
     const size_t stride = static_cast<size_t>(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
@@ -41,14 +41,14 @@ void Image::FlipVertically()
                          pixels.begin() + bottom * stride);
 }
 
-bool Image::WritePng(const std::filesystem::path& path) const
+bool Bitmap::WritePng(const std::filesystem::path& path) const
 {
     if (IsEmpty())
         return false;
     return stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }
 
-std::optional<Image> Image::Load(const std::filesystem::path& path)
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
@@ -57,7 +57,7 @@ std::optional<Image> Image::Load(const std::filesystem::path& path)
     return Decode(bytes);
 }
 
-std::optional<Image> Image::Decode(std::span<const uint8_t> bytes)
+std::optional<Bitmap> Bitmap::Decode(std::span<const uint8_t> bytes)
 {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX))
         return std::nullopt;
@@ -65,7 +65,7 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> bytes)
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (data == nullptr)
         return std::nullopt;
-    Image image(w, h);
+    Bitmap image(w, h);
     std::copy(data, data + static_cast<size_t>(w) * h * 4, image.pixels.begin());
     stbi_image_free(data);
     return image;
