@@ -149,12 +149,6 @@ const char* PrimitiveName(PrimitiveKind kind)
 
 } // namespace
 
-bool Bounds::Contains(Vector3 point) const
-{
-    Vector3 d = glm::abs(point - center);
-    return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
-}
-
 std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveKind kind)
 {
     Builder b;

@@ -8,6 +8,7 @@
 // - Vertex data can be edited (dents, jelly); RecalculateNormals and RecalculateBounds refresh the rest.
 #pragma once
 
+#include "engine/bounds.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -16,15 +17,6 @@
 #include <vector>
 
 namespace Engine {
-
-struct Bounds {
-    Vector3 center{0.0f};
-    Vector3 extents{0.0f}; ///< half the size
-    Vector3 GetSize() const { return extents * 2.0f; }
-    Vector3 GetMin() const { return center - extents; }
-    Vector3 GetMax() const { return center + extents; }
-    bool Contains(Vector3 point) const;
-};
 
 enum class PrimitiveKind : int { Cube = 0, Sphere = 1, Cylinder = 2, Capsule = 3, Plane = 4, Quad = 5 };
 
