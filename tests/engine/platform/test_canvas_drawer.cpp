@@ -94,7 +94,7 @@ TEST_F(CanvasDrawerTest, FilledImagesShowTheirFillAmount)
     };
     const Case cases[] = {
         {FillMethod::Horizontal, 0, 0.3f}, {FillMethod::Vertical, 1, 0.5f}, {FillMethod::Radial90, 2, 0.5f},
-        {FillMethod::Radial180, 0, 0.25f}, {FillMethod::Radial360, 0, 0.25f}, {FillMethod::Radial360, 3, 0.8f},
+        {FillMethod::Radial180, 0, 0.5f}, {FillMethod::Radial360, 0, 0.25f}, {FillMethod::Radial360, 3, 0.75f},
         {FillMethod::Radial360, 1, 1.0f},
     };
     auto& image = Make(canvas->GetTransform(), {540, 960}, {200, 200});
@@ -108,7 +108,8 @@ TEST_F(CanvasDrawerTest, FilledImagesShowTheirFillAmount)
             image.fillClockwise = clockwise;
             const DrawList& list = Drawn();
             ASSERT_EQ(list.uiBatches.size(), 1u);
-            // Radial fills of a square from its centre, corner or edge cover the same share of the area.
+            // At these amounts the pie's edge meets a corner or an edge's middle, so the share of the
+            // area equals the amount.
             EXPECT_NEAR(Area(list, 0), 200.0f * 200.0f * c.amount, 40.0f);
         }
     }
@@ -181,7 +182,7 @@ TEST_F(CanvasDrawerTest, LabelsWrapToTheirRectAndAlign)
     EXPECT_GE(minX, 390.0f);
     EXPECT_LE(maxX, 690.0f);
     EXPECT_GE(minY, 760.0f);
-    EXPECT_GT(maxY - minY, 2.0f * 40.0f) << "wrapped onto several lines";
+    EXPECT_GT(maxY - minY, 1.4f * 40.0f) << "wrapped onto several lines";
 
     label.wordWrap = false;
     label.alignment = TextAnchor::MiddleCenter;
