@@ -7,6 +7,7 @@
 #include "engine/platform/gl_renderer.h"
 #include "engine/platform/scene_renderer.h"
 #include "engine/platform/window.h"
+#include "engine/platform/window_input.h"
 
 #include <atomic>
 #include <charconv>
@@ -246,6 +247,7 @@ int RunGame(const RunnerOptions& options)
     std::vector<Engine::Ref<Engine::AudioSource>> pausedSounds;
     WindowEventTargets targets{&sceneRenderer, &pacer, &pausedSounds, !screenshot};
     std::vector<WindowEvent> events;
+    WindowInput windowInput;
     const char* reason = "quit";
     auto clock = std::chrono::steady_clock::now();
     while (true) {
@@ -264,8 +266,10 @@ int RunGame(const RunnerOptions& options)
                 window->WaitEvents(events, 100);
             else
                 window->PollEvents(events);
-            for (const WindowEvent& event : events)
+            for (const WindowEvent& event : events) {
                 ApplyWindowEvent(event, targets);
+                windowInput.Feed(event, sceneRenderer.GetTargetHeight());
+            }
         }
         if (Engine::Application::IsQuitRequested())
             break;
@@ -282,6 +286,8 @@ int RunGame(const RunnerOptions& options)
         }
         int rate = time.targetFrameRate > 0 ? time.targetFrameRate : FramePacer::DefaultFrameRate;
         float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
+        if (window)
+            windowInput.Deliver(world);
         world.Frame(dt);
         // A screenshot reads the back buffer after the loop, so its frames are never swapped away.
         if (window && !screenshot)

@@ -96,6 +96,32 @@ void Window::WaitEvents(std::vector<WindowEvent>& out, int milliseconds)
     }
 }
 
+namespace {
+
+KeyCode ToKeyCode(SDL_Keycode key)
+{
+    // Printable keys, return, escape, backspace, tab and delete share their ASCII codes.
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9) || key == SDLK_SPACE ||
+        key == SDLK_RETURN || key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_TAB || key == SDLK_DELETE)
+        return static_cast<KeyCode>(key);
+    switch (key) {
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        default: return KeyCode::None;
+    }
+}
+
+} // namespace
+
 void Window::Translate(const void* sdlEvent, std::vector<WindowEvent>& out)
 {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
@@ -152,12 +178,16 @@ void Window::Translate(const void* sdlEvent, std::vector<WindowEvent>& out)
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             ev.kind = e.type == SDL_KEYDOWN ? WindowEventKind::KeyDown : WindowEventKind::KeyUp;
-            ev.key = e.key.keysym.sym;
+            ev.key = ToKeyCode(e.key.keysym.sym);
             ev.repeat = e.key.repeat != 0;
             for (const char* c = SDL_GetKeyName(e.key.keysym.sym); *c != '\0'; ++c)
                 ev.keyName.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*c))));
             break;
         }
+        case SDL_TEXTINPUT:
+            ev.kind = WindowEventKind::Text;
+            ev.text = e.text.text;
+            break;
         default: return;
     }
     out.push_back(std::move(ev));

@@ -7,6 +7,7 @@
 //   top-left; mouse events SDL synthesises from touches are dropped, since the touch arrives too.
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/math.h"
 
 #include <cstdint>
@@ -42,6 +43,7 @@ enum class WindowEventKind : uint8_t {
     TouchUp,
     KeyDown,
     KeyUp,
+    Text,        // typed text (UTF-8) for input fields
 };
 
 struct WindowEvent {
@@ -49,9 +51,10 @@ struct WindowEvent {
     Vector2 position{0, 0};
     int button = 0;
     int64_t touchId = 0;
-    int key = 0;          ///< SDL key code: ASCII for printable keys
-    std::string keyName;  ///< lower-case name ("space", "a", "escape", "left")
-    bool repeat = false;  ///< a held key's auto-repeat
+    KeyCode key = KeyCode::None; ///< None for keys the engine has no code for
+    std::string keyName;         ///< lower-case name ("space", "a", "escape", "left")
+    bool repeat = false;         ///< a held key's auto-repeat
+    std::string text;            ///< Text events
 };
 
 class Window {

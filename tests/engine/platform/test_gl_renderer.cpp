@@ -221,6 +221,7 @@ TEST(WindowTest, TranslatesPointerTouchKeyAndFocusEvents)
     EXPECT_EQ(events[1].touchId, 7);
     EXPECT_EQ(events[1].position, Vector2(50, 50));
     EXPECT_EQ(events[2].kind, WindowEventKind::KeyDown);
+    EXPECT_EQ(events[2].key, KeyCode::Space);
     EXPECT_EQ(events[2].keyName, "space");
     EXPECT_EQ(events[3].kind, WindowEventKind::FocusLost);
 }
