@@ -1,17 +1,36 @@
 #include "app/game_types.h"
 
+#include "core/register_core_types.h"
 #include "engine/engine.h"
+#include "engine/resources/scene_data.h"
+#include "engine/types/type_registry.h"
+#include "gameplay/register_gameplay_types.h"
+#include "gameplay/startup/runtime_dispatcher.h"
 
 namespace Tidewall {
 
+namespace {
+void AddHook(Engine::StartupStage stage, std::string name, void (*hook)())
+{
+    Engine::Startup::Add(stage, name, [name, hook] {
+        hook();
+        Engine::Log::Info("Start-up hook " + name + " ran");
+    });
+}
+} // namespace
+
 void RegisterGame(Engine::World& world)
 {
+    Engine::TypeRegistry& registry = Engine::TypeRegistry::Main();
+    RegisterCoreTypes(registry);
+    RegisterGameplayTypes(registry);
+
     Engine::Startup::Clear();
-    Engine::Startup::Add(Engine::StartupStage::BeforeFirstSceneLoad, "announce",
-                         [] { Engine::Log::Info("Start-up hooks: before the first scene load"); });
-    Engine::Startup::Add(Engine::StartupStage::AfterFirstSceneLoad, "announce",
-                         [] { Engine::Log::Info("Start-up hooks: after the first scene load"); });
-    world.RegisterScene("Boot", [](Engine::Scene&) {});
+    AddHook(Engine::StartupStage::BeforeFirstSceneLoad, "RuntimeDispatcher.CreateUpdater",
+            &Core::RuntimeDispatcher::CreateUpdater);
+    AddHook(Engine::StartupStage::AfterFirstSceneLoad, "AppSetup.Init", &Keelhart::Core::Runtime::App::AppSetup::Init);
+
+    Engine::SceneData::Install(world);
 }
 
 } // namespace Tidewall

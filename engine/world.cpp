@@ -54,6 +54,7 @@ World::World()
     untitled->loaded = true;
     activeScene = untitled.get();
     scenes.push_back(std::move(untitled));
+    dormantScene = std::make_unique<Scene>("Dormant", -1);
 }
 
 World::~World()
@@ -97,7 +98,9 @@ SceneObject& World::CreateObject(std::string name, Scene* scene)
     ref.components.push_back(std::move(transform));
 
     RootAdded(ref, scene != nullptr ? scene : activeScene);
-    if (batchDepth > 0) {
+    if (ref.scene == dormantScene.get()) {
+        ref.held = true; // for good: dormant objects never wake
+    } else if (batchDepth > 0) {
         ref.held = true;
         batchRoots.emplace_back(&ref);
     }

@@ -84,6 +84,9 @@ public:
     Scene& GetActiveScene() { return *activeScene; }
     Scene& GetPersistentScene() { return *persistentScene; }
     void KeepAcrossLoads(SceneObject& object);
+    /// A scene that is never loaded: objects created in it never wake (no lifecycle calls), so
+    /// templates can build copies to read values from. It is in no scene list.
+    Scene& GetDormantScene() { return *dormantScene; }
     Event<Scene&> sceneLoaded;
     Event<Scene&> sceneUnloaded;
     const std::vector<std::unique_ptr<Scene>>& GetLoadedScenes() const { return scenes; }
@@ -136,6 +139,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* activeScene = nullptr;
     Scene* persistentScene = nullptr;
+    std::unique_ptr<Scene> dormantScene;
     std::vector<SceneEntry> sceneList;
     SceneSource sceneSource;
     std::string pendingScene;

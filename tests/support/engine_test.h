@@ -2,7 +2,9 @@
 //
 //   class MyTest : public EngineTest {};
 //   TEST_F(MyTest, Works) { auto& o = Engine::SceneObject::Create("x"); Step(); ... }
-// - `world` is current for the test's whole life; `log` captures every message.
+// - `world` is current for the test's whole life; `log` captures every message; the shared
+//   random stream is seeded the same way for every test; a test clock set with
+//   DateTime::SetClockForTests is cleared afterwards.
 // - Step(n, dt) runs n frames of dt seconds (1/60 by default); StepSeconds runs frames until the
 //   scaled clock has advanced by the given amount.
 #pragma once
@@ -17,6 +19,9 @@ protected:
 
     Engine::LogCapture log;
     Engine::World world;
+
+    EngineTest() { Engine::Random::InitState(20261226); }
+    ~EngineTest() override { Engine::DateTime::ClearClockForTests(); }
 
     void Step(int frames = 1, float dt = Dt)
     {

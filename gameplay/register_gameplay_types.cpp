@@ -1,0 +1,67 @@
+#include "gameplay/register_gameplay_types.h"
+
+#include "engine/types/type_registry.h"
+#include "gameplay/startup/app_configs.h"
+#include "gameplay/startup/level_configs.h"
+#include "gameplay/startup/run_events.h"
+#include "gameplay/startup/runtime_dispatcher.h"
+
+namespace Tidewall {
+
+void RegisterGameplayTypes(Engine::TypeRegistry& registry)
+{
+    registry.Enum<MainEnumEvent>("MainEnumEvent")
+        .Value("NextLevel", MainEnumEvent::NextLevel)
+        .Value("Restart", MainEnumEvent::Restart)
+        .Value("Win", MainEnumEvent::Win)
+        .Value("Fail", MainEnumEvent::Fail)
+        .Value("Pause", MainEnumEvent::Pause)
+        .Value("Clear", MainEnumEvent::Clear)
+        .Value("PrepareLevel", MainEnumEvent::PrepareLevel)
+        .Value("PreparePlayer", MainEnumEvent::PreparePlayer)
+        .Value("PrepareGame", MainEnumEvent::PrepareGame)
+        .Value("GeneratePlayer", MainEnumEvent::GeneratePlayer)
+        .Value("SetFinishPoint", MainEnumEvent::SetFinishPoint);
+    registry.Enum<GameStatesEM>("GameStatesEM")
+        .Value("Paused", GameStatesEM::Paused)
+        .Value("EndGame", GameStatesEM::EndGame)
+        .Value("StartGame", GameStatesEM::StartGame)
+        .Value("OnWin", GameStatesEM::OnWin)
+        .Value("OnFail", GameStatesEM::OnFail);
+    registry.Enum<PopupsEnum>("PopupsEnum")
+        .Value("OpenStartGame", PopupsEnum::OpenStartGame)
+        .Value("OpenLosePopup", PopupsEnum::OpenLosePopup)
+        .Value("OpenWinPopup", PopupsEnum::OpenWinPopup);
+    registry.Enum<GenerateEnumEM>("GenerateEnumEM")
+        .Value("Generate", GenerateEnumEM::Generate)
+        .Value("Update", GenerateEnumEM::Update)
+        .Value("SetPlayer", GenerateEnumEM::SetPlayer);
+    registry.Enum<CameraEM>("CameraEM").Value("StopShake", CameraEM::StopShake).Value("StartShake", CameraEM::StartShake);
+    registry.Enum<MainEvents>("MainEvents")
+        .Value("Clear", MainEvents::Clear)
+        .Value("PreparePlayer", MainEvents::PreparePlayer)
+        .Value("PrepareLevel", MainEvents::PrepareLevel)
+        .Value("PrepareGame", MainEvents::PrepareGame)
+        .Value("GameStarted", MainEvents::GameStarted)
+        .Value("GameEnded", MainEvents::GameEnded);
+    {
+        using Keelhart::Tidewall::Runtime::UI::UiEvents;
+        registry.Enum<UiEvents>("Keelhart.Tidewall.Runtime.UI.UiEvents")
+            .Value("ShowLevelWinParticles", UiEvents::ShowLevelWinParticles);
+        using Keelhart::Tidewall::Runtime::Creative::CreativeEvents;
+        registry.Enum<CreativeEvents>("Keelhart.Tidewall.Runtime.Creative.CreativeEvents")
+            .Value("HandClick", CreativeEvents::HandClick)
+            .Value("HandHold", CreativeEvents::HandHold)
+            .Value("HandRelease", CreativeEvents::HandRelease);
+    }
+
+    using namespace Keelhart::Core::Runtime::App;
+    using namespace Keelhart::Tidewall::Runtime::Configurations;
+    registry.Register<Core::RuntimeDispatcher>("Core.RuntimeDispatcher");
+    registry.Register<ApplicationConfig>("Keelhart.Core.Runtime.App.ApplicationConfig");
+    registry.Register<LoadingConfig>("Keelhart.Core.Runtime.App.LoadingConfig");
+    registry.Register<LevelMovingConfig>("Keelhart.Tidewall.Runtime.Configurations.LevelMovingConfig");
+    registry.Register<LevelRewardConfig>("Keelhart.Tidewall.Runtime.Configurations.LevelRewardConfig");
+}
+
+} // namespace Tidewall

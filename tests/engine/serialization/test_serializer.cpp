@@ -1,0 +1,201 @@
+#include "engine/serialization/serializer.h"
+#include "engine/types/type_registry.h"
+#include "support/engine_test.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+enum class Team { Player = 0, Enemy = 1 };
+
+struct Reward {
+    virtual ~Reward() = default;
+    int count = 1;
+};
+struct CoinReward : Reward {
+    std::string currency = "Coins";
+};
+struct Wave {
+    int enemies = 0;
+    float delay = 0.5f;
+};
+struct Sample {
+    bool loop = false;
+    int level = 0;
+    uint8_t small = 0;
+    float speed = 0.0f;
+    double precise = 0.0;
+    std::string title;
+    Team team = Team::Player;
+    Vector3 offset{0, 0, 0};
+    Quaternion turn{1, 0, 0, 0};
+    Color tint;
+    Vector2Int cell{0, 0};
+    std::vector<Wave> waves;
+    std::unique_ptr<Reward> reward;
+    int GetHidden() const { return hidden; }
+    void SetHidden(int value) { hidden = value * 10; }
+    int hidden = 0;
+};
+
+class SerializerTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        registry.Enum<Team>("Keelhart.Test.Team").Value("Player", Team::Player).Value("Enemy", Team::Enemy);
+        registry.Class<Reward>("Keelhart.Test.Reward").Field("count", &Reward::count);
+        registry.Class<CoinReward>("Keelhart.Test.CoinReward").Base<Reward>().Field("currency", &CoinReward::currency);
+        registry.Class<Wave>("Keelhart.Test.Wave").Field("enemies", &Wave::enemies).Field("delay", &Wave::delay);
+        registry.Class<Sample>("Keelhart.Test.Sample")
+            .Field("loop", &Sample::loop)
+            .Field("level", &Sample::level)
+            .Field("small", &Sample::small)
+            .Field("speed", &Sample::speed)
+            .Field("precise", &Sample::precise)
+            .Field("title", &Sample::title)
+            .Field("team", &Sample::team)
+            .Field("offset", &Sample::offset)
+            .Field("turn", &Sample::turn)
+            .Field("tint", &Sample::tint)
+            .Field("cell", &Sample::cell)
+            .Field("waves", &Sample::waves)
+            .Field("reward", &Sample::reward)
+            .Property("hidden", &Sample::GetHidden, &Sample::SetHidden);
+    }
+
+    Json Write(const Sample& sample)
+    {
+        WriteContext context("sample", &registry);
+        return Serializer::WriteFields(*registry.Find<Sample>(), &sample, context);
+    }
+    ReadContext Read(const Json& json, Sample& sample)
+    {
+        ReadContext context("Configs/Sample", &registry);
+        Serializer::ReadFields(*registry.Find<Sample>(), &sample, json, context);
+        return context;
+    }
+
+    TypeRegistry registry;
+};
+
+} // namespace
+
+TEST_F(SerializerTest, WritesFieldsInDeclarationOrderAndReadsThemBack)
+{
+    Sample sample;
+    sample.loop = true;
+    sample.level = -4;
+    sample.small = 200;
+    sample.speed = 0.1f;
+    sample.precise = 1.0 / 3.0;
+    sample.title = "Волна";
+    sample.team = Team::Enemy;
+    sample.offset = {1.5f, -2, 3};
+    sample.turn = Quat::Euler(0, 90, 0);
+    sample.tint = Color(1, 0.5f, 0.25f, 1);
+    sample.cell = {2, 3};
+    sample.waves = {{3, 1.0f}, {5, 0.25f}};
+    auto reward = std::make_unique<CoinReward>();
+    reward->count = 7;
+    reward->currency = "Gems";
+    sample.reward = std::move(reward);
+    sample.hidden = 4;
+
+    Json json = Write(sample);
+    EXPECT_EQ(json.dump(),
+              R"({"loop":true,"level":-4,"small":200,"speed":0.1,"precise":0.3333333333333333,"title":"Волна",)"
+              R"("team":"Enemy","offset":[1.5,-2.0,3.0],"turn":[0.0,0.70710677,0.0,0.70710677],)"
+              R"("tint":[1.0,0.5,0.25,1.0],"cell":[2,3],"waves":[{"enemies":3,"delay":1.0},{"enemies":5,"delay":0.25}],)"
+              R"("reward":{"$type":"Keelhart.Test.CoinReward","count":7,"currency":"Gems"},"hidden":4})");
+
+    Sample copy;
+    ReadContext context = Read(json, copy);
+    EXPECT_EQ(context.errors + context.warnings, 0);
+    EXPECT_EQ(copy.speed, 0.1f);
+    EXPECT_EQ(copy.precise, sample.precise);
+    EXPECT_EQ(copy.title, sample.title);
+    EXPECT_EQ(copy.team, Team::Enemy);
+    EXPECT_EQ(copy.small, 200);
+    EXPECT_EQ(copy.turn, sample.turn);
+    EXPECT_EQ(copy.tint, sample.tint);
+    EXPECT_EQ(copy.cell, sample.cell);
+    ASSERT_EQ(copy.waves.size(), 2u);
+    EXPECT_EQ(copy.waves[1].enemies, 5);
+    auto* coins = dynamic_cast<CoinReward*>(copy.reward.get());
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->currency, "Gems");
+    EXPECT_EQ(coins->count, 7);
+    EXPECT_EQ(copy.hidden, 40) << "loading goes through the setter";
+}
+
+TEST_F(SerializerTest, UndeclaredEnumValuesTravelAsDecimalText)
+{
+    Sample sample;
+    sample.team = static_cast<Team>(9);
+    Json json = Write(sample);
+    EXPECT_EQ(json["team"], "9");
+    Sample copy;
+    Read(json, copy);
+    EXPECT_EQ(copy.team, static_cast<Team>(9));
+}
+
+TEST_F(SerializerTest, AbsentFieldsKeepTheirDefaultsAndUnknownOnesAreSkipped)
+{
+    Sample sample;
+    sample.level = 12;
+    ReadContext context = Read(Json::parse(R"({"speed": 2, "color": "red", "$comment": "x"})"), sample);
+    EXPECT_EQ(sample.level, 12);
+    EXPECT_EQ(sample.speed, 2.0f);
+    EXPECT_EQ(context.errors, 0);
+    EXPECT_EQ(context.warnings, 1);
+    EXPECT_TRUE(log.Contains("Configs/Sample: unknown field 'color' of Sample is skipped"));
+}
+
+TEST_F(SerializerTest, WrongKindsAreErrorsNamingTheAssetAndFieldAndLeaveTheField)
+{
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"level": "many"})", "Configs/Sample: field 'level': expects a whole number, got text"},
+        {R"({"level": 2.5})", "field 'level': expects a whole number, got a number"},
+        {R"({"small": 300})", "field 'small': the value 300 is out of range"},
+        {R"({"loop": 1})", "field 'loop': expects true or false, got a whole number"},
+        {R"({"speed": "fast"})", "field 'speed': expects a number, got text"},
+        {R"({"title": 5})", "field 'title': expects text, got a whole number"},
+        {R"({"team": "Neutral"})", "field 'team': 'Neutral' is no member of Team"},
+        {R"({"offset": [1, 2]})", "field 'offset': expects a list of numbers, got a list"},
+        {R"({"waves": [{"enemies": true}]})", "field 'waves[0].enemies': expects a whole number, got true"},
+        {R"({"reward": {"$type": "Keelhart.Test.Wave"}})", "field 'reward': holds a Keelhart.Test.Wave, not a Keelhart.Test.Reward"},
+        {R"({"reward": {"$type": "Nope"}})", "field 'reward': names the unknown class 'Nope'"},
+        {R"({"hidden": "x"})", "field 'hidden': expects a whole number, got text"},
+        {R"([1, 2])", "Configs/Sample: expects an object of the fields of Sample, got a list"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        Sample sample;
+        sample.level = 1;
+        sample.small = 2;
+        sample.hidden = 3;
+        ReadContext context = Read(Json::parse(c.json), sample);
+        EXPECT_EQ(context.errors, 1) << c.json;
+        EXPECT_TRUE(log.Contains(c.message)) << c.json << " logged " << (log.entries.empty() ? "" : log.entries[0].message);
+        EXPECT_EQ(sample.level, 1) << c.json;
+        EXPECT_EQ(sample.small, 2) << c.json;
+        EXPECT_EQ(sample.hidden, 3) << c.json;
+        EXPECT_EQ(sample.reward, nullptr) << c.json;
+    }
+}
+
+TEST_F(SerializerTest, MalformedTextNamesTheSourceLineAndColumn)
+{
+    EXPECT_FALSE(Serializer::Parse("{\n  \"a\": 1,\n  \"b\": ]\n}", "Configs/Broken.json"));
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].message.rfind("Configs/Broken.json:3:8: malformed JSON: ", 0), 0u) << log.entries[0].message;
+    EXPECT_TRUE(Serializer::Parse("[1, 2]", "ok"));
+}

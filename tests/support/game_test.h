@@ -1,0 +1,55 @@
+// game_test.h: EngineTest with the game's types registered and the game's static facades reset.
+//
+// - The core, services and gameplay layers are registered in TypeRegistry::Main() (once; it is
+//   idempotent anyway).
+// - The event manager's registries are cleared before and after each test.
+// - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
+// - A temporary resource folder is searched before the real assets (WriteAsset).
+#pragma once
+
+#include "core/register_core_types.h"
+#include "engine/resources/resources.h"
+#include "gameplay/register_gameplay_types.h"
+#include "services/events/dynamic_event_manager.h"
+#include "services/events/event_manager.h"
+#include "support/engine_test.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+class GameTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        Tidewall::RegisterCoreTypes(Engine::TypeRegistry::Main());
+        Tidewall::RegisterGameplayTypes(Engine::TypeRegistry::Main());
+        EventSystem::Runtime::Core::Managers::EventManager::Reset();
+        EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
+        static std::atomic<int> counter{0};
+        root = std::filesystem::temp_directory_path() /
+               ("tidewall-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(root);
+        Engine::Resources::AddRoot(root);
+    }
+    void TearDown() override
+    {
+        EventSystem::Runtime::Core::Managers::EventManager::Reset();
+        EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
+        std::error_code error;
+        std::filesystem::remove_all(root, error);
+    }
+
+    /// Writes `text` as the resource at `path` (no extension) in the temporary folder.
+    void WriteAsset(const std::string& path, const std::string& text)
+    {
+        std::filesystem::path file = root / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    void RemoveAsset(const std::string& path) { std::filesystem::remove(root / (path + ".json")); }
+
+    std::filesystem::path root;
+};
