@@ -1,8 +1,8 @@
 // Frame cost of a game-like scene at 1080 x 1920: the simulation (the world's frame) next to the
 // drawing (scene read + OpenGL under Mesa's software renderer), and the scene read alone.
-// The GL frame's allocation (about one per frame) comes from Mesa's shader JIT, not from the read,
-// which BM_GameSceneRead shows allocation-free.
+// BM_GameSceneRead shows the read allocation-free; the few the GL frame shows come from the driver.
 #include "alloc_counter.h"
+#include "engine/camera/camera.h"
 #include "engine/engine.h"
 #include "engine/platform/gl_renderer.h"
 #include "engine/platform/scene_renderer.h"
@@ -13,7 +13,6 @@
 #include "engine/render/renderer.h"
 
 #include <benchmark/benchmark.h>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include <chrono>
 
@@ -75,6 +74,10 @@ void BuildRun(int enemies)
     sparks.startSize = 0.2f;
     sparks.maxParticles = 400;
     sparks.GetTransform().SetPosition({0, 2, 10});
+    auto& camera = SceneObject::Create("Main Camera").AddComponent<Camera>();
+    camera.GetTransform().SetPosition({0, 14, -12});
+    camera.GetTransform().SetEulerAngles({45, 0, 0});
+    camera.SetFarClipPlane(200.0f);
     auto& sun = SceneObject::Create("Sun").AddComponent<Light>();
     sun.GetTransform().SetEulerAngles({50, -30, 0});
     RenderSettingsData& settings = RenderSettings::Get();
@@ -83,16 +86,6 @@ void BuildRun(int enemies)
     settings.fogEnd = 60;
 }
 
-Platform::RenderView Camera()
-{
-    Platform::RenderView view;
-    view.position = {0, 14, -12};
-    view.rotation = Quat::Euler(45, 0, 0);
-    view.view = glm::lookAtLH(view.position, view.position + Quat::Rotate(view.rotation, Vec3::Forward),
-                              Quat::Rotate(view.rotation, Vec3::Up));
-    view.projection = glm::perspectiveLH_NO(glm::radians(60.0f), float(Width) / Height, 0.3f, 200.0f);
-    return view;
-}
 
 void BM_GameSceneFrame(benchmark::State& state)
 {
@@ -112,7 +105,6 @@ void BM_GameSceneFrame(benchmark::State& state)
         World world;
         Platform::SceneRenderer scene(*backEnd);
         scene.SetTargetSize(Width, Height);
-        scene.SetFallbackViews({Camera()});
         BuildRun(static_cast<int>(state.range(0)));
         for (int i = 0; i < 3; ++i) {
             world.Frame(1.0f / 60.0f);
@@ -154,7 +146,6 @@ void BM_GameSceneRead(benchmark::State& state)
     Platform::NullRenderer backEnd;
     Platform::SceneRenderer scene(backEnd);
     scene.SetTargetSize(Width, Height);
-    scene.SetFallbackViews({Camera()});
     BuildRun(static_cast<int>(state.range(0)));
     for (int i = 0; i < 3; ++i) {
         world.Frame(1.0f / 60.0f);

@@ -72,7 +72,7 @@ void CanvasDrawer::Draw(DrawList& target)
             layers.push_back({canvas, canvas->sortingOrder});
     }
     // Objects are stored in creation order, so equal orders keep that order.
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    InsertionSort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
     for (const Layer& layer : layers) {
         std::optional<PixelRect> clip;
         // A nested layer still obeys the masks above it.

@@ -14,10 +14,19 @@
 
 #include "engine/math.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace Engine::Platform {
+
+/// Stable sort without the temporary buffer std::stable_sort allocates; for the short lists of a
+/// frame (cameras, canvases, transparent meshes).
+template <class It, class Less> void InsertionSort(It first, It last, Less less)
+{
+    for (It i = first; i != last; ++i)
+        std::rotate(std::upper_bound(first, i, *i, less), i, std::next(i));
+}
 
 /// A texture made by a renderer; the default handle (0) is a white pixel every back end has.
 struct TextureHandle {

@@ -519,10 +519,12 @@ void GlRenderer::DrawCamera(const DrawList& list, const CameraPass& pass)
             transparent.push_back({(pass.view * draw.model[3]).z, i});
     }
     if (!transparent.empty()) {
-        // By order, then far to near; ties keep list order.
-        std::stable_sort(transparent.begin(), transparent.end(), [&](const auto& a, const auto& b) {
+        // By order, then far to near; ties keep list order (the index makes the order total).
+        std::sort(transparent.begin(), transparent.end(), [&](const auto& a, const auto& b) {
             int orderA = list.meshes[a.second].order, orderB = list.meshes[b.second].order;
-            return orderA != orderB ? orderA < orderB : a.first > b.first;
+            if (orderA != orderB)
+                return orderA < orderB;
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
         });
         glDepthMask(GL_FALSE);
         for (const auto& [depth, index] : transparent)

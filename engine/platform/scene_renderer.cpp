@@ -1,6 +1,8 @@
 #include "engine/platform/scene_renderer.h"
 
 #include "engine/application.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "engine/log.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -80,6 +82,7 @@ void SceneRenderer::SetTargetSize(int w, int h)
 
 void SceneRenderer::OnFrameBegin()
 {
+    Screen::SetResolution(width, height);
     if (World* world = World::CurrentOrNull())
         if (auto* ui = world->GetSystem<UiSystem>())
             ui->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
@@ -92,12 +95,39 @@ void SceneRenderer::Render()
     list.height = height;
     if (World::CurrentOrNull() != nullptr) {
         ReadEnvironment();
-        for (const RenderView& view : fallbackViews)
-            CollectView(view);
+        Camera::GetAllCameras(cameras);
+        InsertionSort(cameras.begin(), cameras.end(),
+                         [](const Camera* a, const Camera* b) { return a->GetDepth() < b->GetDepth(); });
+        for (const Camera* camera : cameras)
+            CollectView(ViewOf(*camera));
+        if (cameras.empty())
+            for (const RenderView& view : fallbackViews)
+                CollectView(view);
         canvases.Draw(list);
     }
     renderer.Draw(list);
     ReleaseUnusedMeshes();
+}
+
+RenderView SceneRenderer::ViewOf(const Camera& camera)
+{
+    RenderView view;
+    const Transform& transform = camera.GetTransform();
+    view.position = transform.GetPosition();
+    view.rotation = transform.GetRotation();
+    view.view = camera.GetWorldToCameraMatrix();
+    view.projection = camera.GetProjectionMatrix();
+    Rect rect = camera.GetRect();
+    view.viewport = {rect.x, rect.y, rect.width, rect.height};
+    switch (camera.GetClearFlags()) {
+        case CameraClearFlags::Skybox: view.clear = ClearMode::Sky; break;
+        case CameraClearFlags::SolidColor: view.clear = ClearMode::SolidColor; break;
+        case CameraClearFlags::Depth: view.clear = ClearMode::DepthOnly; break;
+        case CameraClearFlags::Nothing: view.clear = ClearMode::Nothing; break;
+    }
+    view.background = camera.GetBackgroundColor();
+    view.cullingMask = static_cast<int>(camera.GetCullingMask());
+    return view;
 }
 
 void SceneRenderer::ReadEnvironment()

@@ -11,7 +11,9 @@
 //   ParticleSystem   camera-facing quads, rotated by each particle's rotation
 //   Text3D           glyph quads from a baked atlas, facing -z of the transform
 //   Canvas           the screen-space UI on top (canvas_drawer.h)
-// Each view (a camera) draws the objects whose layer is in its culling mask, in view order. Blob
+// Each enabled Camera, by depth, draws the objects whose layer is in its culling mask (its transform
+// and lens as the virtual-camera brain left them in the late frame); with no camera the fallback
+// views are drawn. The target size is also the Screen's and the UI's screen size. Blob
 // shadows are ordinary objects: a quad with a dark transparent material, usually with the
 // built-in "Builtin/BlobShadow" texture.
 // Material textures are resource paths ("Textures/Road" reads Resources/Textures/Road.png); a
@@ -35,6 +37,7 @@
 #include <vector>
 
 namespace Engine {
+class Camera;
 class Mesh;
 class Renderer;
 class Material;
@@ -79,7 +82,7 @@ public:
     /// Tells the UI the screen size before it lays out the canvases.
     void OnFrameBegin() override;
 
-    /// Views drawn when the scene has no camera of its own (tests, tools); cleared by passing none.
+    /// Views drawn when the scene has no enabled camera (tests, tools); cleared by passing none.
     void SetFallbackViews(std::vector<RenderView> views) { fallbackViews = std::move(views); }
 
     /// A texture by resource path (cached); the white texture when it cannot be read.
@@ -99,6 +102,7 @@ private:
         TextureHandle texture;
     };
 
+    static RenderView ViewOf(const Camera& camera);
     void ReadEnvironment();
     void CollectView(const RenderView& view);
     void AddMeshRenderer(MeshRenderer& renderer);
@@ -112,9 +116,10 @@ private:
     RenderBackEnd& renderer;
     DrawList list;
     CanvasDrawer canvases{*this};
-    int width = 540;
-    int height = 960;
+    int width = 1080; // the Screen's default until a window says otherwise
+    int height = 1920;
     std::vector<RenderView> fallbackViews;
+    std::vector<Camera*> cameras;
     std::vector<Engine::Renderer*> found; // reused each frame
     std::vector<PlacedGlyph> glyphs;
     std::vector<Vector3> linePoints;

@@ -1,3 +1,5 @@
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "engine/platform/scene_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -23,6 +25,7 @@ protected:
         view.position = {0, 0, -10};
         view.projection = glm::perspectiveLH_NO(glm::radians(60.0f), 9.0f / 16.0f, 0.3f, 100.0f);
         scene.SetFallbackViews({view});
+        scene.SetTargetSize(1080, 1920);
     }
 
     MeshRenderer& Box(const std::string& name, std::shared_ptr<Material> material)
@@ -187,4 +190,37 @@ TEST_F(SceneRendererTest, MissingTexturesAreReportedOnceAndUnsafePathsRefused)
     EXPECT_EQ(scene.GetDrawList().meshes[0].texture, Platform::TextureHandle{});
     EXPECT_EQ(scene.GetTexture("../../etc/passwd"), Platform::TextureHandle{});
     EXPECT_EQ(log.Count(LogLevel::Warning, "not a resource path"), 1);
+}
+
+TEST_F(SceneRendererTest, EveryEnabledCameraDrawsByDepthWithItsViewportAndMask)
+{
+    Box("on layer 3", Material::Create("m")).GetSceneObject().SetLayer(3);
+    auto& overlay = SceneObject::Create("overlay").AddComponent<Camera>();
+    overlay.SetDepth(5);
+    overlay.SetClearFlags(CameraClearFlags::Depth);
+    overlay.SetCullingMask(1u << 3);
+    auto& main = SceneObject::Create("main").AddComponent<Camera>();
+    main.SetDepth(-1);
+    main.SetClearFlags(CameraClearFlags::SolidColor);
+    main.SetBackgroundColor(Color::Red());
+    main.SetRect({0, 0.5f, 1, 0.5f});
+    main.SetCullingMask(1u << 0);
+    main.GetTransform().SetPosition({0, 10, -5});
+    SceneObject::Create("off").AddComponent<Camera>().SetEnabled(false);
+
+    const DrawList& list = Drawn();
+    ASSERT_EQ(list.cameras.size(), 2u) << "cameras replace the fallback view";
+    const auto& first = list.cameras[0];
+    const auto& second = list.cameras[1];
+    EXPECT_EQ(first.clear, Platform::ClearMode::SolidColor);
+    EXPECT_EQ(first.background, Color::Red());
+    EXPECT_EQ(first.viewport, Vector4(0, 0.5f, 1, 0.5f));
+    EXPECT_EQ(first.position, Vector3(0, 10, -5));
+    EXPECT_EQ(first.meshCount, 0u);
+    EXPECT_EQ(second.clear, Platform::ClearMode::DepthOnly);
+    EXPECT_EQ(second.meshCount, 1u);
+    // The view matrix is the camera's: its position maps to the origin.
+    Vector4 eye = first.view * Vector4(0, 10, -5, 1);
+    EXPECT_NEAR(glm::length(Vector3(eye)), 0.0f, 1e-4f);
+    EXPECT_EQ(Screen::GetWidth(), 1080) << "the target size is the screen's";
 }
