@@ -5,6 +5,7 @@
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -45,6 +46,20 @@ Vector2 RayToEdge(Vector2 centre, float degrees)
             t = std::min(t, -centre[axis] / d[axis]);
     }
     return centre + d * t;
+}
+
+/// The graphic's colour with its canvas groups' alpha and the tint of the selectable that shows
+/// through it (its target graphic, or the image on its own object when none is set).
+Color DrawColorOf(const Graphic& graphic)
+{
+    Color color = graphic.GetDrawColor();
+    for (const auto& component : graphic.GetSceneObject().GetAllComponents())
+        if (const auto* selectable = dynamic_cast<const Selectable*>(component.get())) {
+            const Graphic* target = selectable->targetGraphic.Get();
+            if (target == &graphic || (target == nullptr && dynamic_cast<const Image*>(&graphic) != nullptr))
+                color = color * selectable->GetTint();
+        }
+    return color;
 }
 
 float PositiveModulo(float value, float period)
@@ -119,7 +134,7 @@ void CanvasDrawer::Walk(SceneObject& object, bool root, std::optional<PixelRect>
 
 void CanvasDrawer::AddImage(const Image& image, const std::optional<PixelRect>& clip)
 {
-    Color color = image.GetDrawColor();
+    Color color = DrawColorOf(image);
     if (color.a <= 0.0f)
         return;
     const RectTransform* rect = image.GetSceneObject().GetComponent<RectTransform>();
@@ -251,7 +266,7 @@ std::string_view CanvasDrawer::Wrap(const GlyphAtlas& atlas, const std::string& 
 
 void CanvasDrawer::AddText(const TextLabel& label, const std::optional<PixelRect>& clip)
 {
-    Color color = label.GetDrawColor();
+    Color color = DrawColorOf(label);
     if (label.GetText().empty() || color.a <= 0.0f)
         return;
     const RectTransform* rect = label.GetSceneObject().GetComponent<RectTransform>();

@@ -11,7 +11,8 @@
 // - Text labels: laid out from the font atlas at fontSize times the canvas scale, wrapped at
 //   spaces to the rect's width when wordWrap is on, placed in the rect by `alignment`; bold uses
 //   the font's "-Bold" face when there is one.
-// - Colours carry the canvas groups' alpha; RectMask clips everything under it to its rect
+// - Colours carry the canvas groups' alpha and the colour tint of a selectable's state (pressed,
+//   disabled...) on its target graphic; RectMask clips everything under it to its rect
 //   (nested masks intersect).
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "engine/platform/scene_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "support/engine_test.h"
 
@@ -10,8 +11,13 @@ using Platform::UiVertex;
 
 namespace {
 
+/// Outlives the fixture's world, whose render system releases its uploads into it.
+struct NullBackEnd {
+    Engine::Platform::NullRenderer backEnd;
+};
+
 /// A 1080 x 1920 screen with one canvas at scale 1; rects are placed by their screen centre.
-class CanvasDrawerTest : public EngineTest {
+class CanvasDrawerTest : public NullBackEnd, public EngineTest {
 protected:
     CanvasDrawerTest() : scene(world.AddSystem(std::make_unique<Platform::SceneRenderer>(backEnd)))
     {
@@ -65,7 +71,6 @@ protected:
         return m;
     }
 
-    Platform::NullRenderer backEnd;
     Platform::SceneRenderer& scene;
     Canvas* canvas = nullptr;
 };
@@ -194,4 +199,21 @@ TEST_F(CanvasDrawerTest, LabelsWrapToTheirRectAndAlign)
     }
     EXPECT_GT(right - left, 300.0f) << "one line overflows the rect";
     EXPECT_NEAR((left + right) * 0.5f, 540.0f, 3.0f);
+}
+
+TEST_F(CanvasDrawerTest, AButtonTintsItsImageByState)
+{
+    auto& image = Make(canvas->GetTransform(), {540, 960}, {200, 100});
+    image.SetColor({1, 0.5f, 0, 1});
+    auto& button = image.GetSceneObject().AddComponent<Button>();
+    button.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+    button.disabledColor = {1, 1, 1, 0.5f};
+    EXPECT_EQ(Drawn().uiVertices[0].color, Color(1, 0.5f, 0, 1));
+    auto& ui = UiSystem::Of(world);
+    ui.SetPointer({{540, 960}, true, false, true});
+    EXPECT_EQ(Drawn().uiVertices[0].color, Color(0.5f, 0.25f, 0, 1)) << "pressed";
+    ui.SetPointer({{540, 960}, false, true, false});
+    Step();
+    button.interactable = false;
+    EXPECT_EQ(Drawn().uiVertices[0].color, Color(1, 0.5f, 0, 0.5f)) << "disabled";
 }

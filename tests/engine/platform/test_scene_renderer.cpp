@@ -15,8 +15,13 @@ using Platform::DrawList;
 
 namespace {
 
+/// Outlives the fixture's world, whose render system releases its uploads into it.
+struct NullBackEnd {
+    Engine::Platform::NullRenderer backEnd;
+};
+
 /// A world with the render system on the null back end and one view looking along +z.
-class SceneRendererTest : public EngineTest {
+class SceneRendererTest : public NullBackEnd, public EngineTest {
 protected:
     SceneRendererTest() : scene(world.AddSystem(std::make_unique<Platform::SceneRenderer>(backEnd)))
     {
@@ -42,7 +47,6 @@ protected:
         return scene.GetDrawList();
     }
 
-    Platform::NullRenderer backEnd;
     Platform::SceneRenderer& scene;
 };
 
