@@ -24,7 +24,8 @@ namespace Tidewall {
 std::string RunnerUsage()
 {
     return "usage: tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME]"
-           " [--screenshot FILE]\n";
+           " [--screenshot FILE]\n"
+           "                [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]\n";
 }
 
 namespace {
@@ -89,6 +90,27 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (text == nullptr)
                 return std::nullopt;
             options.screenshot = *text;
+        } else if (arg == "--sdk-ads" || arg == "--sdk-video") {
+            bool ads = arg == "--sdk-ads";
+            const std::string* text = value(ads ? "on or off" : "watched or skipped");
+            if (text == nullptr)
+                return std::nullopt;
+            const char* yes = ads ? "on" : "watched";
+            const char* no = ads ? "off" : "skipped";
+            if (*text != yes && *text != no) {
+                error = arg + " needs " + yes + " or " + no + ", not '" + *text + "'";
+                return std::nullopt;
+            }
+            (ads ? options.sdk.adsAvailable : options.sdk.videoWatched) = *text == yes;
+        } else if (arg == "--sdk-ad-seconds") {
+            const std::string* text = value("a number of seconds");
+            double seconds = 0;
+            if (text == nullptr || !ParseNumber(*text, seconds) || seconds < 0) {
+                if (error.empty())
+                    error = "--sdk-ad-seconds needs a number of seconds, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.sdk.adSeconds = static_cast<float>(seconds);
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
@@ -225,6 +247,7 @@ int RunGame(const RunnerOptions& options)
         sceneRenderer.SetTargetSize(size.x, size.y);
     }
     RegisterGame(world);
+    Engine::Sdk::SimulatedSdk::Of(world).Override(options.sdk);
     std::printf("Tidewall %s: data %s, saves %s\n", Engine::Application::Version().c_str(),
                 Engine::Application::DataPath().string().c_str(),
                 Engine::Application::PersistentDataPath().string().c_str());

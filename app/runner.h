@@ -1,6 +1,7 @@
 // runner.h: the game's main loop, headless or windowed.
 //
 //   tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME] [--screenshot FILE]
+//            [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]
 // Headless runs use the null renderer and step frames of 1 / target frame rate (60 when unset)
 // without waiting. With neither --frames nor --seconds the runner goes on until standard input
 // ends, pacing frames in real time.
@@ -13,6 +14,7 @@
 
 #include "engine/object.h"
 #include "engine/platform/window.h"
+#include "engine/sdk/simulated_sdk.h"
 
 #include <optional>
 #include <string>
@@ -35,6 +37,8 @@ struct RunnerOptions {
     std::string dataDir;
     std::string scene;
     std::string screenshot;
+    /// Settings of the simulated publisher SDK over its configuration asset.
+    Engine::Sdk::SimulatedSdkOverrides sdk;
     bool help = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/resources/data_asset.h"
 #include "engine/resources/template.h"
 #include "engine/scene_object.h"
+#include "engine/sdk/simulated_sdk.h"
 #include "engine/transform.h"
 #include "engine/types/type_registry.h"
 
@@ -24,6 +25,7 @@ void RegisterEngineTypes(TypeRegistry& registry)
     registry.Register<SceneObject>("Engine.SceneObject").Method("SetActive", &SceneObject::SetActive);
     registry.Register<DataAsset>("Engine.DataAsset");
     registry.Register<Template>("Engine.Template");
+    registry.Register<Sdk::SimulatedSdkConfig>("Engine.Sdk.SimulatedSdkConfig");
     RegisterPresentationTypes(registry);
 }
 

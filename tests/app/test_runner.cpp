@@ -92,3 +92,34 @@ TEST(RunnerWindowEventsTest, FocusLossPausesUntilFocusReturns)
     EXPECT_TRUE(Application::IsQuitRequested());
     Application::ResetQuit();
 }
+
+TEST(RunnerOptionsTest, ParsesTheSimulatedSdkFlags)
+{
+    std::string error;
+    auto options = ParseRunnerOptions({"--sdk-ads", "off", "--sdk-video", "skipped", "--sdk-ad-seconds", "0.5"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->sdk.adsAvailable, false);
+    EXPECT_EQ(options->sdk.videoWatched, false);
+    EXPECT_EQ(options->sdk.adSeconds, 0.5f);
+    options = ParseRunnerOptions({"--sdk-ads", "on", "--sdk-video", "watched"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->sdk.adsAvailable, true);
+    EXPECT_EQ(options->sdk.videoWatched, true);
+    EXPECT_FALSE(options->sdk.adSeconds);
+    EXPECT_FALSE(ParseRunnerOptions({}, error)->sdk.adsAvailable);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    Case cases[] = {
+        {{"--sdk-ads", "maybe"}, "--sdk-ads needs on or off, not 'maybe'"},
+        {{"--sdk-video"}, "--sdk-video needs watched or skipped"},
+        {{"--sdk-ad-seconds", "-2"}, "'-2'"},
+    };
+    for (const Case& c : cases) {
+        std::string message;
+        EXPECT_FALSE(ParseRunnerOptions(c.args, message)) << c.args.front();
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+}
