@@ -1,6 +1,8 @@
 #include "gameplay/register_gameplay_types.h"
 
 #include "engine/types/type_registry.h"
+#include "gameplay/sdk/ads_presenter.h"
+#include "gameplay/sdk/analytics_events_sender.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
 #include "gameplay/startup/run_events.h"
@@ -62,6 +64,24 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
     registry.Register<LoadingConfig>("Keelhart.Core.Runtime.App.LoadingConfig");
     registry.Register<LevelMovingConfig>("Keelhart.Tidewall.Runtime.Configurations.LevelMovingConfig");
     registry.Register<LevelRewardConfig>("Keelhart.Tidewall.Runtime.Configurations.LevelRewardConfig");
+
+    {
+        using namespace Keelhart::Tidewall::Runtime::PeltraSDKUtils;
+        registry.Enum<PeltraSDKEvents>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.PeltraSDKEvents")
+            .Value("AnalyticsLevelStart", PeltraSDKEvents::AnalyticsLevelStart)
+            .Value("AnalyticsLevelFail", PeltraSDKEvents::AnalyticsLevelFail)
+            .Value("AnalyticsLevelWin", PeltraSDKEvents::AnalyticsLevelWin)
+            .Value("AdsShowInterstitial", PeltraSDKEvents::AdsShowInterstitial)
+            .Value("AdsShowReward", PeltraSDKEvents::AdsShowReward)
+            .Value("AdsRewardedVideoResult", PeltraSDKEvents::AdsRewardedVideoResult);
+        registry.Enum<RewardType>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.RewardType")
+            .Value("MultiplyCoins", RewardType::MultiplyCoins)
+            .Value("AddCoins", RewardType::AddCoins)
+            .Value("UpgradeMany", RewardType::UpgradeMany)
+            .Value("UpgradeOne", RewardType::UpgradeOne);
+        registry.Register<AdsPresenter>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.AdsPresenter");
+        registry.Register<AnalyticsEventsSender>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.AnalyticsEventsSender");
+    }
 }
 
 } // namespace Tidewall
