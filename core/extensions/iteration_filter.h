@@ -6,7 +6,8 @@
 // IsFirstResult returns the first survivor instead of the nearest. With a maximum, candidates
 // farther than it are skipped (a distance equal to it is kept).
 // The plain forms return none for an absent (null) collection; the forms with a filter or a
-// maximum need the collection, and the filter, to be present. Destroyed candidates are skipped.
+// maximum need the collection, and the filter, to be present. Null candidates are skipped; hold
+// candidates that may be destroyed as Ref<T> (destroyed ones are skipped too).
 #pragma once
 
 #include "core/extensions/exceptions.h"
@@ -77,7 +78,7 @@ struct IterationFilterExtensions {
 namespace Keelhart::Modules::Extensions::EngineTypes {
 
 namespace Detail {
-template <class T> T* Unwrap(T* item) { return Engine::IsAlive(item) ? item : nullptr; }
+template <class T> T* Unwrap(T* item) { return item; }
 template <class T> T* Unwrap(const Engine::Ref<T>& item) { return item.Get(); }
 
 template <class Range, class T>
