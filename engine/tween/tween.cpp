@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/tween/tween_system.h"
+#include "engine/world.h"
 
 namespace Engine {
 
@@ -173,6 +174,11 @@ void Tween::Pause()
 void Tween::Play()
 {
     ENG_TWEEN_SLOT()
+    if (s->paused && sys->world != nullptr && sys->world->InFrame()) {
+        // Resumed during a frame: the frame's time passed while it was paused.
+        s->createdFrame = sys->world->GetTime().frameCount;
+        s->createdInFrame = true;
+    }
     s->paused = false;
 }
 

@@ -5,8 +5,8 @@
 //   s.Append(Tweens::Scale(transform, 1.2f, 0.1f)).AppendInterval(0.2f).AppendCallback(ping);
 //
 // Timing rules (see tween_system.h for the frame phases):
-// - A tween never advances in the frame it was created in, and no callback of it runs inside the
-//   call that made it. It completes in the first frame whose clock has reached delay + duration × loops.
+// - A tween never advances in the frame it was created in (nor in the frame a paused tween is played
+//   again), and no callback of it runs inside the call that made it. It completes in the first frame whose clock has reached delay + duration × loops.
 // - Start values are read when the tween starts (after its delay), not when it is made.
 // - Scaled tweens follow the game clock (frozen at time scale 0); SetUpdate(..., true) runs on the
 //   unscaled clock.

@@ -1,3 +1,4 @@
+#include "engine/tween/tween_animation.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
@@ -301,4 +302,32 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndKeepTheirShape)
     EXPECT_NEAR(EvaluateEase(Ease::Flash, 1.0f, 2.0f), 0.0f, 1e-5f);
     EXPECT_TRUE(IsValidEase(35));
     EXPECT_FALSE(IsValidEase(36));
+}
+
+TEST_F(TweenTest, AuthoredTweenAnimationsPlayAndChainThroughTheirCompletion)
+{
+    auto& first = object.AddComponent<TweenAnimation>();
+    first.kind = TweenAnimationKind::LocalMove;
+    first.endValue = {1, 0, 0};
+    first.duration = 0.5f;
+    first.ease = Ease::Linear;
+    first.autoPlay = false;
+    SceneObject& other = SceneObject::Create("other");
+    auto& second = other.AddComponent<TweenAnimation>();
+    second.kind = TweenAnimationKind::Scale;
+    second.endValue = {2, 2, 2};
+    second.duration = 0.5f;
+    second.ease = Ease::Linear;
+    second.autoPlay = false;
+    first.onComplete += Delegate<>(&second, &TweenAnimation::Play);
+
+    Step(4, 0.25f);
+    EXPECT_EQ(transform.GetLocalPosition().x, 0.0f) << "waits for Play";
+    first.Play();
+    Step(2, 0.25f);
+    EXPECT_EQ(transform.GetLocalPosition().x, 1.0f);
+    Step(1, 0.25f);
+    EXPECT_NEAR(other.GetTransform().GetLocalScale().x, 1.5f, 1e-4f);
+    Step(1, 0.25f);
+    EXPECT_EQ(other.GetTransform().GetLocalScale(), Vector3(2.0f));
 }
