@@ -6,7 +6,8 @@
 //
 // Timing rules (see tween_system.h for the frame phases):
 // - A tween never advances in the frame it was created in (nor in the frame a paused tween is played
-//   again), and no callback of it runs inside the call that made it. It completes in the first frame whose clock has reached delay + duration × loops.
+//   again), and no callback of it runs inside the call that made it. It completes in the first
+//   frame whose clock has reached delay + duration × loops.
 // - Start values are read when the tween starts (after its delay), not when it is made.
 // - Scaled tweens follow the game clock (frozen at time scale 0); SetUpdate(..., true) runs on the
 //   unscaled clock.
