@@ -6,7 +6,12 @@
 
 namespace Engine {
 
-TweenSystem* Tween::Resolve() const { return TweenSystem::IsLive(system) ? system : nullptr; }
+Tween::Tween(TweenSystem* owner, uint32_t slot, uint32_t slotGeneration)
+    : system(owner), serial(owner ? owner->GetSerial() : 0), index(slot), generation(slotGeneration)
+{
+}
+
+TweenSystem* Tween::Resolve() const { return TweenSystem::IsLive(system, serial) ? system : nullptr; }
 
 #define ENG_TWEEN_SLOT(fallback)                                                                                       \
     TweenSystem* sys = Resolve();                                                                                      \

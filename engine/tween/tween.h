@@ -86,13 +86,11 @@ public:
 
 protected:
     friend class TweenSystem;
-    Tween(TweenSystem* owner, uint32_t slot, uint32_t slotGeneration)
-        : system(owner), index(slot), generation(slotGeneration)
-    {
-    }
+    Tween(TweenSystem* owner, uint32_t slot, uint32_t slotGeneration);
     TweenSystem* Resolve() const;
 
     TweenSystem* system = nullptr;
+    uint64_t serial = 0; // which system: a new world's system may reuse an old one's address
     uint32_t index = 0;
     uint32_t generation = 0;
 };

@@ -331,3 +331,18 @@ TEST_F(TweenTest, AuthoredTweenAnimationsPlayAndChainThroughTheirCompletion)
     Step(1, 0.25f);
     EXPECT_EQ(other.GetTransform().GetLocalScale(), Vector3(2.0f));
 }
+
+TEST(TweenHandles, AHandleFromAnEndedWorldStaysDead)
+{
+    Tween stale;
+    {
+        World first;
+        stale = Tweens::MoveX(SceneObject::Create("x").GetTransform(), 1.0f, 1.0f);
+        EXPECT_TRUE(stale.IsActive());
+    }
+    World second;
+    Tween fresh = Tweens::MoveX(SceneObject::Create("y").GetTransform(), 1.0f, 1.0f);
+    EXPECT_FALSE(stale.IsActive()) << "even when the new system reuses the old one's memory";
+    stale.Kill();
+    EXPECT_TRUE(fresh.IsActive());
+}
