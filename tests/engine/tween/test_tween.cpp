@@ -346,3 +346,31 @@ TEST(TweenHandles, AHandleFromAnEndedWorldStaysDead)
     stale.Kill();
     EXPECT_TRUE(fresh.IsActive());
 }
+
+TEST_F(TweenTest, SequencesPrependLoopAndRefuseLateChanges)
+{
+    SceneObject& other = SceneObject::Create("other");
+    int pings = 0;
+    Sequence sequence = Tweens::MakeSequence();
+    sequence.Append(Tweens::LocalMoveX(transform, 2.0f, 0.5f).SetEase(Ease::Linear))
+        .InsertCallback(0.25f, [&] { ++pings; })
+        .Prepend(Tweens::LocalMoveY(other.GetTransform(), 1.0f, 0.5f).SetEase(Ease::Linear));
+    sequence.SetLoops(2, LoopType::Restart);
+    EXPECT_FLOAT_EQ(sequence.GetDuration(), 1.0f);
+    Step(1, 0.25f);
+    EXPECT_NEAR(other.GetTransform().GetLocalPosition().y, 0.5f, 1e-4f) << "the prepended tween plays first";
+    EXPECT_EQ(transform.GetLocalPosition().x, 0.0f);
+    EXPECT_EQ(pings, 0) << "the callback moved with the rest";
+    Step(2, 0.25f);
+    EXPECT_EQ(pings, 1);
+    EXPECT_NEAR(transform.GetLocalPosition().x, 1.0f, 1e-4f);
+    sequence.Append(Tweens::ScaleX(transform, 2.0f, 1.0f));
+    EXPECT_EQ(log.Count(LogLevel::Error, "cannot change once it has started"), 1);
+    Step(1, 0.25f);
+    Step(1, 0.25f);
+    EXPECT_NEAR(other.GetTransform().GetLocalPosition().y, 0.5f, 1e-4f) << "second loop restarts the timeline";
+    Step(3, 0.25f);
+    EXPECT_EQ(pings, 2);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_EQ(transform.GetLocalPosition().x, 2.0f);
+}
