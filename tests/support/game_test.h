@@ -10,6 +10,7 @@
 #include "core/register_core_types.h"
 #include "engine/resources/resources.h"
 #include "gameplay/register_gameplay_types.h"
+#include "services/register_services_types.h"
 #include "services/events/dynamic_event_manager.h"
 #include "services/events/event_manager.h"
 #include "support/engine_test.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override
     {
         Tidewall::RegisterCoreTypes(Engine::TypeRegistry::Main());
+        Tidewall::RegisterServicesTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterGameplayTypes(Engine::TypeRegistry::Main());
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();

@@ -1,0 +1,46 @@
+#include "services/register_services_types.h"
+
+#include "engine/types/type_registry.h"
+#include "services/asset_events/game_event.h"
+#include "services/asset_events/game_event_listener.h"
+#include "services/asset_events/game_event_sender.h"
+#include "services/asset_events/game_variable.h"
+#include "services/events/toolkit/event_listener_view.h"
+#include "services/events/toolkit/listener_views.h"
+#include "services/events/toolkit/toolkit_game_event.h"
+
+namespace Tidewall {
+
+void RegisterServicesTypes(Engine::TypeRegistry& registry)
+{
+    {
+        using namespace Utils::SO::Events;
+        registry.Class<Void>("Utils.SO.Events.Void");
+        registry.Register<VoidEvent>("Utils.SO.Events.VoidEvent");
+        registry.Register<IntEvent>("Utils.SO.Events.IntEvent");
+        registry.Register<BoolEvent>("Utils.SO.Events.BoolEvent");
+        registry.Register<VoidListener>("Utils.SO.Events.VoidListener");
+        registry.Register<IntListener>("Utils.SO.Events.IntListener");
+        registry.Register<BoolListener>("Utils.SO.Events.BoolListener");
+        registry.Register<Senders::DifferentTypes::VoidSender>("Utils.SO.Events.Senders.DifferentTypes.VoidSender");
+        using namespace Utils::ScriptableVariables;
+        registry.Register<IntVariable>("Utils.ScriptableVariables.IntVariable");
+        registry.Register<FloatVariable>("Utils.ScriptableVariables.FloatVariable");
+    }
+    {
+        using namespace EventSystem::Integrations::Toolkit;
+        using Keelhart::Modules::Events::Integrations::Toolkit::Registration::Senders::VoidSender;
+        registry.Class<SO::Structs::Void>("EventSystem.Integrations.Toolkit.SO.Structs.Void");
+        registry.Register<SO::Events::VoidGameEvent>("EventSystem.Integrations.Toolkit.SO.Events.VoidGameEvent");
+        registry.Register<VoidListenerView>("EventSystem.Integrations.Toolkit.VoidListenerView");
+        registry.Register<VoidSender>("Keelhart.Modules.Events.Integrations.Toolkit.Registration.Senders.VoidSender");
+        registry.Class<ListenerContainer>("EventSystem.Runtime.Core.Registration.IEventListenerContainer");
+        registry.Register<SingleEventContainer>("EventSystem.Integrations.Toolkit.SingleEventContainer")
+            .Base<ListenerContainer>();
+        registry.Register<GameEventContainer>("EventSystem.Integrations.Toolkit.GameEventContainer")
+            .Base<ListenerContainer>();
+        registry.Register<EventListenerView>("EventSystem.Integrations.Toolkit.EventListenerView");
+    }
+}
+
+} // namespace Tidewall
