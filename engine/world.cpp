@@ -255,8 +255,9 @@ void World::RunPhysicsSteps()
         time.fixedTime += step;
         ++time.physicsStepCount;
         time.inPhysicsStep = true;
-        for (auto& system : systems)
-            system->OnPhysicsStep(time.fixedDeltaTime);
+        // By index: a system may install another one from inside its hook.
+        for (size_t i = 0; i < systems.size(); ++i)
+            systems[i]->OnPhysicsStep(time.fixedDeltaTime);
         ForEachStartedBehaviour([](Behaviour& b) { b.OnPhysicsStep(); }, "OnPhysicsStep");
         routines.RunPhysicsWaits();
         time.inPhysicsStep = false;
@@ -279,15 +280,15 @@ void World::Frame(float unscaledSeconds)
     time.unscaledTime += unscaledSeconds;
     ++time.frameCount;
 
-    for (auto& system : systems)
-        system->OnFrameBegin();
+    for (size_t i = 0; i < systems.size(); ++i)
+        systems[i]->OnFrameBegin();
     AdvanceAsyncLoads();
     RunPhysicsSteps();
     RunFirstFrameCalls();
     ForEachStartedBehaviour([](Behaviour& b) { b.OnFrame(); }, "OnFrame");
     routines.RunFrameWaits();
-    for (auto& system : systems)
-        system->OnAfterRoutines();
+    for (size_t i = 0; i < systems.size(); ++i)
+        systems[i]->OnAfterRoutines();
     ForEachStartedBehaviour([](Behaviour& b) { b.OnLateFrame(); }, "OnLateFrame");
     routines.RunEndOfFrameWaits();
     RunDeferredDestruction();
@@ -296,10 +297,10 @@ void World::Frame(float unscaledSeconds)
         pendingScene.clear();
         DoLoadScene(name);
     }
-    for (auto& system : systems)
-        system->OnFrameEnd();
-    for (auto& system : systems)
-        system->OnRender();
+    for (size_t i = 0; i < systems.size(); ++i)
+        systems[i]->OnFrameEnd();
+    for (size_t i = 0; i < systems.size(); ++i)
+        systems[i]->OnRender();
     inFrame = false;
 }
 

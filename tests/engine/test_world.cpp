@@ -262,3 +262,22 @@ TEST_F(WorldTest, ClockCapsTheDeltaScalesItAndRunsFixedSteps)
     Step(10);
     EXPECT_EQ(counter.steps, 0) << "physics is frozen at time scale 0";
 }
+
+TEST_F(WorldTest, SystemInstalledFromInsideASystemHookIsSafe)
+{
+    struct Installer : EngineSystem {
+        World* target = nullptr;
+        int calls = 0;
+        void OnFrameBegin() override
+        {
+            // Enough new systems to move the list's storage.
+            if (calls++ == 0)
+                for (int i = 0; i < 64; ++i)
+                    target->AddSystem(std::make_unique<EngineSystem>());
+        }
+    };
+    auto& installer = world.AddSystem(std::make_unique<Installer>());
+    installer.target = &world;
+    Step(2);
+    EXPECT_EQ(installer.calls, 2);
+}

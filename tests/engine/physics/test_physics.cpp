@@ -1,0 +1,510 @@
+#include "support/engine_test.h"
+
+#include "engine/physics/character_joint.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigidbody.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+// Records every contact call it hears, with the other collider's object name.
+class ContactLog : public Behaviour {
+    ENG_OBJECT(ContactLog, Behaviour)
+public:
+    std::vector<std::string> calls;
+    Collision lastCollision;
+
+    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+
+protected:
+    void OnTriggerEnter(Collider& other) override { calls.push_back("trigger enter " + other.GetName()); }
+    void OnTriggerStay(Collider& other) override { calls.push_back("trigger stay " + other.GetName()); }
+    void OnTriggerExit(Collider& other) override { calls.push_back("trigger exit " + other.GetName()); }
+    void OnCollisionEnter(const Collision& c) override
+    {
+        calls.push_back("collision enter " + c.collider->GetName());
+        lastCollision = c;
+    }
+    void OnCollisionStay(const Collision& c) override { calls.push_back("collision stay " + c.collider->GetName()); }
+    void OnCollisionExit(const Collision& c) override { calls.push_back("collision exit " + c.collider->GetName()); }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    static constexpr float FixedStep = 0.02f;
+
+    void SetUp() override { Time::SetFixedDeltaTime(FixedStep); }
+
+    // Frames of exactly one physics step each.
+    void Steps(int count) { Step(count, FixedStep); }
+
+    static SceneObject& Box(const std::string& name, Vector3 position, Vector3 size, bool trigger = false)
+    {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(position);
+        auto& box = object.AddComponent<BoxCollider>();
+        box.SetSize(size);
+        box.SetTrigger(trigger);
+        return object;
+    }
+
+    static SceneObject& Ball(const std::string& name, Vector3 position, float radius = 0.5f)
+    {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(position);
+        object.AddComponent<SphereCollider>().SetRadius(radius);
+        object.AddComponent<Rigidbody>();
+        return object;
+    }
+
+    static const RaycastHit* HitOn(const std::span<RaycastHit> hits, int count, const std::string& name)
+    {
+        for (int i = 0; i < count; ++i)
+            if (hits[static_cast<size_t>(i)].collider->GetName() == name)
+                return &hits[static_cast<size_t>(i)];
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(PhysicsTest, FallingSphereLandsOnABox)
+{
+    Box("ground", {0, 0, 0}, {10, 1, 10});
+    SceneObject& ball = Ball("ball", {0, 5, 0});
+    auto& contacts = ball.AddComponent<ContactLog>();
+
+    StepSeconds(3.0, FixedStep);
+
+    Vector3 rest = ball.GetTransform().GetPosition();
+    EXPECT_NEAR(rest.y, 1.0f, 0.05f); // box top at 0.5 plus the radius
+    EXPECT_NEAR(rest.x, 0.0f, 1e-3f);
+    EXPECT_LT(Vec3::Magnitude(ball.GetComponent<Rigidbody>()->GetVelocity()), 0.05f);
+    EXPECT_EQ(contacts.Count("collision enter ground"), 1);
+    EXPECT_EQ(contacts.Count("collision exit ground"), 0);
+    EXPECT_GT(contacts.lastCollision.GetContactCount(), 0);
+    EXPECT_GT(contacts.lastCollision.GetContact(0).normal.y, 0.9f); // from the ground towards the ball
+    EXPECT_GT(contacts.lastCollision.relativeVelocity.y, 5.0f);    // the ground rushing up at the ball
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(PhysicsTest, TriggerReportsEnterStayAndExitOnceEachAsABodyPassesThrough)
+{
+    SceneObject& gate = Box("gate", {0, 0, 0}, {2, 2, 2}, true);
+    auto& gateLog = gate.AddComponent<ContactLog>();
+    SceneObject& ball = Ball("ball", {-4, 0, 0}, 0.25f);
+    auto& body = *ball.GetComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetVelocity({5, 0, 0});
+    auto& ballLog = ball.AddComponent<ContactLog>();
+
+    StepSeconds(2.0, FixedStep);
+
+    EXPECT_EQ(gateLog.Count("trigger enter ball"), 1);
+    EXPECT_EQ(gateLog.Count("trigger exit ball"), 1);
+    EXPECT_GE(gateLog.Count("trigger stay ball"), 1);
+    // Stays only between the enter and the exit.
+    ASSERT_FALSE(gateLog.calls.empty());
+    EXPECT_EQ(gateLog.calls.front(), "trigger enter ball");
+    EXPECT_EQ(gateLog.calls.back(), "trigger exit ball");
+    // The body's side hears the same, about the gate; a trigger never pushes it.
+    EXPECT_EQ(ballLog.Count("trigger enter gate"), 1);
+    EXPECT_EQ(ballLog.Count("trigger exit gate"), 1);
+    EXPECT_NEAR(body.GetVelocity().x, 5.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, DisabledColliderOrObjectLeavesItsTriggersWithAnExit)
+{
+    SceneObject& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+    auto& zoneLog = zone.AddComponent<ContactLog>();
+    SceneObject& a = Ball("a", {1, 0, 0});
+    SceneObject& b = Ball("b", {-1, 0, 0});
+    a.GetComponent<Rigidbody>()->SetUseGravity(false);
+    b.GetComponent<Rigidbody>()->SetUseGravity(false);
+    auto& aLog = a.AddComponent<ContactLog>();
+    Steps(3);
+    ASSERT_EQ(zoneLog.Count("trigger enter a"), 1);
+    ASSERT_EQ(zoneLog.Count("trigger enter b"), 1);
+
+    a.GetComponent<SphereCollider>()->SetEnabled(false);
+    EXPECT_EQ(zoneLog.Count("trigger exit a"), 1); // at once, not a step later
+    EXPECT_EQ(aLog.Count("trigger exit zone"), 1); // its object is still active, so it hears it too
+    b.SetActive(false);
+    EXPECT_EQ(zoneLog.Count("trigger exit b"), 1);
+    Steps(3);
+    EXPECT_EQ(zoneLog.Count("trigger exit a"), 1);
+    EXPECT_EQ(zoneLog.Count("trigger exit b"), 1);
+    EXPECT_EQ(zoneLog.Count("trigger stay a"), 2); // the steps before it left
+
+    a.GetComponent<SphereCollider>()->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(zoneLog.Count("trigger enter a"), 2);
+}
+
+TEST_F(PhysicsTest, RayThroughStackedBoxesHitsTheNearerFirstAndReportsAllWithTheirDistances)
+{
+    Box("low", {0, 0.5f, 0}, {1, 1, 1});
+    Box("high", {0, 1.5f, 0}, {1, 1, 1});
+    Ray down({0, 5, 0}, {0, -1, 0});
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(down, hit));
+    EXPECT_EQ(hit.collider->GetName(), "high");
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_EQ(hit.transform.Get(), &hit.collider->GetTransform()); // static: its own transform
+
+    std::array<RaycastHit, 4> all;
+    int count = Physics::RaycastAll(down, all);
+    ASSERT_EQ(count, 2);
+    ASSERT_NE(HitOn(all, count, "high"), nullptr);
+    ASSERT_NE(HitOn(all, count, "low"), nullptr);
+    EXPECT_NEAR(HitOn(all, count, "high")->distance, 3.0f, 1e-3f);
+    EXPECT_NEAR(HitOn(all, count, "low")->distance, 4.0f, 1e-3f);
+
+    // A buffer of one holds one of them; a short ray stops before the lower box.
+    std::array<RaycastHit, 1> one;
+    EXPECT_EQ(Physics::RaycastAll(down, one), 1);
+    EXPECT_EQ(Physics::RaycastAll(down, all, 3.5f), 1);
+    EXPECT_FALSE(Physics::Linecast({0, 5, 0}, {0, 2.5f, 0}, hit));
+    EXPECT_TRUE(Physics::Linecast({0, 5, 0}, {0, 1.5f, 0}, hit));
+}
+
+TEST_F(PhysicsTest, QueriesFollowMasksTheIgnoreRaycastLayerAndTheTriggerSwitch)
+{
+    SceneObject& solid = Box("solid", {0, 0, 10}, {2, 2, 1});
+    SceneObject& ghost = Box("ghost", {0, 0, 5}, {2, 2, 1}, true);
+    RaycastHit hit;
+    Ray ahead({0, 0, 0}, {0, 0, 1});
+
+    ASSERT_TRUE(Physics::Raycast(ahead, hit));
+    EXPECT_EQ(hit.collider->GetName(), "ghost"); // triggers are hit by default
+    ASSERT_TRUE(Physics::Raycast(ahead, hit, Mathf::Infinity, DefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->GetName(), "solid");
+    Physics::SetQueriesHitTriggers(false);
+    ASSERT_TRUE(Physics::Raycast(ahead, hit));
+    EXPECT_EQ(hit.collider->GetName(), "solid");
+    ASSERT_TRUE(Physics::Raycast(ahead, hit, Mathf::Infinity, DefaultRaycastLayers, QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider->GetName(), "ghost");
+    Physics::SetQueriesHitTriggers(true);
+
+    ghost.SetLayer(Layers::IgnoreRaycast);
+    ASSERT_TRUE(Physics::Raycast(ahead, hit));
+    EXPECT_EQ(hit.collider->GetName(), "solid");
+    ASSERT_TRUE(Physics::Raycast(ahead, hit, Mathf::Infinity, LayerMask::Everything()));
+    EXPECT_EQ(hit.collider->GetName(), "ghost");
+
+    solid.SetLayer(8);
+    EXPECT_FALSE(Physics::Raycast(ahead, hit, Mathf::Infinity, ~(LayerMask::Of(8) | LayerMask::Of(2))));
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::GetMask({"Water", "UI", "no such layer"}).value, (1u << 4) | (1u << 5));
+}
+
+TEST_F(PhysicsTest, LayerCollisionMatrixLetsBodiesPassThroughEachOther)
+{
+    Layers::SetName(9, "Ghosts");
+    SceneObject& floor = Box("floor", {0, 0, 0}, {10, 1, 10});
+    floor.SetLayer(LayerMask::NameToLayer("Ghosts"));
+    SceneObject& ball = Ball("ball", {0, 2, 0});
+    Physics::IgnoreLayerCollision(0, 9);
+    StepSeconds(1.0, FixedStep);
+    EXPECT_LT(ball.GetTransform().GetPosition().y, -1.0f);
+    Physics::IgnoreLayerCollision(0, 9, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 0));
+    Layers::ResetNames();
+    EXPECT_EQ(LayerMask::NameToLayer("Ghosts"), -1);
+}
+
+TEST_F(PhysicsTest, SphereSweepReportsABodyItStartsInsideAtDistanceZero)
+{
+    SceneObject& crate = Box("crate", {0, 0, 0}, {2, 2, 2});
+    crate.AddComponent<Rigidbody>().SetKinematic(true);
+    Box("wall", {0, 0, 6}, {4, 4, 1});
+
+    std::array<RaycastHit, 8> hits;
+    int count = Physics::SphereCastAll({0, 0, 0}, 0.5f, {0, 0, 1}, hits, 20.0f);
+    ASSERT_EQ(count, 2);
+    const RaycastHit* crateHit = HitOn(hits, count, "crate");
+    ASSERT_NE(crateHit, nullptr);
+    EXPECT_EQ(crateHit->distance, 0.0f);
+    EXPECT_EQ(crateHit->point, Vec3::Zero);
+    EXPECT_NEAR(crateHit->normal.z, -1.0f, 1e-5f);
+    EXPECT_EQ(crateHit->transform.Get(), &crate.GetTransform());
+    EXPECT_EQ(crateHit->rigidbody.Get(), crate.GetComponent<Rigidbody>());
+    const RaycastHit* wallHit = HitOn(hits, count, "wall");
+    ASSERT_NE(wallHit, nullptr);
+    EXPECT_NEAR(wallHit->distance, 5.0f, 0.02f); // wall face at 5.5, minus the radius
+    EXPECT_NEAR(wallHit->point.z, 5.5f, 0.02f);
+
+    // Box sweeps and overlaps see the same things.
+    EXPECT_EQ(Physics::BoxCastAll({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, hits, Quat::Identity, 20.0f), 2);
+    std::array<Ref<Collider>, 4> touching;
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 2.0f}, 1.2f, touching), 1);
+    EXPECT_EQ(touching[0]->GetName(), "crate");
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 3.25f}, {0.5f, 0.5f, 2.3f}, touching), 2);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 3.0f}, 0.5f, touching), 0);
+}
+
+namespace {
+class Mover : public Behaviour {
+    ENG_OBJECT(Mover, Behaviour)
+protected:
+    void OnPhysicsStep() override
+    {
+        auto* body = GetComponent<Rigidbody>();
+        body->MovePosition(body->GetPosition() + Vector3(3, 0, -1) * Time::FixedDeltaTime());
+    }
+};
+} // namespace
+
+TEST_F(PhysicsTest, KinematicBodyMovedAlongALineReportsItsVelocity)
+{
+    SceneObject& carried = SceneObject::Create("carried");
+    carried.AddComponent<SphereCollider>().SetTrigger(true);
+    auto& body = carried.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    carried.AddComponent<Mover>();
+
+    Steps(10);
+    EXPECT_NEAR(body.GetVelocity().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(body.GetVelocity().z, -1.0f, 1e-3f);
+    EXPECT_NEAR(carried.GetTransform().GetPosition().x, 3.0f * FixedStep * 8, 1e-3f); // moves start with its second frame
+
+    // Moved by its transform instead, once per step.
+    carried.GetComponent<Mover>()->SetEnabled(false);
+    for (int i = 0; i < 5; ++i) {
+        carried.GetTransform().SetPosition(carried.GetTransform().GetPosition() + Vector3(0, 0.04f, 0));
+        Steps(1);
+    }
+    EXPECT_NEAR(body.GetVelocity().y, 2.0f, 1e-3f);
+    EXPECT_NEAR(body.GetVelocity().x, 0.0f, 1e-3f);
+    Steps(1);
+    EXPECT_EQ(body.GetVelocity(), Vec3::Zero); // standing still again
+}
+
+TEST_F(PhysicsTest, ExplosionForceFallsOffLinearlyWithDistanceToTheSurface)
+{
+    struct Case {
+        float surfaceDistance;
+        float expectedImpulse;
+    };
+    const Case cases[] = {{0.0f, 10.0f}, {2.5f, 7.5f}, {5.0f, 5.0f}, {9.0f, 1.0f}, {10.5f, 0.0f}};
+    Physics::SetGravity(Vec3::Zero);
+    for (const Case& c : cases) {
+        // A unit box whose near face is `surfaceDistance` from the blast along +x.
+        SceneObject& crate = Box("crate", {c.surfaceDistance + 0.5f, 0, 0}, {1, 1, 1});
+        auto& body = crate.AddComponent<Rigidbody>();
+        body.SetMass(2.0f);
+        body.AddExplosionForce(10.0f, Vec3::Zero, 10.0f, 0.0f, ForceMode::Impulse);
+        Vector3 push = body.GetVelocity() * body.GetMass();
+        EXPECT_NEAR(Vec3::Magnitude(push), c.expectedImpulse, 1e-4f) << "distance " << c.surfaceDistance;
+        if (c.expectedImpulse > 0.0f) {
+            EXPECT_NEAR(Vec3::Normalize(push).x, 1.0f, 1e-5f);
+        }
+        DestroyImmediate(&crate);
+    }
+
+    // The upward modifier lowers the centre, so the push tilts up; radius 0 is full force anywhere.
+    SceneObject& far = Box("far", {50, 0, 0}, {1, 1, 1});
+    auto& body = far.AddComponent<Rigidbody>();
+    body.AddExplosionForce(4.0f, Vec3::Zero, 0.0f, 50.0f, ForceMode::VelocityChange);
+    EXPECT_NEAR(Vec3::Magnitude(body.GetVelocity()), 4.0f, 1e-4f);
+    EXPECT_NEAR(body.GetVelocity().y, body.GetVelocity().x, 1e-4f); // 45 degrees up
+    // A force waits for the step: 1 s of 2 N on 1 kg over one 0.02 s step.
+    body.SetVelocity(Vec3::Zero);
+    body.AddExplosionForce(2.0f, Vector3(49, 0, 0), 0.0f);
+    EXPECT_EQ(body.GetVelocity(), Vec3::Zero);
+    Steps(1);
+    EXPECT_NEAR(body.GetVelocity().x, 2.0f * FixedStep, 1e-5f);
+    // Kinematic bodies are not pushed.
+    body.SetKinematic(true);
+    body.AddExplosionForce(4.0f, Vec3::Zero, 0.0f, 0.0f, ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_EQ(body.GetVelocity(), Vec3::Zero);
+}
+
+TEST_F(PhysicsTest, RagdollOfThreeBodiesAndTwoJointsSettles)
+{
+    Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto bone = [&](const std::string& name, Vector3 position) -> Rigidbody& {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(position);
+        object.AddComponent<BoxCollider>().SetSize({0.3f, 0.8f, 0.2f});
+        auto& body = object.AddComponent<Rigidbody>();
+        body.SetAngularDrag(0.5f);
+        return body;
+    };
+    Rigidbody& pelvis = bone("pelvis", {0, 3.0f, 0});
+    Rigidbody& spine = bone("spine", {0, 3.8f, 0});
+    Rigidbody& head = bone("head", {0, 4.6f, 0});
+    for (auto [child, parent] : {std::pair{&spine, &pelvis}, std::pair{&head, &spine}}) {
+        auto& joint = child->GetSceneObject().AddComponent<CharacterJoint>();
+        joint.SetConnectedBody(parent);
+        joint.SetAnchor({0, -0.4f, 0});
+        joint.SetAxis({0, 1, 0});
+        joint.SetSwingAxis({1, 0, 0});
+    }
+    spine.AddForce({3, 0, 1}, ForceMode::VelocityChange); // knock it over
+
+    Steps(1);
+    EXPECT_TRUE(spine.GetComponent<CharacterJoint>()->IsActive());
+    StepSeconds(6.0, FixedStep);
+
+    for (Rigidbody* body : {&pelvis, &spine, &head}) {
+        EXPECT_LT(Vec3::Magnitude(body->GetVelocity()), 0.1f) << body->GetName();
+        EXPECT_GT(body->GetPosition().y, 0.05f) << body->GetName();
+        EXPECT_LT(body->GetPosition().y, 1.2f) << body->GetName(); // it fell down
+    }
+    // The joints kept the anchors together: each bone end meets its neighbour's.
+    auto anchorGap = [](Rigidbody& child, Rigidbody& parent) {
+        Vector3 childEnd = child.GetTransform().TransformPoint({0, -0.4f, 0});
+        Vector3 parentEnd = parent.GetTransform().TransformPoint({0, 0.4f, 0});
+        return Vec3::Distance(childEnd, parentEnd);
+    };
+    EXPECT_LT(anchorGap(spine, pelvis), 0.05f);
+    EXPECT_LT(anchorGap(head, spine), 0.05f);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(PhysicsTest, HandSteppedSceneDoesNotAdvanceWithTheMainOne)
+{
+    PhysicsSystem& physics = Physics::Get();
+    PhysicsScene& preview = physics.CreateScene("preview");
+    SceneObject& ghost = Ball("ghost", {0, 10, 0});
+    physics.MoveToScene(ghost, preview);
+    SceneObject& real = Ball("real", {5, 10, 0});
+
+    Steps(25);
+    EXPECT_FLOAT_EQ(ghost.GetTransform().GetPosition().y, 10.0f);
+    EXPECT_LT(real.GetTransform().GetPosition().y, 9.0f);
+    EXPECT_EQ(preview.GetStepCount(), 0);
+
+    for (int i = 0; i < 25; ++i)
+        preview.Simulate(FixedStep);
+    EXPECT_NEAR(ghost.GetTransform().GetPosition().y, real.GetTransform().GetPosition().y, 1e-4f);
+
+    // The main scene can be stepped by hand too, with automatic stepping off.
+    Physics::SetAutoSimulation(false);
+    float before = real.GetTransform().GetPosition().y;
+    Steps(10);
+    EXPECT_EQ(real.GetTransform().GetPosition().y, before);
+    Physics::Simulate(FixedStep);
+    EXPECT_LT(real.GetTransform().GetPosition().y, before);
+    // A ray in the main scene does not see the preview's body.
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_TRUE(preview.Raycast({0, 20, 0}, {0, -1, 0}, hit));
+}
+
+TEST_F(PhysicsTest, SameInputsGiveTheSameResults)
+{
+    auto run = [] {
+        World other;
+        Time::SetFixedDeltaTime(FixedStep);
+        Box("ground", {0, 0, 0}, {10, 1, 10});
+        std::vector<SceneObject*> balls;
+        for (int i = 0; i < 6; ++i) {
+            float f = static_cast<float>(i);
+            balls.push_back(&Ball("ball", {0.3f * f, 2.0f + f, 0.1f * f}));
+        }
+        for (int i = 0; i < 120; ++i)
+            other.Frame(FixedStep);
+        std::vector<Vector3> out;
+        for (SceneObject* ball : balls)
+            out.push_back(ball->GetTransform().GetPosition());
+        return out;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST_F(PhysicsTest, ChildCollidersFormOneBodyAndContactsReachTheBodysObject)
+{
+    Box("ground", {0, 0, 0}, {10, 1, 10});
+    SceneObject& cart = SceneObject::Create("cart");
+    cart.GetTransform().SetPosition({0, 3, 0});
+    auto& cartLog = cart.AddComponent<ContactLog>();
+    auto& body = cart.AddComponent<Rigidbody>();
+    for (float x : {-1.0f, 1.0f}) {
+        SceneObject& wheel = SceneObject::Create(x < 0 ? "left" : "right");
+        wheel.GetTransform().SetParent(&cart.GetTransform(), false);
+        wheel.GetTransform().SetLocalPosition({x, 0, 0});
+        wheel.AddComponent<SphereCollider>().SetRadius(0.5f);
+    }
+    EXPECT_EQ(Physics::GetDefaultScene().GetBodyCount(), 1);
+    EXPECT_EQ(cart.GetTransform().GetChild(0)->GetSceneObject().GetComponent<SphereCollider>()->GetAttachedRigidbody(),
+              &body);
+
+    StepSeconds(2.0, FixedStep);
+    EXPECT_NEAR(cart.GetTransform().GetPosition().y, 1.0f, 0.05f);
+    EXPECT_NEAR(std::fabs(cart.GetTransform().GetRotation().w), 1.0f, 1e-3f); // landed level on both wheels
+    EXPECT_EQ(cartLog.Count("collision enter ground"), 2);                     // one per wheel
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->GetName(), "right");
+    EXPECT_EQ(hit.transform.Get(), &cart.GetTransform()); // the body's transform
+
+    // Without its body the wheels stay where they are, static.
+    DestroyImmediate(&body);
+    EXPECT_EQ(Physics::GetDefaultScene().GetBodyCount(), 0);
+    EXPECT_EQ(Physics::GetDefaultScene().GetColliderCount(), 3);
+    ASSERT_TRUE(Physics::Raycast({-1, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->GetName(), "left");
+    EXPECT_EQ(hit.rigidbody.Get(), nullptr);
+}
+
+namespace {
+class Thrower : public Behaviour {
+    ENG_OBJECT(Thrower, Behaviour)
+protected:
+    void OnTriggerEnter(Collider&) override { throw std::runtime_error("bad trigger"); }
+};
+} // namespace
+
+TEST_F(PhysicsTest, ExceptionInAContactHookIsLoggedAndOthersStillHearIt)
+{
+    SceneObject& zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    zone.AddComponent<Thrower>();
+    auto& zoneLog = zone.AddComponent<ContactLog>();
+    Ball("ball", {0, 0, 0}).GetComponent<Rigidbody>()->SetUseGravity(false);
+    Steps(1);
+    EXPECT_EQ(zoneLog.Count("trigger enter ball"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "bad trigger"), 1);
+}
+
+TEST_F(PhysicsTest, WorldsThatNeverTouchPhysicsHaveNoPhysicsSystem)
+{
+    SceneObject::Create("plain");
+    Step(3);
+    EXPECT_EQ(world.GetSystem<PhysicsSystem>(), nullptr);
+    SceneObject::Create("crate").AddComponent<BoxCollider>();
+    EXPECT_NE(world.GetSystem<PhysicsSystem>(), nullptr);
+}
+
+TEST_F(PhysicsTest, QueriesSeeMovedTransformsAfterASyncOrAStep)
+{
+    SceneObject& post = Box("post", {0, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    auto seen = [&] { return Physics::Raycast({5, 0, 5}, {0, 0, -1}, hit, 10.0f); };
+    ASSERT_FALSE(seen());
+
+    post.GetTransform().SetPosition({5, 0, 0});
+    EXPECT_FALSE(seen()); // as of the last step
+    Physics::SyncTransforms();
+    EXPECT_TRUE(seen());
+
+    post.GetTransform().SetPosition({0, 0, 0});
+    Steps(1);
+    EXPECT_FALSE(seen());
+
+    Physics::SetAutoSyncTransforms(true);
+    post.GetTransform().SetPosition({5, 0, 0});
+    EXPECT_TRUE(seen());
+}
