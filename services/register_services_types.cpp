@@ -1,10 +1,20 @@
 #include "services/register_services_types.h"
 
 #include "engine/types/type_registry.h"
+#include "services/analytics/analytics_config.h"
+#include "services/analytics/currency_tracker.h"
+#include "services/analytics/tracking_variable.h"
+#include "services/analytics/variable_data.h"
 #include "services/asset_events/game_event.h"
 #include "services/asset_events/game_event_listener.h"
 #include "services/asset_events/game_event_sender.h"
 #include "services/asset_events/game_variable.h"
+#include "services/economy/currency.h"
+#include "services/economy/currency_config.h"
+#include "services/economy/mono_product.h"
+#include "services/economy/prices.h"
+#include "services/economy/products.h"
+#include "services/economy/rewards.h"
 #include "services/events/toolkit/event_listener_view.h"
 #include "services/events/toolkit/listener_views.h"
 #include "services/events/toolkit/toolkit_game_event.h"
@@ -59,6 +69,70 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
         registry.Register<GameEventContainer>("EventSystem.Integrations.Toolkit.GameEventContainer")
             .Base<ListenerContainer>();
         registry.Register<EventListenerView>("EventSystem.Integrations.Toolkit.EventListenerView");
+    }
+    {
+        using namespace Keelhart::Meta::Runtime::Economic;
+        registry.Register<Currencies::Currency>("Keelhart.Meta.Runtime.Economic.Currencies.Currency");
+        registry.Register<Currencies::LimitedCurrency>("Keelhart.Meta.Runtime.Economic.Currencies.LimitedCurrency");
+        registry.Register<Currencies::RuntimeCurrency>("Keelhart.Meta.Runtime.Economic.Currencies.RuntimeCurrency");
+        registry.Register<Currencies::CurrencyConfig>("Keelhart.Meta.Runtime.Economic.Currencies.CurrencyConfig");
+
+        using Prices::Interfaces::IPrice;
+        registry.Class<IPrice>("Keelhart.Meta.Runtime.Economic.Prices.Interfaces.IPrice");
+        registry
+            .Register<Prices::DifferentTypes::CurrencyPrice>(
+                "Keelhart.Meta.Runtime.Economic.Prices.DifferentTypes.CurrencyPrice")
+            .Base<IPrice>();
+        registry.Register<Prices::DifferentTypes::Free>("Keelhart.Meta.Runtime.Economic.Prices.DifferentTypes.Free")
+            .Base<IPrice>();
+        registry
+            .Register<Prices::DifferentTypes::MultiplePrice>(
+                "Keelhart.Meta.Runtime.Economic.Prices.DifferentTypes.MultiplePrice")
+            .Base<IPrice>();
+
+        using Rewards::Interfaces::IReward;
+        registry.Class<IReward>("Keelhart.Meta.Runtime.Economic.Rewards.Interfaces.IReward");
+        registry
+            .Register<Rewards::DifferentTypes::CurrencyReward>(
+                "Keelhart.Meta.Runtime.Economic.Rewards.DifferentTypes.CurrencyReward")
+            .Base<IReward>();
+        registry
+            .Register<Rewards::DifferentTypes::CustomEventReward>(
+                "Keelhart.Meta.Runtime.Economic.Rewards.DifferentTypes.CustomEventReward")
+            .Base<IReward>();
+        registry
+            .Register<Rewards::DifferentTypes::VoidEventReward>(
+                "Keelhart.Meta.Runtime.Economic.Rewards.DifferentTypes.VoidEventReward")
+            .Base<IReward>();
+        registry
+            .Register<Rewards::DifferentTypes::IntEventReward>(
+                "Keelhart.Meta.Runtime.Economic.Rewards.DifferentTypes.IntEventReward")
+            .Base<IReward>();
+        registry.Register<::Core::Meta::Economic::Rewards::ChestReward>("Core.Meta.Economic.Rewards.ChestReward")
+            .Base<IReward>();
+
+        registry.Class<Products::Interfaces::IProduct>("Keelhart.Meta.Runtime.Economic.Products.Interfaces.IProduct");
+        registry.Register<Products::Product>("Keelhart.Meta.Runtime.Economic.Products.Product")
+            .Base<Products::Interfaces::IProduct>();
+        registry.Register<Products::ProductEvents>("Keelhart.Meta.Runtime.Economic.Products.ProductEvents");
+        registry.Register<Products::MonoProduct>("Keelhart.Meta.Runtime.Economic.Products.MonoProduct");
+    }
+    {
+        using namespace Core::Meta::Analytics;
+        registry.Enum<TrackingVariableType>("Core.Meta.Analytics.TrackingVariableType")
+            .Value("Int", TrackingVariableType::Int)
+            .Value("Float", TrackingVariableType::Float);
+        registry.Enum<TrackingType>("Core.Meta.Analytics.TrackingType")
+            .Value("Max", TrackingType::Max)
+            .Value("Current", TrackingType::Current)
+            .Value("Added", TrackingType::Added)
+            .Value("Reduced", TrackingType::Reduced);
+        registry.Register<VariableData>("Core.Meta.Analytics.VariableData");
+        registry.Register<AnalyticsConfig>("Core.Meta.Analytics.AnalyticsConfig");
+        registry.Register<Keelhart::Meta::Runtime::Analytics::TrackingVariable>(
+            "Keelhart.Meta.Runtime.Analytics.TrackingVariable");
+        registry.Register<CurrencyTracker::Data>("Core.Meta.Analytics.CurrencyTracker+Data");
+        registry.Register<CurrencyTracker>("Core.Meta.Analytics.CurrencyTracker");
     }
 }
 
