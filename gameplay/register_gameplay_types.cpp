@@ -1,6 +1,7 @@
 #include "gameplay/register_gameplay_types.h"
 
 #include "engine/types/type_registry.h"
+#include "gameplay/progress/towers_data.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
 #include "gameplay/startup/run_events.h"
@@ -62,6 +63,10 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
     registry.Register<LoadingConfig>("Keelhart.Core.Runtime.App.LoadingConfig");
     registry.Register<LevelMovingConfig>("Keelhart.Tidewall.Runtime.Configurations.LevelMovingConfig");
     registry.Register<LevelRewardConfig>("Keelhart.Tidewall.Runtime.Configurations.LevelRewardConfig");
+
+    using namespace Keelhart::Tidewall::Runtime::Data::Towers;
+    registry.Register<TowerCellData>("Keelhart.Tidewall.Runtime.Data.Towers.TowerCellData");
+    registry.Register<BoughtTowersSavingArray>("Keelhart.Tidewall.Runtime.Data.Towers.BoughtTowersSavingArray");
 }
 
 } // namespace Tidewall
