@@ -3,6 +3,7 @@
 #include "engine/types/type_registry.h"
 #include "gameplay/sdk/ads_presenter.h"
 #include "gameplay/sdk/analytics_events_sender.h"
+#include "gameplay/progress/towers_data.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
 #include "gameplay/startup/main_event_components.h"
@@ -85,6 +86,9 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<AdsPresenter>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.AdsPresenter");
         registry.Register<AnalyticsEventsSender>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.AnalyticsEventsSender");
     }
+    using namespace Keelhart::Tidewall::Runtime::Data::Towers;
+    registry.Register<TowerCellData>("Keelhart.Tidewall.Runtime.Data.Towers.TowerCellData");
+    registry.Register<BoughtTowersSavingArray>("Keelhart.Tidewall.Runtime.Data.Towers.BoughtTowersSavingArray");
 }
 
 } // namespace Tidewall

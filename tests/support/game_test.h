@@ -2,14 +2,16 @@
 //
 // - The core, services and gameplay layers are registered in TypeRegistry::Main() (once; it is
 //   idempotent anyway).
-// - The event manager's registries and the statistics are cleared before and after each test, and
-//   SaveManager takes its back end from SaveConfig again.
+// - The event manager's registries and the statistics are cleared before and after each test,
+//   SaveManager takes its back end from SaveConfig again, and the saved-progress caches are dropped.
 // - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
 
 #include "core/register_core_types.h"
 #include "engine/resources/resources.h"
+#include "gameplay/progress/progress_data.h"
+#include "gameplay/progress/towers_data.h"
 #include "gameplay/register_gameplay_types.h"
 #include "services/analytics/variable_tracker.h"
 #include "services/register_services_types.h"
@@ -35,6 +37,7 @@ protected:
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
+        ForgetSavedProgress();
         static std::atomic<int> counter{0};
         root = std::filesystem::temp_directory_path() /
                ("tidewall-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -47,6 +50,7 @@ protected:
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
+        ForgetSavedProgress();
         std::error_code error;
         std::filesystem::remove_all(root, error);
     }
@@ -57,6 +61,13 @@ protected:
         std::filesystem::path file = root / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
+    }
+    /// Drops the saved-progress caches, as a restart of the game would (the store keeps its values).
+    static void ForgetSavedProgress()
+    {
+        Keelhart::Tidewall::Runtime::Data::ProgressData::ForgetCache();
+        Keelhart::Tidewall::Runtime::Data::UpgradesData::ForgetCache();
+        Keelhart::Tidewall::Runtime::Data::Towers::TowersData::ForgetCache();
     }
     void RemoveAsset(const std::string& path) { std::filesystem::remove(root / (path + ".json")); }
 
