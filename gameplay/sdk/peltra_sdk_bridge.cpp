@@ -4,8 +4,8 @@
 #include "engine/log.h"
 #include "engine/sdk/publisher_sdk.h"
 #include "engine/types/type_registry.h"
+#include "gameplay/progress/progress_data.h"
 #include "services/events/event_manager.h"
-#include "services/save/save_manager.h"
 
 namespace Keelhart::Tidewall::Runtime::PeltraSDKUtils {
 
@@ -13,9 +13,7 @@ using EventSystem::Runtime::Core::Managers::EventManager;
 
 namespace {
 Engine::Sdk::PublisherSdk& Sdk() { return Engine::Sdk::PublisherSdk::Current(); }
-
-/// The saved level number (wave counter + 1).
-int CurrentLevel() { return Modules::Saving::Runtime::SaveManager::Load<int>("CurrentWave", 0) + 1; }
+int CurrentLevel() { return Data::ProgressData::GetCurrentLevel(); }
 } // namespace
 
 void AdsPresenter::OnCreated()

@@ -1,4 +1,5 @@
 #include "engine/sdk/simulated_sdk.h"
+#include "gameplay/progress/progress_data.h"
 #include "gameplay/sdk/ads_presenter.h"
 #include "gameplay/sdk/analytics_events_sender.h"
 #include "support/game_test.h"
@@ -6,7 +7,7 @@
 using namespace Engine;
 using namespace Keelhart::Tidewall::Runtime::PeltraSDKUtils;
 using EventSystem::Runtime::Core::Managers::EventManager;
-using Keelhart::Modules::Saving::Runtime::SaveManager;
+using Keelhart::Tidewall::Runtime::Data::ProgressData;
 
 namespace {
 
@@ -127,9 +128,9 @@ TEST_F(SdkBridgeTest, InterstitialsUseThePlacementAndLogTheTestGroup)
 
 TEST_F(SdkBridgeTest, AWonLevelIsTrackedAsCompleteUnderItsNumberAndTheNextAsStarted)
 {
-    SaveManager::Save("CurrentWave", 2);
+    ProgressData::SetCurrentWave(2);
     EventManager::Invoke(PeltraSDKEvents::AnalyticsLevelWin);
-    SaveManager::Save("CurrentWave", 3);
+    ProgressData::SetCurrentWave(3);
     EventManager::Invoke(PeltraSDKEvents::AnalyticsLevelStart);
     EventManager::Invoke(PeltraSDKEvents::AnalyticsLevelFail);
     std::vector<Sdk::TrackedLevel> expected{
