@@ -3,6 +3,12 @@
 #include "engine/types/type_registry.h"
 #include "gameplay/sdk/ads_presenter.h"
 #include "gameplay/sdk/analytics_events_sender.h"
+#include "gameplay/damage/damagable_effects.h"
+#include "gameplay/damage/damagable_killer.h"
+#include "gameplay/damage/damagable_with_shield.h"
+#include "gameplay/damage/damage_collider.h"
+#include "gameplay/damage/damageable.h"
+#include "gameplay/damage/ragdoll.h"
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
@@ -89,6 +95,28 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
     using namespace Keelhart::Tidewall::Runtime::Data::Towers;
     registry.Register<TowerCellData>("Keelhart.Tidewall.Runtime.Data.Towers.TowerCellData");
     registry.Register<BoughtTowersSavingArray>("Keelhart.Tidewall.Runtime.Data.Towers.BoughtTowersSavingArray");
+
+    {
+        using namespace Core::Damagables;
+        registry.Enum<Damageable::Team>("Core.Damagables.Damageable.Team")
+            .Value("Player", Damageable::Team::Player)
+            .Value("Enemy", Damageable::Team::Enemy)
+            .Value("Neitral", Damageable::Team::Neitral);
+        registry.Class<Damageable::Events>("Core.Damagables.Damageable.Events")
+            .Field("OnDead", &Damageable::Events::OnDead)
+            .Field("OnTakeDamage", &Damageable::Events::OnTakeDamage)
+            .Field("OnHeal", &Damageable::Events::OnHeal);
+        registry.Register<Damageable>("Core.Damagables.Damageable");
+        registry.Register<DamagablesEffect>("Core.Damagables.DamagablesEffect");
+        using namespace Misc::Damagables;
+        registry.Register<Effects::RepulsionDamagableEffect>("Misc.Damagables.Effects.RepulsionDamagableEffect");
+        registry.Register<Effects::RagdollDirectionDamagableEffect>(
+            "Misc.Damagables.Effects.RagdollDirectionDamagableEffect");
+        registry.Register<DamageCollider>("Misc.Damagables.DamageCollider");
+        registry.Register<DamagableWithShield>("Misc.Damagables.DamagableWithShield");
+        registry.Register<DamagableKiller>("Misc.Damagables.DamagableKiller");
+        registry.Register<Misc::Physic::Ragdoll>("Misc.Physic.Ragdoll");
+    }
 }
 
 } // namespace Tidewall

@@ -1,0 +1,46 @@
+#include "gameplay/damage/damagable_with_shield.h"
+
+#include "engine/scene_object.h"
+#include "engine/types/type_registry.h"
+
+namespace Misc::Damagables {
+
+void DamagableWithShield::OnAwake() { ShowShield(false); }
+
+void DamagableWithShield::ResetData()
+{
+    ShowShield(false);
+    if (_shieldTimer.IsRunning())
+        StopRoutine(_shieldTimer);
+    _shieldTimer = {};
+}
+
+void DamagableWithShield::DealDamage(float, Team team, const DamageParameters& damageParameters)
+{
+    if (_shieldTimer.IsRunning())
+        return;
+    Damageable::DealDamage(1.0f, team, damageParameters);
+    if (IsAlive())
+        _shieldTimer = StartRoutine(Shield());
+}
+
+Engine::Routine DamagableWithShield::Shield()
+{
+    ShowShield(true);
+    co_await Engine::WaitSeconds(_duration);
+    ShowShield(false);
+    _shieldTimer = {};
+}
+
+void DamagableWithShield::ShowShield(bool visible)
+{
+    if (_shieldVisual)
+        _shieldVisual->SetActive(visible);
+}
+
+void DamagableWithShield::Bind(Engine::TypeBuilder<DamagableWithShield>& type)
+{
+    type.Field("_shieldVisual", &DamagableWithShield::_shieldVisual).Field("_duration", &DamagableWithShield::_duration);
+}
+
+} // namespace Misc::Damagables
