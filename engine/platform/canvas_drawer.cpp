@@ -149,16 +149,16 @@ void CanvasDrawer::AddImage(const Image& image, const std::optional<PixelRect>& 
         corners[i] = {world[i].x, h - world[i].y};
     const Sprite& sprite = image.GetSprite();
     TextureHandle texture = sprite.texture.empty() ? TextureHandle{} : scene.GetTexture(sprite.texture);
-    // Sprite regions count y from the bottom of the texture; texture rows run from the top.
-    Vector2 uvMin{sprite.region.x, 1.0f - (sprite.region.y + sprite.region.height)};
-    Vector2 uvMax{sprite.region.x + sprite.region.width, 1.0f - sprite.region.y};
+    // Sprite regions and texture coordinates both count v from the bottom of the picture.
+    Vector2 uvMin{sprite.region.x, sprite.region.y};
+    Vector2 uvMax{sprite.region.x + sprite.region.width, sprite.region.y + sprite.region.height};
     list->BeginUi(texture, clip ? &*clip : nullptr);
     if (image.kind == ImageKind::Filled) {
         AddFilled(image, corners, uvMin, uvMax, color);
         return;
     }
-    UiVertex bl{corners[0], {uvMin.x, uvMax.y}, color}, tl{corners[1], uvMin, color};
-    UiVertex tr{corners[2], {uvMax.x, uvMin.y}, color}, br{corners[3], uvMax, color};
+    UiVertex bl{corners[0], uvMin, color}, tl{corners[1], {uvMin.x, uvMax.y}, color};
+    UiVertex tr{corners[2], uvMax, color}, br{corners[3], {uvMax.x, uvMin.y}, color};
     list->AddUiTriangle(bl, tl, tr);
     list->AddUiTriangle(bl, tr, br);
 }
@@ -172,7 +172,7 @@ void CanvasDrawer::AddFilled(const Image& image, const Vector2 (&corners)[4], Ve
     // (u, v) in the unit square, v up, to a vertex.
     auto vertex = [&](Vector2 p) {
         Vector2 position = corners[0] + (corners[3] - corners[0]) * p.x + (corners[1] - corners[0]) * p.y;
-        Vector2 uv{uvMin.x + (uvMax.x - uvMin.x) * p.x, uvMax.y - (uvMax.y - uvMin.y) * p.y};
+        Vector2 uv = uvMin + (uvMax - uvMin) * p;
         return UiVertex{position, uv, color};
     };
     auto quad = [&](Vector2 min, Vector2 max) {

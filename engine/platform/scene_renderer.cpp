@@ -383,6 +383,9 @@ TextureHandle SceneRenderer::GetTexture(std::string_view path)
     } else {
         Log::Warning("Texture path is not a resource path: " + std::string(path));
     }
+    // Texture coordinates count v from the bottom of the picture, rows run from its top.
+    if (image)
+        image->FlipVertically();
     TextureHandle handle = image ? renderer.CreateTexture(*image) : TextureHandle{};
     textures.emplace(std::string(path), handle);
     return handle;
