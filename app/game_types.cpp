@@ -6,6 +6,7 @@
 #include "engine/types/type_registry.h"
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/startup/runtime_dispatcher.h"
+#include "services/register_services_types.h"
 
 namespace Tidewall {
 
@@ -23,6 +24,7 @@ void RegisterGame(Engine::World& world)
 {
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Main();
     RegisterCoreTypes(registry);
+    RegisterServicesTypes(registry);
     RegisterGameplayTypes(registry);
 
     Engine::Startup::Clear();

@@ -1,6 +1,9 @@
 #include "core/register_core_types.h"
 
 #include "core/configuration/object_config.h"
+#include "core/serialization/binary_serializer.h"
+#include "core/serialization/json_serializer.h"
+#include "core/serialization/xml_serializer.h"
 #include "engine/types/type_registry.h"
 
 namespace Tidewall {
@@ -9,6 +12,14 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry)
 {
     using namespace Keelhart::Modules::Configuration::Runtime;
     registry.Register<SO::ObjectConfig<>>("Keelhart.Modules.Configuration.Runtime.SO.ObjectConfig");
+
+    using namespace Keelhart::Modules::Utils::Serialization::Serializers;
+    registry.Class<ISerializer>("Keelhart.Modules.Utils.Serialization.Serializers.ISerializer");
+    registry.Class<JsonSerializer>("Keelhart.Modules.Utils.Serialization.Serializers.JsonSerializer")
+        .Base<ISerializer>();
+    registry.Class<BinarySerializer>("Keelhart.Modules.Utils.Serialization.Serializers.BinarySerializer")
+        .Base<ISerializer>();
+    registry.Class<XmlSerializer>("Keelhart.Modules.Utils.Serialization.Serializers.XmlSerializer").Base<ISerializer>();
 }
 
 } // namespace Tidewall

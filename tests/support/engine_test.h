@@ -7,9 +7,12 @@
 //   DateTime::SetClockForTests is cleared afterwards.
 // - Step(n, dt) runs n frames of dt seconds (1/60 by default); StepSeconds runs frames until the
 //   scaled clock has advanced by the given amount.
+// - Preferences go to a fresh in-memory store, never to the player's file.
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/prefs/memory_prefs_store.h"
+#include "engine/prefs/prefs.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +20,19 @@ class EngineTest : public ::testing::Test {
 protected:
     static constexpr float Dt = 1.0f / 60.0f;
 
+    EngineTest()
+    {
+        Engine::Random::InitState(20261226);
+        Engine::Prefs::SetStore(std::make_unique<Engine::MemoryPrefsStore>());
+    }
+    ~EngineTest() override
+    {
+        Engine::DateTime::ClearClockForTests();
+        Engine::Prefs::SetStore(std::make_unique<Engine::MemoryPrefsStore>());
+    }
+
     Engine::LogCapture log;
     Engine::World world;
-
-    EngineTest() { Engine::Random::InitState(20261226); }
-    ~EngineTest() override { Engine::DateTime::ClearClockForTests(); }
 
     void Step(int frames = 1, float dt = Dt)
     {

@@ -1,0 +1,140 @@
+#include "services/save/preferences_save_service.h"
+
+#include "engine/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/text.h"
+
+#include <cmath>
+
+namespace Keelhart::Modules::Saving::Runtime::Services {
+namespace {
+
+using Utils::Serialization::Json;
+using Utils::Serialization::UntypedValue;
+
+using Engine::Prefs;
+
+std::string IndexKey(std::string_view key)
+{
+    return "ss i." + std::string(key);
+}
+std::string SlotKey(int slot)
+{
+    return "ss." + std::to_string(slot);
+}
+
+} // namespace
+
+bool PreferencesSaveService::SaveValue(std::string_view key, const UntypedValue& value)
+{
+    const Json& json = value.value;
+    bool stored;
+    if (value.typeName == "int" && json.is_number_integer()) {
+        stored = Prefs::SetInt(key, json.get<int>());
+    } else if (value.typeName == "float" && json.is_number()) {
+        stored = Prefs::SetFloat(key, json.get<float>());
+    } else if (value.typeName == "string" && json.is_string()) {
+        stored = Prefs::SetString(key, json.get<std::string>());
+    } else {
+        std::string text;
+        try {
+            text = json.dump();
+        } catch (const std::exception& error) {
+            Engine::Log::Error("Save: the value of '" + std::string(key) + "' cannot be stored: " + error.what());
+            return false;
+        }
+        stored = Prefs::SetString(key, std::move(text));
+    }
+    Index(key);
+    return stored;
+}
+
+void PreferencesSaveService::Index(std::string_view key)
+{
+    std::string indexKey = IndexKey(key);
+    if (Prefs::HasKey(indexKey)) {
+        if (Prefs::GetInt(indexKey, 0) >= 0) return;
+        int count = Prefs::GetInt(NumbersCounterKey, 0);
+        for (int slot = 0; slot < count; ++slot) {
+            if (Prefs::GetString(SlotKey(slot)) == key) {
+                Prefs::SetInt(indexKey, slot);
+                return;
+            }
+        }
+    }
+    int count = Prefs::GetInt(NumbersCounterKey, 0) + 1;
+    Prefs::SetInt(NumbersCounterKey, count);
+    Prefs::SetInt(indexKey, count - 1);
+    Prefs::SetString(SlotKey(count - 1), std::string(key));
+}
+
+std::optional<Json> PreferencesSaveService::LoadValue(std::string_view key, std::string_view typeName)
+{
+    Engine::PrefsStore& store = Prefs::Store();
+    std::optional<Engine::PrefValue> stored = store.Read(key);
+    if (!stored) return std::nullopt;
+    if (typeName == "int") {
+        const int* value = std::get_if<int>(&*stored);
+        return value ? std::optional<Json>(*value) : std::nullopt;
+    }
+    if (typeName == "float") {
+        const float* value = std::get_if<float>(&*stored);
+        return value ? std::optional<Json>(static_cast<double>(*value)) : std::nullopt;
+    }
+    const std::string* text = std::get_if<std::string>(&*stored);
+    if (typeName == "string") return text ? std::optional<Json>(*text) : std::nullopt;
+    if (text == nullptr || text->empty()) return std::nullopt;
+    try {
+        return Json::parse(*text);
+    } catch (const std::exception& error) {
+        ReportUnreadable(key, error.what());
+        return std::nullopt;
+    }
+}
+
+bool PreferencesSaveService::HasKey(std::string_view key)
+{
+    return Prefs::HasKey(key);
+}
+
+void PreferencesSaveService::DeleteKey(std::string_view key)
+{
+    Prefs::DeleteKey(key);
+    Prefs::SetInt(IndexKey(key), -1);
+}
+
+void PreferencesSaveService::DeleteAll()
+{
+    Prefs::DeleteAll();
+}
+
+std::vector<std::string> PreferencesSaveService::GetAllKeys()
+{
+    std::vector<std::string> keys;
+    for (int slot = 0; slot < Prefs::GetInt(NumbersCounterKey, 0); ++slot) {
+        std::string key = Prefs::GetString(SlotKey(slot));
+        if (!key.empty() && Prefs::GetInt(IndexKey(key), 0) >= 0) keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+UntypedValue PreferencesSaveService::LoadRaw(std::string_view key)
+{
+    std::optional<Engine::PrefValue> stored = Prefs::Store().Read(key);
+    if (!stored) return {"string", std::string()};
+    if (const int* value = std::get_if<int>(&*stored)) return {"int", *value};
+    if (const float* value = std::get_if<float>(&*stored)) return {"float", static_cast<double>(*value)};
+    return {"string", std::get<std::string>(*stored)};
+}
+
+bool PreferencesSaveService::SaveRaw(std::string_view key, const UntypedValue& value)
+{
+    std::string text = value.ToText();
+    int whole = 0;
+    float number = 0.0f;
+    if (Engine::Text::TryParseInt(text, whole)) return Prefs::SetInt(key, whole);
+    if (Engine::Text::TryParseFloat(text, number) && std::isfinite(number)) return Prefs::SetFloat(key, number);
+    return Prefs::SetString(key, std::move(text));
+}
+
+} // namespace Keelhart::Modules::Saving::Runtime::Services
