@@ -164,6 +164,12 @@ struct DrawList {
     void AddWorldQuad(const Vector3 (&corners)[4], const Vector2 (&uvs)[4], Color color, TextureHandle texture,
                       DrawBlend blend, bool fog = true)
     {
+        AddWorldQuad(corners, uvs, {color, color, color, color}, texture, blend, fog);
+    }
+    /// The same with a colour per corner.
+    void AddWorldQuad(const Vector3 (&corners)[4], const Vector2 (&uvs)[4], const Color (&colors)[4],
+                      TextureHandle texture, DrawBlend blend, bool fog = true)
+    {
         CameraPass& pass = cameras.back();
         if (pass.batchCount == 0 || worldBatches.back().texture != texture || worldBatches.back().blend != blend ||
             worldBatches.back().fog != fog) {
@@ -171,7 +177,7 @@ struct DrawList {
             pass.batchCount++;
         }
         for (int k : {0, 1, 2, 0, 2, 3})
-            worldVertices.push_back({corners[k], uvs[k], color});
+            worldVertices.push_back({corners[k], uvs[k], colors[k]});
         worldBatches.back().count += 6;
     }
     /// Appends UI triangles to the current batch when texture and clip match, else starts one.
