@@ -207,6 +207,7 @@ void SceneRenderer::CollectView(const RenderView& view)
                 AddText(*text);
         }
     }
+    canvases.DrawWorld(list, view.cullingMask);
 }
 
 void SceneRenderer::AddMeshRenderer(MeshRenderer& component)
