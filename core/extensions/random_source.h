@@ -2,7 +2,7 @@
 //
 // The extensions use the engine's uniform integers and floats through these two calls. A test
 // scripts the draws with SetRandomSource and puts the default back with ResetRandomSource; the
-// default is one seeded xorshift stream for the process.
+// default is the engine's shared stream (Engine::Random).
 #pragma once
 
 #include <cstdint>
