@@ -1,7 +1,13 @@
 #include "app/runner.h"
 
 #include "app/game_types.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/gl_renderer.h"
+#include "engine/platform/scene_renderer.h"
+#include "engine/platform/window.h"
+#include "engine/platform/window_input.h"
 
 #include <atomic>
 #include <charconv>
@@ -17,7 +23,8 @@ namespace Tidewall {
 
 std::string RunnerUsage()
 {
-    return "usage: tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME]\n";
+    return "usage: tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME]"
+           " [--screenshot FILE]\n";
 }
 
 namespace {
@@ -77,22 +84,24 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (text == nullptr)
                 return std::nullopt;
             options.scene = *text;
+        } else if (arg == "--screenshot") {
+            const std::string* text = value("a PNG file name");
+            if (text == nullptr)
+                return std::nullopt;
+            options.screenshot = *text;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
     }
+    if (!options.screenshot.empty() && options.headless) {
+        error = "--screenshot needs a renderer; it cannot be combined with --headless";
+        return std::nullopt;
+    }
     return options;
 }
 
 namespace {
-
-bool HasDisplay()
-{
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
-}
 
 /// Reads standard input on its own thread; lines reach the main loop through a queue.
 class InputLines {
@@ -125,21 +134,96 @@ private:
 
 } // namespace
 
+void ApplyWindowEvent(const Engine::Platform::WindowEvent& event, const WindowEventTargets& targets)
+{
+    using Kind = Engine::Platform::WindowEventKind;
+    switch (event.kind) {
+        case Kind::Quit: Engine::Application::Quit(); break;
+        case Kind::FocusLost:
+            if (!targets.pauseOnFocusLoss)
+                break;
+            Engine::Application::SetPaused(true);
+            if (targets.pausedSounds != nullptr && Engine::World::CurrentOrNull() != nullptr)
+                for (const auto& object : Engine::World::Current().GetAllObjects())
+                    for (Engine::AudioSource* source : object->GetComponents<Engine::AudioSource>())
+                        if (source->IsPlaying()) {
+                            source->Pause();
+                            targets.pausedSounds->push_back(source);
+                        }
+            break;
+        case Kind::FocusGained:
+            if (!Engine::Application::IsPaused())
+                break;
+            Engine::Application::SetPaused(false);
+            if (targets.pausedSounds != nullptr) {
+                for (const auto& source : *targets.pausedSounds)
+                    if (source)
+                        source->UnPause();
+                targets.pausedSounds->clear();
+            }
+            if (targets.pacer != nullptr)
+                targets.pacer->Reset();
+            break;
+        case Kind::Resized:
+            if (targets.sceneRenderer != nullptr)
+                targets.sceneRenderer->SetTargetSize(static_cast<int>(event.position.x),
+                                                     static_cast<int>(event.position.y));
+            break;
+        default: break;
+    }
+}
+
 int RunGame(const RunnerOptions& options)
 {
-    bool headless = options.headless;
-    if (!headless) {
-        if (!HasDisplay())
+    using namespace Engine::Platform;
+    const bool screenshot = !options.screenshot.empty();
+
+    // Declared before the world so that they outlive its render system; the renderer goes before
+    // the window that holds its context.
+    std::unique_ptr<Window> window;
+    std::unique_ptr<RenderBackEnd> renderer;
+    if (!options.headless) {
+        bool display = Window::HasDisplay();
+        if (!display && !screenshot) {
             std::printf("No display found; running headless.\n");
-        else
-            std::printf("This build has no window back end yet; running headless.\n");
-        headless = true;
+        } else {
+            WindowSettings settings;
+            settings.offscreen = !display;
+            std::string error;
+            window = Window::Open(settings, error);
+            if (window) {
+                renderer = GlRenderer::Create(error);
+                if (!renderer)
+                    window.reset();
+            }
+            if (!window)
+                std::printf("Could not open a window (%s); running headless.\n", error.c_str());
+        }
+    }
+    if (screenshot && !window) {
+        std::fprintf(stderr, "tidewall: --screenshot needs a window and an OpenGL 3.3 context\n");
+        return 1;
+    }
+    const bool headless = window == nullptr;
+    if (!renderer)
+        renderer = std::make_unique<NullRenderer>();
+    if (!headless) {
+        auto* gl = static_cast<GlRenderer*>(renderer.get());
+        Engine::Vector2Int size = window->GetDrawableSize();
+        std::printf("Window %dx%d (%s), OpenGL %s\n", size.x, size.y, window->GetVideoDriver().c_str(),
+                    gl->GetVersionText().c_str());
     }
     Engine::Application::SetHeadless(headless);
+    Engine::Application::SetPaused(false);
     if (!options.dataDir.empty())
         Engine::Application::SetPersistentDataPath(options.dataDir);
 
     Engine::World world;
+    SceneRenderer& sceneRenderer = world.AddSystem(std::make_unique<SceneRenderer>(*renderer));
+    if (window) {
+        Engine::Vector2Int size = window->GetDrawableSize();
+        sceneRenderer.SetTargetSize(size.x, size.y);
+    }
     RegisterGame(world);
     std::printf("Tidewall %s: data %s, saves %s\n", Engine::Application::Version().c_str(),
                 Engine::Application::DataPath().string().c_str(),
@@ -149,16 +233,26 @@ int RunGame(const RunnerOptions& options)
     };
     world.Boot(options.scene);
 
-    bool limited = options.frames.has_value() || options.seconds.has_value();
+    std::optional<long long> frameLimit = options.frames;
+    if (screenshot && !options.frames && !options.seconds)
+        frameLimit = 1;
+    bool limited = frameLimit.has_value() || options.seconds.has_value();
+    // Real-time pacing in the window; a screenshot steps at a fixed rate so the picture is repeatable.
+    bool paced = !headless && !screenshot;
     std::unique_ptr<InputLines> input;
-    if (!limited)
+    if (headless && !limited)
         input = std::make_unique<InputLines>();
 
+    FramePacer pacer;
+    std::vector<Engine::Ref<Engine::AudioSource>> pausedSounds;
+    WindowEventTargets targets{&sceneRenderer, &pacer, &pausedSounds, !screenshot};
+    std::vector<WindowEvent> events;
+    WindowInput windowInput;
     const char* reason = "quit";
     auto clock = std::chrono::steady_clock::now();
     while (true) {
         Engine::TimeState& time = world.GetTime();
-        if (options.frames && time.frameCount >= *options.frames) {
+        if (frameLimit && time.frameCount >= *frameLimit) {
             reason = "frame limit";
             break;
         }
@@ -166,8 +260,21 @@ int RunGame(const RunnerOptions& options)
             reason = "time limit";
             break;
         }
+        if (window) {
+            events.clear();
+            if (Engine::Application::IsPaused())
+                window->WaitEvents(events, 100);
+            else
+                window->PollEvents(events);
+            for (const WindowEvent& event : events) {
+                ApplyWindowEvent(event, targets);
+                windowInput.Feed(event, sceneRenderer.GetTargetHeight());
+            }
+        }
         if (Engine::Application::IsQuitRequested())
             break;
+        if (Engine::Application::IsPaused())
+            continue;
         if (input) {
             for (const std::string& line : input->Take())
                 if (!line.empty())
@@ -177,9 +284,14 @@ int RunGame(const RunnerOptions& options)
                 break;
             }
         }
-        int rate = time.targetFrameRate > 0 ? time.targetFrameRate : 60;
-        float dt = 1.0f / static_cast<float>(rate);
+        int rate = time.targetFrameRate > 0 ? time.targetFrameRate : FramePacer::DefaultFrameRate;
+        float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
+        if (window)
+            windowInput.Deliver(world);
         world.Frame(dt);
+        // A screenshot reads the back buffer after the loop, so its frames are never swapped away.
+        if (window && !screenshot)
+            window->Present();
         if (input) {
             clock += std::chrono::microseconds(1000000 / rate);
             std::this_thread::sleep_until(clock);
@@ -188,8 +300,22 @@ int RunGame(const RunnerOptions& options)
     const Engine::TimeState& time = world.GetTime();
     std::printf("Stopped (%s) after %lld frames, %.2f s of game time\n", reason,
                 static_cast<long long>(time.frameCount), time.time);
+    int exitCode = 0;
+    if (screenshot) {
+        Bitmap image = renderer->ReadPixels();
+        if (image.IsEmpty()) {
+            std::fprintf(stderr, "tidewall: no frame was drawn, so no screenshot was written\n");
+            exitCode = 1;
+        } else if (!image.WritePng(options.screenshot)) {
+            std::fprintf(stderr, "tidewall: could not write the screenshot to %s\n", options.screenshot.c_str());
+            exitCode = 1;
+        } else {
+            std::printf("Screenshot %dx%d written to %s\n", image.GetWidth(), image.GetHeight(),
+                        options.screenshot.c_str());
+        }
+    }
     std::fflush(stdout);
-    return 0;
+    return exitCode;
 }
 
 } // namespace Tidewall

@@ -1,14 +1,30 @@
 // runner.h: the game's main loop, headless or windowed.
 //
-//   tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME]
+//   tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME] [--screenshot FILE]
 // Headless runs use the null renderer and step frames of 1 / target frame rate (60 when unset)
 // without waiting. With neither --frames nor --seconds the runner goes on until standard input
 // ends, pacing frames in real time.
+// Windowed runs (the default when a display exists) draw with OpenGL, paced to the target frame
+// rate, and stop when the window closes or a limit is reached; losing focus pauses the game.
+// --screenshot renders the frames (1 unless --frames or --seconds says otherwise) at a fixed
+// step without waiting and writes the last one as PNG; with no display it uses SDL's offscreen
+// driver.
 #pragma once
+
+#include "engine/object.h"
+#include "engine/platform/window.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class AudioSource;
+}
+namespace Engine::Platform {
+class FramePacer;
+class SceneRenderer;
+} // namespace Engine::Platform
 
 namespace Tidewall {
 
@@ -18,12 +34,26 @@ struct RunnerOptions {
     std::optional<double> seconds;
     std::string dataDir;
     std::string scene;
+    std::string screenshot;
     bool help = false;
 };
 
 /// Parses the command line; on bad input returns nothing and sets `error`.
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error);
 std::string RunnerUsage();
+
+/// What the runner's own window events act on (any may be null).
+struct WindowEventTargets {
+    Engine::Platform::SceneRenderer* sceneRenderer = nullptr;
+    Engine::Platform::FramePacer* pacer = nullptr;
+    /// Sounds the focus loss paused, resumed when focus returns.
+    std::vector<Engine::Ref<Engine::AudioSource>>* pausedSounds = nullptr;
+    bool pauseOnFocusLoss = true;
+};
+
+/// Closing quits; losing focus pauses the application and its playing sounds as a phone does, regaining
+/// it resumes without counting the pause as frame time; resizing resizes the render target.
+void ApplyWindowEvent(const Engine::Platform::WindowEvent& event, const WindowEventTargets& targets);
 
 /// Runs the game; returns the process exit code.
 int RunGame(const RunnerOptions& options);

@@ -12,6 +12,7 @@ struct AppState {
     std::filesystem::path persistentPath;
     bool quit = false;
     bool headless = true;
+    bool paused = false;
 };
 
 AppState& State()
@@ -84,5 +85,7 @@ bool Application::IsQuitRequested() { return State().quit; }
 void Application::ResetQuit() { State().quit = false; }
 bool Application::IsHeadless() { return State().headless; }
 void Application::SetHeadless(bool headless) { State().headless = headless; }
+bool Application::IsPaused() { return State().paused; }
+void Application::SetPaused(bool paused) { State().paused = paused; }
 
 } // namespace Engine

@@ -4,6 +4,8 @@
 //   the source tree's assets/).
 // - PersistentDataPath is the user's writable folder: --data-dir, else $XDG_DATA_HOME/tidewall,
 //   else ~/.local/share/tidewall. It is created on first use.
+// - IsPaused is set by the window when it loses focus (as a phone pauses a backgrounded app); the
+//   runner stops stepping frames while it is set.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +29,9 @@ public:
     static void ResetQuit();
     static bool IsHeadless();
     static void SetHeadless(bool headless);
+    /// True while the window is in the background; no frames are stepped then.
+    static bool IsPaused();
+    static void SetPaused(bool paused);
 };
 
 } // namespace Engine

@@ -33,6 +33,14 @@ std::vector<Camera*> Camera::GetAllCameras()
     return registry ? registry->cameras : std::vector<Camera*>{};
 }
 
+void Camera::GetAllCameras(std::vector<Camera*>& out)
+{
+    out.clear();
+    World* world = World::CurrentOrNull();
+    if (CameraRegistry* registry = world ? world->GetSystem<CameraRegistry>() : nullptr)
+        out.insert(out.end(), registry->cameras.begin(), registry->cameras.end());
+}
+
 void Camera::OnEnabled() { EnsureCameraRegistry(GetWorld()).cameras.push_back(this); }
 
 void Camera::OnDisabled()

@@ -28,6 +28,8 @@ public:
     static Camera* GetMain();
     /// Every enabled camera of the current world, in enabling order.
     static std::vector<Camera*> GetAllCameras();
+    /// The same into a caller's buffer (cleared first), so a per-frame reader allocates nothing.
+    static void GetAllCameras(std::vector<Camera*>& out);
 
     bool IsOrthographic() const { return orthographic; }
     void SetOrthographic(bool value) { orthographic = value; }

@@ -6,19 +6,9 @@
 #pragma once
 
 #include "engine/math.h"
+#include "engine/rect.h"
 
 namespace Engine {
-
-/// A rectangle: position of its lower-left corner and its size.
-struct Rect {
-    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
-
-    Vector2 GetMin() const { return {x, y}; }
-    Vector2 GetMax() const { return {x + width, y + height}; }
-    Vector2 GetCenter() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    bool Contains(Vector2 point) const { return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height; }
-    bool operator==(const Rect&) const = default;
-};
 
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
 

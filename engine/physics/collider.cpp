@@ -47,23 +47,6 @@ Vector3 ClosestOnSphere(Vector3 center, float radius, Vector3 p)
 
 } // namespace
 
-bool Bounds::Contains(Vector3 point) const
-{
-    Vector3 low = GetMin(), high = GetMax();
-    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y && point.z >= low.z &&
-           point.z <= high.z;
-}
-
-Vector3 Bounds::ClosestPoint(Vector3 point) const { return glm::clamp(point, GetMin(), GetMax()); }
-
-void Bounds::Encapsulate(const Bounds& other)
-{
-    Vector3 low = Vec3::Min(GetMin(), other.GetMin());
-    Vector3 high = Vec3::Max(GetMax(), other.GetMax());
-    center = (low + high) * 0.5f;
-    extents = (high - low) * 0.5f;
-}
-
 Collider::~Collider()
 {
     // Normally gone through OnDisabled; this covers components freed without it.

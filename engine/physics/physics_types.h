@@ -6,6 +6,7 @@
 // Sections: Ray, modes and flags, Bounds, RaycastHit, ContactPoint and Collision
 #pragma once
 
+#include "engine/bounds.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -73,20 +74,6 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag)
 enum class CollisionDetectionMode {
     Discrete,
     Continuous, // swept against fast motion, for small quick bodies
-};
-
-/// World-space axis-aligned box.
-struct Bounds {
-    Vector3 center{0, 0, 0};
-    Vector3 extents{0, 0, 0}; // half size
-
-    Vector3 GetMin() const { return center - extents; }
-    Vector3 GetMax() const { return center + extents; }
-    Vector3 GetSize() const { return extents * 2.0f; }
-    bool Contains(Vector3 point) const;
-    /// The point of the box nearest to `point` (itself when inside).
-    Vector3 ClosestPoint(Vector3 point) const;
-    void Encapsulate(const Bounds& other);
 };
 
 struct RaycastHit {

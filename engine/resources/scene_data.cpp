@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/log.h"
+#include "engine/render/light.h"
 #include "engine/serialization/object_tree.h"
 #include "engine/serialization/serializer.h"
 #include "engine/world.h"
@@ -23,6 +24,12 @@ bool SceneData::Build(const std::filesystem::path& file, Scene& scene)
     if (objects == data->end()) {
         context.WrongKind("{\"objects\": [...]}", *data);
         return true;
+    }
+    // The scene's sky, ambient light and fog; a scene without them gets the defaults.
+    RenderSettings::Get() = {};
+    if (auto settings = data->find("renderSettings"); settings != data->end()) {
+        ReadContext::FieldScope renderScope(context, "renderSettings");
+        Serializer::FromJson(*settings, RenderSettings::Get(), context);
     }
     ReadContext::FieldScope scope(context, "objects");
     if (!objects->is_array()) {

@@ -2,6 +2,8 @@
 //
 //   assets/Scenes/SceneList.json   ["Loading", "Game"]            build order (index = position)
 //   assets/Scenes/<Name>.json      {"objects": [<object>, ...]}   the scene's root objects (object_tree.h)
+//                                  "renderSettings": {...}        optional sky, ambient light and fog
+//                                                                 (Engine.RenderSettings); defaults without
 // Install registers the listed scenes with the world, in order, and installs a scene source for any
 // other scene file of the folder. A malformed scene file is reported (file, line, column) and the
 // scene loads empty.

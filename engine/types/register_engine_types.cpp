@@ -24,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& registry)
     registry.Register<SceneObject>("Engine.SceneObject").Method("SetActive", &SceneObject::SetActive);
     registry.Register<DataAsset>("Engine.DataAsset");
     registry.Register<Template>("Engine.Template");
+    RegisterPresentationTypes(registry);
 }
 
 } // namespace Engine

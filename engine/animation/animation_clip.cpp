@@ -1,0 +1,235 @@
+#include "engine/animation/animation_clip.h"
+
+#include "engine/application.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
+#include "engine/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+struct PropertyName {
+    const char* name;
+    AnimatedProperty property;
+};
+
+constexpr PropertyName PropertyNames[] = {
+    {"localPosition.x", AnimatedProperty::LocalPositionX},   {"localPosition.y", AnimatedProperty::LocalPositionY},
+    {"localPosition.z", AnimatedProperty::LocalPositionZ},   {"localEulerAngles.x", AnimatedProperty::LocalEulerX},
+    {"localEulerAngles.y", AnimatedProperty::LocalEulerY},   {"localEulerAngles.z", AnimatedProperty::LocalEulerZ},
+    {"localScale.x", AnimatedProperty::LocalScaleX},         {"localScale.y", AnimatedProperty::LocalScaleY},
+    {"localScale.z", AnimatedProperty::LocalScaleZ},         {"active", AnimatedProperty::Active},
+    {"alpha", AnimatedProperty::GraphicAlpha},               {"canvasGroup.alpha", AnimatedProperty::CanvasGroupAlpha},
+};
+
+bool Fail(std::string* error, std::string message)
+{
+    if (error != nullptr)
+        *error = std::move(message);
+    return false;
+}
+
+std::mutex& CacheMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, std::shared_ptr<AnimationClip>>& Cache()
+{
+    static std::map<std::string, std::shared_ptr<AnimationClip>> cache;
+    return cache;
+}
+
+} // namespace
+
+bool ParseAnimatedProperty(const std::string& name, AnimatedProperty& out)
+{
+    for (const PropertyName& entry : PropertyNames)
+        if (name == entry.name) {
+            out = entry.property;
+            return true;
+        }
+    return false;
+}
+
+float ReadProperty(SceneObject& object, AnimatedProperty property)
+{
+    Transform& t = object.GetTransform();
+    switch (property) {
+        case AnimatedProperty::LocalPositionX: return t.GetLocalPosition().x;
+        case AnimatedProperty::LocalPositionY: return t.GetLocalPosition().y;
+        case AnimatedProperty::LocalPositionZ: return t.GetLocalPosition().z;
+        case AnimatedProperty::LocalEulerX: return t.GetLocalEulerAngles().x;
+        case AnimatedProperty::LocalEulerY: return t.GetLocalEulerAngles().y;
+        case AnimatedProperty::LocalEulerZ: return t.GetLocalEulerAngles().z;
+        case AnimatedProperty::LocalScaleX: return t.GetLocalScale().x;
+        case AnimatedProperty::LocalScaleY: return t.GetLocalScale().y;
+        case AnimatedProperty::LocalScaleZ: return t.GetLocalScale().z;
+        case AnimatedProperty::Active: return object.IsActiveSelf() ? 1.0f : 0.0f;
+        case AnimatedProperty::GraphicAlpha:
+            if (const Graphic* g = object.GetComponent<Graphic>())
+                return g->GetColor().a;
+            return 1.0f;
+        case AnimatedProperty::CanvasGroupAlpha:
+            if (const CanvasGroup* g = object.GetComponent<CanvasGroup>())
+                return g->GetAlpha();
+            return 1.0f;
+    }
+    return 0.0f;
+}
+
+void WriteProperty(SceneObject& object, AnimatedProperty property, float value)
+{
+    Transform& t = object.GetTransform();
+    auto axis = [](Vector3 v, int i, float x) {
+        v[i] = x;
+        return v;
+    };
+    switch (property) {
+        case AnimatedProperty::LocalPositionX:
+        case AnimatedProperty::LocalPositionY:
+        case AnimatedProperty::LocalPositionZ:
+            t.SetLocalPosition(axis(t.GetLocalPosition(), static_cast<int>(property), value));
+            break;
+        case AnimatedProperty::LocalEulerX:
+        case AnimatedProperty::LocalEulerY:
+        case AnimatedProperty::LocalEulerZ:
+            t.SetLocalEulerAngles(axis(t.GetLocalEulerAngles(), static_cast<int>(property) - 3, value));
+            break;
+        case AnimatedProperty::LocalScaleX:
+        case AnimatedProperty::LocalScaleY:
+        case AnimatedProperty::LocalScaleZ:
+            t.SetLocalScale(axis(t.GetLocalScale(), static_cast<int>(property) - 6, value));
+            break;
+        case AnimatedProperty::Active:
+            if (object.IsActiveSelf() != (value >= 0.5f))
+                object.SetActive(value >= 0.5f);
+            break;
+        case AnimatedProperty::GraphicAlpha:
+            if (Graphic* g = object.GetComponent<Graphic>())
+                g->SetAlpha(value);
+            break;
+        case AnimatedProperty::CanvasGroupAlpha:
+            if (CanvasGroup* g = object.GetComponent<CanvasGroup>())
+                g->SetAlpha(value);
+            break;
+    }
+}
+
+void AnimationClip::AddCurve(std::string path, AnimatedProperty property, AnimationCurve curve)
+{
+    curves.push_back({std::move(path), property, std::move(curve)});
+}
+
+void AnimationClip::AddEvent(AnimationEvent event)
+{
+    auto at = std::upper_bound(events.begin(), events.end(), event.time,
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
+    events.insert(at, std::move(event));
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, std::string* error)
+{
+    if (!json.is_object()) {
+        Fail(error, "a clip is a JSON object");
+        return nullptr;
+    }
+    auto clip = std::make_shared<AnimationClip>(json.value("name", std::string("Clip")));
+    clip->loop = json.value("loop", false);
+    float lastKey = 0.0f;
+    if (json.contains("curves")) {
+        if (!json["curves"].is_array()) {
+            Fail(error, "clip '" + clip->GetName() + "': 'curves' must be an array");
+            return nullptr;
+        }
+        for (const auto& item : json["curves"]) {
+            std::string property = item.value("property", std::string());
+            ClipCurve curve;
+            curve.path = item.value("path", std::string());
+            if (!ParseAnimatedProperty(property, curve.property)) {
+                Fail(error, "clip '" + clip->GetName() + "': unknown property '" + property + "'");
+                return nullptr;
+            }
+            std::string curveError;
+            if (!AnimationCurve::FromJson(item, curve.curve, &curveError)) {
+                Fail(error, "clip '" + clip->GetName() + "', " + property + ": " + curveError);
+                return nullptr;
+            }
+            lastKey = std::max(lastKey, curve.curve.GetEndTime());
+            clip->curves.push_back(std::move(curve));
+        }
+    }
+    if (json.contains("events") && json["events"].is_array())
+        for (const auto& item : json["events"]) {
+            AnimationEvent event;
+            event.time = item.value("time", 0.0f);
+            event.function = item.value("function", std::string());
+            event.stringParameter = item.value("string", std::string());
+            event.floatParameter = item.value("float", 0.0f);
+            event.intParameter = item.value("int", 0);
+            lastKey = std::max(lastKey, event.time);
+            clip->AddEvent(std::move(event));
+        }
+    clip->length = json.contains("length") && json["length"].is_number() ? json["length"].get<float>() : lastKey;
+    if (clip->length < 0.0f)
+        clip->length = 0.0f;
+    return clip;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path)
+{
+    std::lock_guard lock(CacheMutex());
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end())
+        return it->second;
+    auto file = Application::DataPath() / "Resources" / (path + ".json");
+    std::ifstream stream(file);
+    if (!stream) {
+        Log::Warning("Animation clip '" + path + "' not found.");
+        return nullptr;
+    }
+    nlohmann::json json = nlohmann::json::parse(stream, nullptr, false);
+    std::string error = json.is_discarded() ? "not valid JSON" : "";
+    auto clip = json.is_discarded() ? nullptr : FromJson(json, &error);
+    if (!clip) {
+        Log::Warning("Animation clip '" + path + "' not loaded: " + error);
+        return nullptr;
+    }
+    cache[path] = clip;
+    return clip;
+}
+
+void AnimationClip::ClearCache()
+{
+    std::lock_guard lock(CacheMutex());
+    Cache().clear();
+}
+
+void DispatchAnimationEvent(SceneObject& object, const AnimationEvent& event)
+{
+    Ref<SceneObject> alive(&object);
+    std::vector<Ref<Component>> receivers;
+    for (const auto& component : object.GetAllComponents())
+        if (dynamic_cast<AnimationEventReceiver*>(component.get()) != nullptr)
+            receivers.emplace_back(component.get());
+    for (auto& ref : receivers) {
+        Component* component = ref.Get();
+        if (component == nullptr || !component->IsActiveAndEnabled())
+            continue;
+        try {
+            dynamic_cast<AnimationEventReceiver*>(component)->OnAnimationEvent(event);
+        } catch (const std::exception& error) {
+            Log::Exception(error, "Animation event " + event.function);
+        }
+    }
+}
+
+} // namespace Engine

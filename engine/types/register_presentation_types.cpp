@@ -1,0 +1,277 @@
+// The render, UI and camera classes as scenes and templates name them ("Engine.MeshRenderer").
+#include "engine/camera/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/types/register_engine_types.h"
+#include "engine/types/type_registry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+
+namespace Engine {
+namespace {
+
+void RegisterEnums(TypeRegistry& registry)
+{
+    registry.Enum<PrimitiveKind>("Engine.PrimitiveKind")
+        .Value("Cube", PrimitiveKind::Cube)
+        .Value("Sphere", PrimitiveKind::Sphere)
+        .Value("Cylinder", PrimitiveKind::Cylinder)
+        .Value("Capsule", PrimitiveKind::Capsule)
+        .Value("Plane", PrimitiveKind::Plane)
+        .Value("Quad", PrimitiveKind::Quad);
+    registry.Enum<BlendMode>("Engine.BlendMode")
+        .Value("Opaque", BlendMode::Opaque)
+        .Value("Cutout", BlendMode::Cutout)
+        .Value("Fade", BlendMode::Fade)
+        .Value("Transparent", BlendMode::Transparent);
+    registry.Enum<LightKind>("Engine.LightKind")
+        .Value("Directional", LightKind::Directional)
+        .Value("Point", LightKind::Point)
+        .Value("Spot", LightKind::Spot);
+    registry.Enum<ShadowKind>("Engine.ShadowKind")
+        .Value("None", ShadowKind::None)
+        .Value("Hard", ShadowKind::Hard)
+        .Value("Soft", ShadowKind::Soft);
+    registry.Enum<FogMode>("Engine.FogMode")
+        .Value("Linear", FogMode::Linear)
+        .Value("Exponential", FogMode::Exponential)
+        .Value("ExponentialSquared", FogMode::ExponentialSquared);
+    registry.Enum<AmbientMode>("Engine.AmbientMode")
+        .Value("Skybox", AmbientMode::Skybox)
+        .Value("Gradient", AmbientMode::Gradient)
+        .Value("Flat", AmbientMode::Flat);
+    registry.Enum<SkyMode>("Engine.SkyMode")
+        .Value("Color", SkyMode::Color)
+        .Value("Gradient", SkyMode::Gradient)
+        .Value("Material", SkyMode::Material);
+    registry.Enum<TextAlignment>("Engine.TextAlignment")
+        .Value("Left", TextAlignment::Left)
+        .Value("Center", TextAlignment::Center)
+        .Value("Right", TextAlignment::Right);
+    registry.Enum<TextAnchor>("Engine.TextAnchor")
+        .Value("UpperLeft", TextAnchor::UpperLeft)
+        .Value("UpperCenter", TextAnchor::UpperCenter)
+        .Value("UpperRight", TextAnchor::UpperRight)
+        .Value("MiddleLeft", TextAnchor::MiddleLeft)
+        .Value("MiddleCenter", TextAnchor::MiddleCenter)
+        .Value("MiddleRight", TextAnchor::MiddleRight)
+        .Value("LowerLeft", TextAnchor::LowerLeft)
+        .Value("LowerCenter", TextAnchor::LowerCenter)
+        .Value("LowerRight", TextAnchor::LowerRight);
+    registry.Enum<SimulationSpace>("Engine.SimulationSpace")
+        .Value("Local", SimulationSpace::Local)
+        .Value("World", SimulationSpace::World);
+    registry.Enum<ParticleShape>("Engine.ParticleShape")
+        .Value("None", ParticleShape::None)
+        .Value("Sphere", ParticleShape::Sphere)
+        .Value("Hemisphere", ParticleShape::Hemisphere)
+        .Value("Cone", ParticleShape::Cone)
+        .Value("Box", ParticleShape::Box)
+        .Value("Circle", ParticleShape::Circle);
+    registry.Enum<CanvasRenderMode>("Engine.CanvasRenderMode")
+        .Value("ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay)
+        .Value("ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera)
+        .Value("WorldSpace", CanvasRenderMode::WorldSpace);
+    registry.Enum<ScaleMode>("Engine.ScaleMode")
+        .Value("ConstantPixelSize", ScaleMode::ConstantPixelSize)
+        .Value("ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize);
+    registry.Enum<ScreenMatchMode>("Engine.ScreenMatchMode")
+        .Value("MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight)
+        .Value("Expand", ScreenMatchMode::Expand)
+        .Value("Shrink", ScreenMatchMode::Shrink);
+    registry.Enum<ImageKind>("Engine.ImageKind")
+        .Value("Simple", ImageKind::Simple)
+        .Value("Sliced", ImageKind::Sliced)
+        .Value("Tiled", ImageKind::Tiled)
+        .Value("Filled", ImageKind::Filled);
+    registry.Enum<FillMethod>("Engine.FillMethod")
+        .Value("Horizontal", FillMethod::Horizontal)
+        .Value("Vertical", FillMethod::Vertical)
+        .Value("Radial90", FillMethod::Radial90)
+        .Value("Radial180", FillMethod::Radial180)
+        .Value("Radial360", FillMethod::Radial360);
+    registry.Enum<CameraClearFlags>("Engine.CameraClearFlags")
+        .Value("Skybox", CameraClearFlags::Skybox)
+        .Value("SolidColor", CameraClearFlags::SolidColor)
+        .Value("Depth", CameraClearFlags::Depth)
+        .Value("Nothing", CameraClearFlags::Nothing);
+}
+
+void RegisterRender(TypeRegistry& registry)
+{
+    registry.Register<Material>("Engine.Material")
+        .Property("color", &Material::GetColor, &Material::SetColor)
+        .Property("texture", &Material::GetTexturePath, &Material::SetTexturePath)
+        .Property("shader", &Material::GetShader, &Material::SetShader)
+        .Property("blendMode", &Material::GetBlendMode, &Material::SetBlendMode)
+        .Property("emission", &Material::GetEmission, &Material::SetEmission);
+    registry.Register<MeshFilter>("Engine.MeshFilter")
+        .Property(
+            "primitive",
+            [](const MeshFilter& filter) {
+                // Generated primitives carry their kind's name.
+                for (int k = 0; k < 6; ++k)
+                    if (filter.GetMesh() && filter.GetMesh()->GetName() == Mesh::CreatePrimitive(PrimitiveKind(k))->GetName())
+                        return PrimitiveKind(k);
+                return PrimitiveKind::Cube;
+            },
+            [](MeshFilter& filter, PrimitiveKind kind) { filter.SetPrimitive(kind); });
+    registry.Register<Renderer>("Engine.Renderer")
+        .Property("materials", &Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials)
+        .Property("castShadows", &Renderer::GetCastShadows, &Renderer::SetCastShadows)
+        .Property("sortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder);
+    registry.Register<MeshRenderer>("Engine.MeshRenderer");
+    registry.Register<LineRenderer>("Engine.LineRenderer")
+        .Property("positions", &LineRenderer::GetPositions, &LineRenderer::SetPositions)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("loop", &LineRenderer::loop)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor);
+    registry.Register<Text3D>("Engine.Text3D")
+        .Property("text", &Text3D::GetText, &Text3D::SetText)
+        .Property("color", &Text3D::GetColor, &Text3D::SetColor)
+        .Field("fontSize", &Text3D::fontSize)
+        .Field("characterSize", &Text3D::characterSize)
+        .Field("font", &Text3D::font)
+        .Field("alignment", &Text3D::alignment)
+        .Field("anchor", &Text3D::anchor);
+    registry.Class<MinMax>("Engine.MinMax").Field("min", &MinMax::min).Field("max", &MinMax::max);
+    registry.Register<ParticleSystem>("Engine.ParticleSystem")
+        .Field("duration", &ParticleSystem::duration)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("startDelay", &ParticleSystem::startDelay)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startRotation", &ParticleSystem::startRotation)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
+        .Field("simulationSpace", &ParticleSystem::simulationSpace)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("rateOverTime", &ParticleSystem::rateOverTime)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("radius", &ParticleSystem::radius)
+        .Field("angle", &ParticleSystem::angle)
+        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+        .Field("lifetimeStartColor", &ParticleSystem::lifetimeStartColor)
+        .Field("lifetimeEndColor", &ParticleSystem::lifetimeEndColor)
+        .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
+        .Field("lifetimeStartSize", &ParticleSystem::lifetimeStartSize)
+        .Field("lifetimeEndSize", &ParticleSystem::lifetimeEndSize);
+    registry.Register<Light>("Engine.Light")
+        .Field("kind", &Light::kind)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("shadows", &Light::shadows)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle);
+    registry.Class<RenderSettingsData>("Engine.RenderSettings")
+        .Field("fog", &RenderSettingsData::fog)
+        .Field("fogMode", &RenderSettingsData::fogMode)
+        .Field("fogColor", &RenderSettingsData::fogColor)
+        .Field("fogStart", &RenderSettingsData::fogStart)
+        .Field("fogEnd", &RenderSettingsData::fogEnd)
+        .Field("fogDensity", &RenderSettingsData::fogDensity)
+        .Field("ambientMode", &RenderSettingsData::ambientMode)
+        .Field("ambientLight", &RenderSettingsData::ambientLight)
+        .Field("ambientSkyColor", &RenderSettingsData::ambientSkyColor)
+        .Field("ambientEquatorColor", &RenderSettingsData::ambientEquatorColor)
+        .Field("ambientGroundColor", &RenderSettingsData::ambientGroundColor)
+        .Field("ambientIntensity", &RenderSettingsData::ambientIntensity)
+        .Field("skyMode", &RenderSettingsData::skyMode)
+        .Field("skyColor", &RenderSettingsData::skyColor)
+        .Field("skyTopColor", &RenderSettingsData::skyTopColor)
+        .Field("skyHorizonColor", &RenderSettingsData::skyHorizonColor)
+        .Field("skyBottomColor", &RenderSettingsData::skyBottomColor)
+        .Field("skybox", &RenderSettingsData::skybox);
+    registry.Register<Camera>("Engine.Camera")
+        .Property("orthographic", &Camera::IsOrthographic, &Camera::SetOrthographic)
+        .Property("fieldOfView", &Camera::GetFieldOfView, &Camera::SetFieldOfView)
+        .Property("orthographicSize", &Camera::GetOrthographicSize, &Camera::SetOrthographicSize)
+        .Property("nearClipPlane", &Camera::GetNearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::GetFarClipPlane, &Camera::SetFarClipPlane)
+        .Property("clearFlags", &Camera::GetClearFlags, &Camera::SetClearFlags)
+        .Property("backgroundColor", &Camera::GetBackgroundColor, &Camera::SetBackgroundColor)
+        .Property("rect", &Camera::GetRect, &Camera::SetRect)
+        .Property("depth", &Camera::GetDepth, &Camera::SetDepth)
+        .Property("cullingMask", &Camera::GetCullingMask, &Camera::SetCullingMask);
+}
+
+void RegisterUi(TypeRegistry& registry)
+{
+    registry.Class<Rect>("Engine.Rect")
+        .Field("x", &Rect::x)
+        .Field("y", &Rect::y)
+        .Field("width", &Rect::width)
+        .Field("height", &Rect::height);
+    registry.Class<Sprite>("Engine.Sprite").Field("texture", &Sprite::texture).Field("region", &Sprite::region);
+    registry.Register<RectTransform>("Engine.RectTransform")
+        .Property("anchorMin", &RectTransform::GetAnchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::GetAnchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::GetPivot, &RectTransform::SetPivot)
+        .Property("sizeDelta", &RectTransform::GetSizeDelta, &RectTransform::SetSizeDelta)
+        .Property("anchoredPosition", &RectTransform::GetAnchoredPosition, &RectTransform::SetAnchoredPosition);
+    registry.Register<Canvas>("Engine.Canvas")
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting);
+    registry.Register<CanvasScaler>("Engine.CanvasScaler")
+        .Field("scaleMode", &CanvasScaler::scaleMode)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+    registry.Register<CanvasGroup>("Engine.CanvasGroup")
+        .Property("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksPointer", &CanvasGroup::blocksPointer)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    registry.Register<RectMask>("Engine.RectMask");
+    registry.Register<Graphic>("Engine.Graphic")
+        .Property("color", &Graphic::GetColor, &Graphic::SetColor)
+        .Field("pointerTarget", &Graphic::pointerTarget);
+    registry.Register<Image>("Engine.Image")
+        .Property("sprite", &Image::GetSprite, &Image::SetSprite)
+        .Field("kind", &Image::kind)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Property("fillAmount", &Image::GetFillAmount, &Image::SetFillAmount)
+        .Field("preserveAspect", &Image::preserveAspect);
+    registry.Register<TextLabel>("Engine.TextLabel")
+        .Property("text", &TextLabel::GetText, &TextLabel::SetText)
+        .Field("fontSize", &TextLabel::fontSize)
+        .Field("font", &TextLabel::font)
+        .Field("alignment", &TextLabel::alignment)
+        .Field("wordWrap", &TextLabel::wordWrap)
+        .Field("bold", &TextLabel::bold);
+    registry.Register<Selectable>("Engine.Selectable")
+        .Field("interactable", &Selectable::interactable)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("normalColor", &Selectable::normalColor)
+        .Field("highlightedColor", &Selectable::highlightedColor)
+        .Field("pressedColor", &Selectable::pressedColor)
+        .Field("selectedColor", &Selectable::selectedColor)
+        .Field("disabledColor", &Selectable::disabledColor);
+    registry.Register<Button>("Engine.Button").Method("Press", &Button::Press);
+}
+
+} // namespace
+
+void RegisterPresentationTypes(TypeRegistry& registry)
+{
+    RegisterEnums(registry);
+    RegisterRender(registry);
+    RegisterUi(registry);
+}
+
+} // namespace Engine

@@ -1,0 +1,233 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/legacy_animation.h"
+#include "engine/ui/graphic.h"
+#include "support/engine_test.h"
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using nlohmann::json;
+
+namespace {
+
+class AnimationTest : public EngineTest {
+protected:
+    SceneObject& object = SceneObject::Create("animated");
+    Transform& transform = object.GetTransform();
+
+    std::shared_ptr<AnimatorController> Controller(const char* text)
+    {
+        std::string error;
+        auto controller = AnimatorController::FromJson(json::parse(text), &error);
+        EXPECT_TRUE(controller) << error;
+        return controller;
+    }
+
+    Animator& MakeAnimator(const char* text)
+    {
+        auto& animator = object.AddComponent<Animator>();
+        animator.SetController(Controller(text));
+        return animator;
+    }
+};
+
+// Idle grows the object's x scale to 2 over a second; Pressed squeezes y; Click moves between them.
+constexpr const char* Button = R"({
+  "parameters": [{"name": "Click", "type": "Trigger"}, {"name": "Enabled", "type": "Bool", "default": true},
+                 {"name": "Speed", "type": "Float", "default": 1}, {"name": "Level", "type": "Int"}],
+  "layers": [{"name": "Base Layer", "defaultState": "Idle",
+    "states": [
+      {"name": "Idle", "speedParameter": "Speed",
+       "clip": {"name": "idle", "loop": true, "length": 1,
+                "curves": [{"path": "", "property": "localScale.x", "keys": [[0, 1], [1, 2]]}]},
+       "transitions": [{"to": "Pressed", "conditions": [{"parameter": "Click", "mode": "If"},
+                                                        {"parameter": "Enabled", "mode": "If"}]},
+                       {"to": "Max", "conditions": [{"parameter": "Level", "mode": "Greater", "threshold": 2}]}]},
+      {"name": "Pressed",
+       "clip": {"name": "pressed", "length": 0.5,
+                "curves": [{"path": "", "property": "localScale.y", "keys": [[0, 1], [0.5, 0.5]]}],
+                "events": [{"time": 0.5, "function": "OnCompleted"}]},
+       "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+      {"name": "Max"}
+    ],
+    "anyStateTransitions": [{"to": "Idle", "conditions": [{"parameter": "Enabled", "mode": "IfNot"}]}]
+  }]
+})";
+
+class Router : public Behaviour, public AnimationEventReceiver {
+    ENG_OBJECT(Router, Behaviour)
+public:
+    std::vector<std::string> calls;
+    void OnAnimationEvent(const AnimationEvent& event) override { calls.push_back(event.function); }
+};
+
+} // namespace
+
+TEST_F(AnimationTest, CurvesInterpolateAndWrap)
+{
+    AnimationCurve line;
+    ASSERT_TRUE(AnimationCurve::FromJson(json::parse(R"([[0, 0], [1, 10], [2, 0]])"), line));
+    EXPECT_FLOAT_EQ(line.Evaluate(0.25f), 2.5f);
+    EXPECT_FLOAT_EQ(line.Evaluate(1.5f), 5.0f);
+    EXPECT_FLOAT_EQ(line.Evaluate(-1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(line.GetEndTime(), 2.0f);
+    line.postWrap = CurveWrap::Loop;
+    EXPECT_FLOAT_EQ(line.Evaluate(2.5f), 5.0f);
+    line.postWrap = CurveWrap::PingPong;
+    EXPECT_FLOAT_EQ(line.Evaluate(3.5f), 5.0f);
+    EXPECT_FLOAT_EQ(AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
+    EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(3), 0.0f);
+
+    for (const char* bad : {R"({"keys": 3})", R"([[0]])", R"({"keys": [], "postWrap": "Bounce"})", "7"}) {
+        AnimationCurve curve;
+        std::string error;
+        EXPECT_FALSE(AnimationCurve::FromJson(json::parse(bad), curve, &error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST_F(AnimationTest, ATriggerMovesToItsStateAndIsConsumed)
+{
+    Animator& animator = MakeAnimator(Button);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Idle"));
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(transform.GetLocalScale().x, 1.25f);
+    animator.SetTrigger("Click");
+    Step(1, 0.25f);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Pressed"));
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Base Layer.Pressed"));
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(transform.GetLocalScale().y, 0.75f);
+    Step(1, 0.25f);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Idle")) << "back on exit time, the trigger was used up";
+    Step(4, 0.25f);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Idle"));
+}
+
+TEST_F(AnimationTest, ConditionsOnBoolsFloatsAndInts)
+{
+    Animator& animator = MakeAnimator(Button);
+    animator.SetBool("Enabled", false);
+    animator.SetTrigger(Animator::StringToHash("Click"));
+    Step();
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Idle")) << "both conditions must hold";
+    animator.SetInteger("Level", 2);
+    Step();
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Idle"));
+    animator.SetBool("Enabled", true);
+    animator.SetInteger("Level", 3);
+    Step();
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Pressed")) << "the first transition that holds wins";
+    animator.Play("Max");
+    Step();
+    animator.SetBool("Enabled", false);
+    Step();
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Idle")) << "any-state transition";
+
+    animator.SetInteger("Level", 0);
+    animator.SetBool("Enabled", true);
+    animator.Play("Idle", 0, 0.0f);
+    animator.SetFloat("Speed", 2.0f);
+    Step(1, 0.25f);
+    EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 0.5f, 1e-4f);
+    animator.SetFloat("Missing", 1.0f);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Parameter 'Missing' does not exist."), 1);
+    animator.SetBool("Speed", true);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Parameter 'Speed' does not exist."), 1) << "wrong type";
+}
+
+TEST_F(AnimationTest, PlayJumpsAndEventsReachReceivers)
+{
+    Animator& animator = MakeAnimator(Button);
+    auto& router = object.AddComponent<Router>();
+    std::vector<std::string> heard;
+    animator.eventFired += [&](const AnimationEvent& e) { heard.push_back(e.function); };
+    animator.Play("Pressed", 0, 0.5f);
+    EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 0.5f, 1e-5f);
+    Step(1, 0.2f);
+    EXPECT_TRUE(router.calls.empty());
+    Step(1, 0.1f);
+    EXPECT_EQ(router.calls, (std::vector<std::string>{"OnCompleted"}));
+    EXPECT_EQ(heard, router.calls);
+    animator.Play("Nowhere");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'Nowhere' could not be found"), 1);
+
+    animator.Play("Pressed", 0, 0.0f);
+    animator.speed = 0.0f;
+    Step(10, 0.1f);
+    EXPECT_TRUE(router.calls.size() == 1u) << "speed 0 holds the time";
+    animator.speed = 1.0f;
+    animator.SetEnabled(false);
+    animator.SetEnabled(true);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Idle")) << "re-enabling restarts at the default state";
+}
+
+TEST_F(AnimationTest, CrossFadesBlendAndUnscaledAnimatorsRunWhileFrozen)
+{
+    Animator& animator = MakeAnimator(Button);
+    animator.updateMode = AnimatorUpdateMode::UnscaledTime;
+    Time::SetTimeScale(0.0f);
+    Step(1, 0.5f - 1.0f / 6.0f);
+    EXPECT_NEAR(transform.GetLocalScale().x, 1.333333f, 1e-4f);
+    animator.CrossFade("Pressed", 0.2f);
+    EXPECT_TRUE(animator.IsInTransition());
+    Step(1, 0.1f);
+    EXPECT_TRUE(animator.GetNextStateInfo().IsName("Pressed"));
+    // Halfway: x keeps Idle's curve (Pressed has none); y is halfway to Pressed's value.
+    EXPECT_NEAR(transform.GetLocalScale().y, 0.9f, 1e-4f);
+    Step(1, 0.1f);
+    EXPECT_FALSE(animator.IsInTransition());
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Pressed"));
+}
+
+TEST_F(AnimationTest, TheTextFadeAssetLoads)
+{
+    auto controller = AnimatorController::Load("Animators/FallingText");
+    ASSERT_TRUE(controller);
+    auto& label = object.AddComponent<TextLabel>();
+    auto& animator = object.AddComponent<Animator>();
+    animator.SetController(controller);
+    animator.Play("text_fade", 0, 0.0f);
+    Step(1, 0.35f - 1e-3f);
+    StepSeconds(0.36, 0.1f);
+    EXPECT_NEAR(transform.GetLocalPosition().y, 1.5f, 1e-4f);
+    EXPECT_NEAR(label.GetColor().a, 0.0f, 1e-4f);
+    EXPECT_FALSE(AnimatorController::Load("Animators/Nope"));
+}
+
+TEST_F(AnimationTest, LegacyAnimationPlaysAndQueues)
+{
+    auto& player = object.AddComponent<LegacyAnimation>();
+    player.playAutomatically = false;
+    auto up = std::make_shared<AnimationClip>("up");
+    up->length = 1.0f;
+    up->AddCurve("", AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 1));
+    auto side = std::make_shared<AnimationClip>("side");
+    side->length = 1.0f;
+    side->AddCurve("", AnimatedProperty::LocalPositionY, AnimationCurve::Constant(0, 1, 5));
+    player.AddClip(up);
+    player.AddClip(side);
+    EXPECT_EQ(player.defaultClip, "up");
+
+    EXPECT_TRUE(player.Play());
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(transform.GetLocalPosition().y, 0.25f);
+    player.PlayQueued("side");
+    Step(2, 0.25f);
+    EXPECT_TRUE(player.IsPlaying("up"));
+    EXPECT_FALSE(player.IsPlaying("side"));
+    Step(1, 0.25f);
+    EXPECT_FALSE(player.IsPlaying("up"));
+    EXPECT_TRUE(player.IsPlaying("side")) << "the queued clip takes over in the frame the first one ends";
+    EXPECT_FLOAT_EQ(transform.GetLocalPosition().y, 5.0f);
+
+    player.Play("up");
+    player.CrossFadeQueued("side", 0.5f);
+    Step(2, 0.25f);
+    EXPECT_TRUE(player.IsPlaying("side")) << "the cross-fade starts half a second before the end";
+    Step(1, 0.25f);
+    EXPECT_GT(transform.GetLocalPosition().y, 0.75f);
+    EXPECT_LT(transform.GetLocalPosition().y, 5.0f);
+    EXPECT_FALSE(player.Play("missing"));
+}

@@ -1,0 +1,58 @@
+#include "engine/camera/camera.h"
+#include "engine/platform/scene_renderer.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/scene_data.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+
+namespace {
+/// Outlives the fixture's world, whose render system releases its uploads into it.
+struct NullBackEnd {
+    Engine::Platform::NullRenderer backEnd;
+};
+
+class PresentationTypesTest : public NullBackEnd, public EngineTest {
+protected:
+    void SetUp() override { SceneData::Install(world); }
+};
+} // namespace
+
+TEST_F(PresentationTypesTest, ARenderSceneLoadsFromDataAndDraws)
+{
+    auto& scene = world.AddSystem(std::make_unique<Platform::SceneRenderer>(backEnd));
+    SceneManager::LoadScene("RenderTest");
+    Step();
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+
+    Camera* camera = Camera::GetMain();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->GetFarClipPlane(), 200.0f);
+    const RenderSettingsData& settings = RenderSettings::Get();
+    EXPECT_EQ(settings.skyColor, Color(0.4f, 0.7f, 0.95f, 1));
+    EXPECT_FLOAT_EQ(settings.ambientLight.r, 0.45f);
+    SceneObject* road = SceneObject::Find("Road");
+    ASSERT_NE(road, nullptr);
+    ASSERT_NE(road->GetComponent<MeshRenderer>()->GetSharedMaterial(), nullptr);
+    EXPECT_EQ(road->GetComponent<MeshRenderer>()->GetSharedMaterial()->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(road->GetComponent<MeshRenderer>()->GetMesh()->GetName(), "Plane");
+    SceneObject* label = SceneObject::Find("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<TextLabel>()->GetText(), "PLAY");
+    EXPECT_NE(SceneObject::Find("Play Button")->GetComponent<Button>(), nullptr);
+
+    const Platform::DrawList& list = scene.GetDrawList();
+    ASSERT_EQ(list.cameras.size(), 1u);
+    EXPECT_EQ(list.meshes.size(), 1u);
+    EXPECT_TRUE(list.environment.hasLight);
+    EXPECT_EQ(list.environment.skyHorizon, settings.skyColor);
+    EXPECT_GE(list.uiBatches.size(), 1u);
+
+    // A scene without render settings starts from the defaults, not from the last scene's.
+    SceneManager::LoadScene("Game");
+    EXPECT_EQ(RenderSettings::Get().skyColor, RenderSettingsData{}.skyColor);
+}
