@@ -2,8 +2,8 @@
 //
 // - The core, services and gameplay layers are registered in TypeRegistry::Main() (once; it is
 //   idempotent anyway).
-// - The event manager's registries are cleared before and after each test, and SaveManager takes
-//   its back end from SaveConfig again.
+// - The event manager's registries and the statistics are cleared before and after each test, and
+//   SaveManager takes its back end from SaveConfig again.
 // - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
@@ -11,6 +11,7 @@
 #include "core/register_core_types.h"
 #include "engine/resources/resources.h"
 #include "gameplay/register_gameplay_types.h"
+#include "services/analytics/variable_tracker.h"
 #include "services/register_services_types.h"
 #include "services/save/save_manager.h"
 #include "services/events/dynamic_event_manager.h"
@@ -33,6 +34,7 @@ protected:
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
+        Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
         static std::atomic<int> counter{0};
         root = std::filesystem::temp_directory_path() /
                ("tidewall-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -44,6 +46,7 @@ protected:
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
+        Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
         std::error_code error;
         std::filesystem::remove_all(root, error);
     }
