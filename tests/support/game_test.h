@@ -3,14 +3,19 @@
 // - The core, services and gameplay layers are registered in TypeRegistry::Main() (once; it is
 //   idempotent anyway).
 // - The event manager's registries are cleared before and after each test, and SaveManager takes
-//   its back end from SaveConfig again.
+//   its back end from SaveConfig again. So are the level manager's state, the visual manager, the
+//   keyed pools and the component storage.
 // - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
 
 #include "core/register_core_types.h"
 #include "engine/resources/resources.h"
+#include "gameplay/levels/level_manager.h"
 #include "gameplay/register_gameplay_types.h"
+#include "services/pools/component_storage.h"
+#include "services/pools/pool_handler.h"
+#include "services/visuals/visual_manager.h"
 #include "services/register_services_types.h"
 #include "services/save/save_manager.h"
 #include "services/events/dynamic_event_manager.h"
@@ -33,6 +38,7 @@ protected:
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
+        ResetGameStatics();
         static std::atomic<int> counter{0};
         root = std::filesystem::temp_directory_path() /
                ("tidewall-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -44,6 +50,7 @@ protected:
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
+        ResetGameStatics();
         std::error_code error;
         std::filesystem::remove_all(root, error);
     }
@@ -58,4 +65,13 @@ protected:
     void RemoveAsset(const std::string& path) { std::filesystem::remove(root / (path + ".json")); }
 
     std::filesystem::path root;
+
+private:
+    static void ResetGameStatics()
+    {
+        Keelhart::Core::Runtime::Levels::LevelManager::ResetForTests();
+        Keelhart::Modules::Visual::Runtime::VisualManager::Reset();
+        Keelhart::Modules::Pooling::Runtime::PoolHandler::Reset();
+        Zq::ComponentStorage::ComponentStorage::Reset();
+    }
 };
