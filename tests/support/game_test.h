@@ -2,9 +2,9 @@
 //
 // - The core, services and gameplay layers are registered in TypeRegistry::Main() (once; it is
 //   idempotent anyway).
-// - The event manager's registries are cleared before and after each test, and SaveManager takes
-//   its back end from SaveConfig again. So are the level manager's state, the visual manager, the
-//   keyed pools and the component storage.
+// - The event manager's registries and the statistics are cleared before and after each test, and
+//   SaveManager takes its back end from SaveConfig again. So are the level manager's state, the
+//   visual manager, the keyed pools and the component storage.
 // - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
@@ -13,6 +13,7 @@
 #include "engine/resources/resources.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/register_gameplay_types.h"
+#include "services/analytics/variable_tracker.h"
 #include "services/pools/component_storage.h"
 #include "services/pools/pool_handler.h"
 #include "services/visuals/visual_manager.h"
@@ -38,6 +39,7 @@ protected:
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
+        Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
         ResetGameStatics();
         static std::atomic<int> counter{0};
         root = std::filesystem::temp_directory_path() /
@@ -50,6 +52,7 @@ protected:
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
+        Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
         ResetGameStatics();
         std::error_code error;
         std::filesystem::remove_all(root, error);
