@@ -84,6 +84,8 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     /// The asset at a position of the sequence (see the header comment).

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/render/light.h"
 #include "engine/world.h"
+#include "services/analytics/variable_tracker.h"
 #include "services/save/save_manager.h"
 #include "services/visuals/visual_manager.h"
 
@@ -246,6 +247,14 @@ void LevelManager::ResetForTests()
 }
 
 void LevelManager::OnCreated() { _instance = ::Engine::Ref<LevelManager>(this); }
+
+void LevelManager::OnEnabled()
+{
+    ::Keelhart::Meta::Runtime::Analytics::VariableTracker::StartTrack(PASSED_LEVELS_KEY, GetLevelIndex(),
+                                                                      LevelIndexChanged);
+}
+
+void LevelManager::OnDisabled() { ::Keelhart::Meta::Runtime::Analytics::VariableTracker::EndTrack(PASSED_LEVELS_KEY); }
 
 void LevelManager::Bind(::Engine::TypeBuilder<LevelManager>& type)
 {

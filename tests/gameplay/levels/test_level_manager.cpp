@@ -279,3 +279,21 @@ TEST_F(LevelManagerTest, TheShippedLevelBuildsFromData)
     EXPECT_EQ(VisualManager::SelectedVisual()->GetName(), "Coast");
     EXPECT_EQ(Errors() + log.Count(LogLevel::Warning), 0);
 }
+
+TEST_F(LevelManagerTest, TheManagerTracksLevelPassedWhileEnabled)
+{
+    using Keelhart::Meta::Runtime::Analytics::VariableTracker;
+    WriteLevels(0, 2);
+    SaveManager::Save("LevelIndex", 1);
+    MakeManager();
+    auto current = [] { return VariableTracker::GetDataAnyWay(LevelManager::PASSED_LEVELS_KEY).CurrentIntValue; };
+    LevelManager::UnlockNextLevel(); // 2, then wrapped to 0
+    EXPECT_EQ(current(), 0);
+    LevelManager::SetLevelIndex(1);
+    EXPECT_EQ(current(), 1);
+
+    LevelManager::GetInstance()->SetEnabled(false);
+    LevelManager::SetLevelIndex(0);
+    EXPECT_EQ(current(), 1);
+    EXPECT_EQ(Errors(), 0);
+}
