@@ -10,6 +10,7 @@
 #include "gameplay/damage/damageable.h"
 #include "gameplay/damage/ragdoll.h"
 #include "gameplay/progress/towers_data.h"
+#include "gameplay/levels/level_manager.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
 #include "gameplay/startup/main_event_components.h"
@@ -74,6 +75,31 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
     registry.Register<LoadingConfig>("Keelhart.Core.Runtime.App.LoadingConfig");
     registry.Register<LevelMovingConfig>("Keelhart.Tidewall.Runtime.Configurations.LevelMovingConfig");
     registry.Register<LevelRewardConfig>("Keelhart.Tidewall.Runtime.Configurations.LevelRewardConfig");
+
+    {
+        using namespace Keelhart::Core::Runtime::Levels;
+        using namespace Data::Additional;
+        registry.Class<ILevelExtensionData>("Keelhart.Core.Runtime.Levels.Data.Additional.ILevelExtensionData");
+        registry.Register<SkyboxLevelExtension>("Keelhart.Core.Runtime.Levels.Data.Additional.SkyboxLevelExtension")
+            .Base<ILevelExtensionData>();
+        registry.Register<FogLevelExtension>("Keelhart.Core.Runtime.Levels.Data.Additional.FogLevelExtension")
+            .Base<ILevelExtensionData>();
+        registry
+            .Register<BackgroundLevelExtension>("Keelhart.Core.Runtime.Levels.Data.Additional.BackgroundLevelExtension")
+            .Base<ILevelExtensionData>();
+        registry.Register<VisualLevelExtension>("Keelhart.Core.Runtime.Levels.Data.Additional.VisualLevelExtension")
+            .Base<ILevelExtensionData>();
+        registry.Register<Data::AdditionData>("Keelhart.Core.Runtime.Levels.Data.AdditionData");
+        registry.Register<Data::LevelDataBase>("Keelhart.Core.Runtime.Levels.Data.LevelDataBase");
+        registry.Register<Data::TemplateLevelData>("Keelhart.Core.Runtime.Levels.Data.TemplateLevelData");
+        registry.Register<Data::SceneLevelData>("Keelhart.Core.Runtime.Levels.Data.SceneLevelData");
+        registry.Register<Configuration::LevelsConfig>("Keelhart.Core.Runtime.Levels.Configuration.LevelsConfig");
+        registry.Register<Generation::Abstract::LevelGeneratorBase>(
+            "Keelhart.Core.Runtime.Levels.Generation.Abstract.LevelGeneratorBase");
+        registry.Register<Generation::Template::SimpleLevelGenerator>(
+            "Keelhart.Core.Runtime.Levels.Generation.Template.SimpleLevelGenerator");
+        registry.Register<LevelManager>("Keelhart.Core.Runtime.Levels.LevelManager");
+    }
 
     {
         using namespace Keelhart::Tidewall::Runtime::PeltraSDKUtils;

@@ -4,16 +4,23 @@
 //   idempotent anyway).
 // - The event manager's registries and the statistics are cleared before and after each test,
 //   SaveManager takes its back end from SaveConfig again, and the saved-progress caches are dropped.
+//   So are the level manager's state, the visual manager, the keyed pools, the component storage
+//   and the registry of damageable bodies.
 // - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
 
 #include "core/register_core_types.h"
 #include "engine/resources/resources.h"
+#include "gameplay/damage/damageable.h"
+#include "gameplay/levels/level_manager.h"
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/register_gameplay_types.h"
 #include "services/analytics/variable_tracker.h"
+#include "services/pools/component_storage.h"
+#include "services/pools/pool_handler.h"
+#include "services/visuals/visual_manager.h"
 #include "services/register_services_types.h"
 #include "services/save/save_manager.h"
 #include "services/events/dynamic_event_manager.h"
@@ -38,6 +45,7 @@ protected:
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
         ForgetSavedProgress();
+        ResetGameStatics();
         static std::atomic<int> counter{0};
         root = std::filesystem::temp_directory_path() /
                ("tidewall-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -51,6 +59,7 @@ protected:
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
         ForgetSavedProgress();
+        ResetGameStatics();
         std::error_code error;
         std::filesystem::remove_all(root, error);
     }
@@ -72,4 +81,14 @@ protected:
     void RemoveAsset(const std::string& path) { std::filesystem::remove(root / (path + ".json")); }
 
     std::filesystem::path root;
+
+private:
+    static void ResetGameStatics()
+    {
+        Keelhart::Core::Runtime::Levels::LevelManager::ResetForTests();
+        Keelhart::Modules::Visual::Runtime::VisualManager::Reset();
+        Keelhart::Modules::Pooling::Runtime::PoolHandler::Reset();
+        Zq::ComponentStorage::ComponentStorage::Reset();
+        Core::Damagables::Damageable::ResetRegistry();
+    }
 };
