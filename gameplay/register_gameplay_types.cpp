@@ -10,6 +10,11 @@
 #include "gameplay/damage/damageable.h"
 #include "gameplay/damage/ragdoll.h"
 #include "gameplay/progress/towers_data.h"
+#include "gameplay/game_loop/game_logic.h"
+#include "gameplay/game_loop/game_loop_delays_config.h"
+#include "gameplay/game_loop/player_logic.h"
+#include "gameplay/game_loop/so_game_events_provider.h"
+#include "gameplay/game_loop/transform_context.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
@@ -142,6 +147,28 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<DamagableWithShield>("Misc.Damagables.DamagableWithShield");
         registry.Register<DamagableKiller>("Misc.Damagables.DamagableKiller");
         registry.Register<Misc::Physic::Ragdoll>("Misc.Physic.Ragdoll");
+    }
+
+    {
+        using namespace Keelhart::Core::Runtime::Game;
+        registry.Register<GameLoopDelaysConfig>("Keelhart.Core.Runtime.Game.GameLoopDelaysConfig");
+        registry.Register<GameStateHandler>("Keelhart.Core.Runtime.Game.GameStateHandler");
+        registry.Register<::Core::Game::InGameEarnedCurrency>("Core.Game.InGameEarnedCurrency");
+        registry.Register<GameLogic>("Keelhart.Core.Runtime.Game.GameLogic");
+        registry.Register<::Core::Game::Events::SoGameEventsProvider>("Core.Game.Events.SoGameEventsProvider");
+        using namespace Keelhart::Core::Runtime::Player;
+        registry.Register<Logic::SinglePlayer>("Keelhart.Core.Runtime.Player.Logic.SinglePlayer");
+        registry.Register<Logic::PlayerLogic>("Keelhart.Core.Runtime.Player.Logic.PlayerLogic");
+        registry.Class<Configuration::PlayerParameters>("Keelhart.Core.Runtime.Player.Configuration.PlayerParameters")
+            .Field("godMode", &Configuration::PlayerParameters::godMode);
+        using namespace Keelhart::Common::Runtime::Api::Context;
+        registry.Class<ITransformContextProvider>("Keelhart.Common.Runtime.Api.Context.ITransformContextProvider");
+        registry.Register<GlobalTransformContextProvider>("Keelhart.Common.Runtime.Api.Context.GlobalTransformContextProvider")
+            .Base<ITransformContextProvider>();
+        registry.Register<GlobalTransformContextRouter>("Keelhart.Common.Runtime.Api.Context.GlobalTransformContextRouter")
+            .Base<ITransformContextProvider>();
+        registry.Register<LocalTransformContextProvider>("Keelhart.Common.Runtime.Api.Context.LocalTransformContextProvider")
+            .Base<ITransformContextProvider>();
     }
 }
 

@@ -2,10 +2,23 @@
 
 #include "engine/scene_object.h"
 #include "engine/types/type_registry.h"
+#include "gameplay/levels/level_manager.h"
 
 namespace Misc::Damagables {
 
 void DamagableWithShield::OnAwake() { ShowShield(false); }
+
+void DamagableWithShield::OnEnabled()
+{
+    Damageable::OnEnabled();
+    Keelhart::Core::Runtime::Levels::LevelManager::LevelLoaded.Add({this, &DamagableWithShield::ResetData});
+}
+
+void DamagableWithShield::OnDisabled()
+{
+    Damageable::OnDisabled();
+    Keelhart::Core::Runtime::Levels::LevelManager::LevelLoaded.Remove({this, &DamagableWithShield::ResetData});
+}
 
 void DamagableWithShield::ResetData()
 {

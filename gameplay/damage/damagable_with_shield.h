@@ -24,6 +24,8 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     Engine::Routine Shield();

@@ -7,6 +7,7 @@
 #include "gameplay/damage/damage_collider.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/damage/ragdoll.h"
+#include "gameplay/levels/level_manager.h"
 #include "services/analytics/variable_tracker.h"
 #include "support/game_test.h"
 
@@ -331,8 +332,8 @@ TEST_F(DamageableTest, AShieldedBodyLosesOnePointPerShield)
     body->DealDamage(1.0f, Team::Enemy); // own team: rejected, yet shielded
     EXPECT_EQ(body->GetHP(), 2.0f);
     EXPECT_TRUE(body->IsShielded());
-    body->ResetData();
-    EXPECT_FALSE(body->IsShielded());
+    Keelhart::Core::Runtime::Levels::LevelManager::LevelLoaded.Invoke();
+    EXPECT_FALSE(body->IsShielded()) << "a level load ends the shield";
     EXPECT_FALSE(visual.IsActiveSelf());
 
     DamagableWithShield& weak = Body<DamagableWithShield>(Team::Enemy, 1, "weak");

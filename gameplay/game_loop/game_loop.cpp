@@ -1,0 +1,230 @@
+#include "gameplay/game_loop/game_logic.h"
+#include "gameplay/game_loop/game_loop_delays_config.h"
+#include "gameplay/game_loop/player_logic.h"
+#include "gameplay/game_loop/player_stats.h"
+#include "gameplay/game_loop/so_game_events_provider.h"
+#include "gameplay/game_loop/transform_context.h"
+
+#include "engine/types/type_registry.h"
+#include "gameplay/levels/level_manager.h"
+#include "gameplay/startup/run_events.h"
+#include "services/events/event_manager.h"
+
+namespace {
+
+using EventSystem::Runtime::Core::Managers::EventManager;
+using Keelhart::Core::Runtime::Levels::LevelManager;
+using Keelhart::Core::Runtime::Levels::Data::LevelDataBase;
+using Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes::CurrencyReward;
+
+// Stand-in for the sound module's facade: the end-of-run sounds are silent until it is part of the build.
+void PlaySoundFx(const char* /*soundName*/) {}
+
+} // namespace
+
+namespace Keelhart::Core::Runtime::Game {
+
+void GameLoopDelaysConfig::Bind(::Engine::TypeBuilder<GameLoopDelaysConfig>& type)
+{
+    type.Field("AfterWin", &GameLoopDelaysConfig::AfterWin).Field("AfterLose", &GameLoopDelaysConfig::AfterLose);
+}
+
+void GameStateHandler::OnCreated()
+{
+    EventManager::Add(GameStatesEM::StartGame, {this, &GameStateHandler::OnGameStarted}).AddTo(_disposal);
+    EventManager::Add(GameStatesEM::EndGame, {this, &GameStateHandler::OnGameEnded}).AddTo(_disposal);
+}
+
+void GameStateHandler::OnDestroyed() { _disposal.Dispose(); }
+
+void GameStateHandler::SetPause(bool) { IsPaused = !IsPaused; }
+
+void GameStateHandler::OnGameStarted()
+{
+    IsStarted = true;
+    Started.Invoke();
+}
+
+void GameStateHandler::OnGameEnded()
+{
+    IsStarted = false;
+    Ended.Invoke();
+}
+
+void GameLogic::OnCreated()
+{
+    _instance = this;
+    EventManager::Add(MainEnumEvent::NextLevel, {this, &GameLogic::NextLevel}).AddTo(_disposal);
+    EventManager::Add(MainEnumEvent::Restart, {this, &GameLogic::Restart}).AddTo(_disposal);
+    EventManager::Add(MainEnumEvent::Win, {this, &GameLogic::LevelWin}).AddTo(_disposal);
+    EventManager::Add(MainEnumEvent::Fail, {this, &GameLogic::LevelFail}).AddTo(_disposal);
+    EventManager::Add(MainEnumEvent::Pause, {this, &GameLogic::SetPause}).AddTo(_disposal);
+}
+
+void GameLogic::OnFirstFrame() { EventManager::Invoke(MainEnumEvent::Restart); }
+
+void GameLogic::OnDestroyed() { _disposal.Dispose(); }
+
+void GameLogic::Restart()
+{
+    PrepareGame();
+    StartGame();
+}
+
+void GameLogic::PrepareGame()
+{
+    EventManager::Invoke(MainEnumEvent::Clear);
+    // The data of the previous preparation: the level manager sets the new one as it builds.
+    EventManager::Invoke<LevelDataBase*>(MainEnumEvent::PrepareLevel, LevelManager::GetCurrentLevelData());
+    EventManager::Invoke<LevelDataBase*>(MainEnumEvent::PreparePlayer, LevelManager::GetCurrentLevelData());
+    EventManager::Invoke(MainEnumEvent::PrepareGame);
+    LevelManager::Restart();
+}
+
+void GameLogic::StartGame()
+{
+    ::Core::Player::PlayerStats::SetPlaysCount(::Core::Player::PlayerStats::GetPlaysCount() + 1);
+    GlobalParameters::SetAttemptCount(GlobalParameters::GetAttemptCount() + 1);
+    CallStartGameEvents();
+}
+
+void GameLogic::NextLevel()
+{
+    LevelManager::UnlockNextLevel();
+    EventManager::Invoke(MainEnumEvent::Restart);
+}
+
+void GameLogic::LevelWin()
+{
+    if (!States->IsStarted)
+        return;
+    ::Core::Player::PlayerStats::SetWinsCount(::Core::Player::PlayerStats::GetWinsCount() + 1);
+    CallEndGameEvents();
+    CallLevelWinEvents();
+    InvokeAtTime(GameLoopDelaysConfig::Instance()->AfterWin, [this] { LevelWinPopup(); });
+}
+
+void GameLogic::LevelFail()
+{
+    if (!States->IsStarted)
+        return;
+    CallEndGameEvents();
+    CallLevelFailEvents();
+    InvokeAtTime(GameLoopDelaysConfig::Instance()->AfterLose, [this] { LevelFailPopup(); });
+}
+
+void GameLogic::SetPause() { States->IsPaused = !States->IsPaused; }
+
+void GameLogic::LevelWinPopup()
+{
+    PlaySoundFx("Win");
+    EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, _earned->GenerateReward());
+}
+
+void GameLogic::LevelFailPopup()
+{
+    PlaySoundFx("Lose");
+    EventManager::Invoke(PopupsEnum::OpenLosePopup);
+}
+
+void GameLogic::CallStartGameEvents() { EventManager::Invoke(PopupsEnum::OpenStartGame); }
+void GameLogic::CallEndGameEvents() { EventManager::Invoke(GameStatesEM::EndGame); }
+void GameLogic::CallLevelWinEvents() { EventManager::Invoke(GameStatesEM::OnWin); }
+void GameLogic::CallLevelFailEvents() { EventManager::Invoke(GameStatesEM::OnFail); }
+
+void GameLogic::Bind(::Engine::TypeBuilder<GameLogic>& type)
+{
+    type.Field("States", &GameLogic::States).Field("_earned", &GameLogic::_earned);
+}
+
+} // namespace Keelhart::Core::Runtime::Game
+
+namespace Core::Game {
+
+CurrencyReward InGameEarnedCurrency::GenerateReward() const { return CurrencyReward(ObservedCurrency, _count); }
+
+void InGameEarnedCurrency::OnEnabled()
+{
+    ObservedCurrency->CountChanged.Add({this, &InGameEarnedCurrency::OnCountChanged});
+    EventManager::Add(GameStatesEM::EndGame, {this, &InGameEarnedCurrency::ResetEarned}).AddTo(_disposal);
+}
+
+void InGameEarnedCurrency::OnDisabled()
+{
+    if (ObservedCurrency)
+        ObservedCurrency->CountChanged.Remove({this, &InGameEarnedCurrency::OnCountChanged});
+    _disposal.Dispose();
+}
+
+void InGameEarnedCurrency::OnCountChanged(int different) { _count += different; }
+
+void InGameEarnedCurrency::Bind(::Engine::TypeBuilder<InGameEarnedCurrency>& type)
+{
+    type.Field("ObservedCurrency", &InGameEarnedCurrency::ObservedCurrency);
+}
+
+void Events::SoGameEventsProvider::OnCreated() { _handler = GetComponent<Keelhart::Core::Runtime::Game::GameStateHandler>(); }
+
+void Events::SoGameEventsProvider::OnEnabled()
+{
+    _handler->Started.Add({this, &SoGameEventsProvider::OnStarted});
+    _handler->Ended.Add({this, &SoGameEventsProvider::OnEnded});
+}
+
+void Events::SoGameEventsProvider::OnDisabled()
+{
+    if (!_handler)
+        return;
+    _handler->Started.Remove({this, &SoGameEventsProvider::OnStarted});
+    _handler->Ended.Remove({this, &SoGameEventsProvider::OnEnded});
+}
+
+void Events::SoGameEventsProvider::OnStarted()
+{
+    if (_gameStarted)
+        _gameStarted->Invoke();
+}
+
+void Events::SoGameEventsProvider::OnEnded()
+{
+    if (_gameEnded)
+        _gameEnded->Invoke();
+}
+
+void Events::SoGameEventsProvider::Bind(::Engine::TypeBuilder<SoGameEventsProvider>& type)
+{
+    type.Field("_gameStarted", &SoGameEventsProvider::_gameStarted).Field("_gameEnded", &SoGameEventsProvider::_gameEnded);
+}
+
+} // namespace Core::Game
+
+namespace Keelhart::Core::Runtime::Player::Logic {
+
+void SinglePlayer::Bind(::Engine::TypeBuilder<SinglePlayer>& type) { type.Field("Damageable", &SinglePlayer::Damageable); }
+
+void PlayerLogic::OnCreated()
+{
+    EventManager::Add<LevelDataBase*>(MainEnumEvent::PreparePlayer, {this, &PlayerLogic::Initialize}).AddTo(_disposal);
+    EventManager::Add(MainEnumEvent::GeneratePlayer, {this, &PlayerLogic::GeneratePlayer}).AddTo(_disposal);
+    EventManager::Add(GameStatesEM::OnFail, {this, &PlayerLogic::OnFail}).AddTo(_disposal);
+}
+
+void PlayerLogic::OnDestroyed() { _disposal.Dispose(); }
+
+void PlayerLogic::Initialize(LevelDataBase*) { EventManager::Invoke(MainEnumEvent::GeneratePlayer); }
+
+void PlayerLogic::GeneratePlayer()
+{
+    EventManager::Invoke<SinglePlayer*>(GenerateEnumEM::SetPlayer, SinglePlayer::Instance());
+}
+
+} // namespace Keelhart::Core::Runtime::Player::Logic
+
+namespace Keelhart::Common::Runtime::Api::Context {
+
+void GlobalTransformContextProvider::Bind(::Engine::TypeBuilder<GlobalTransformContextProvider>& type)
+{
+    type.Field("Root", &GlobalTransformContextProvider::_root);
+}
+
+} // namespace Keelhart::Common::Runtime::Api::Context
