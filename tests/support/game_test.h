@@ -1,6 +1,6 @@
 // game_test.h: EngineTest with the game's types registered and the game's static facades reset.
 //
-// - The core, services and gameplay layers are registered in TypeRegistry::Main() (once; it is
+// - The core, services, gameplay and ui layers are registered in TypeRegistry::Main() (once; it is
 //   idempotent anyway).
 // - The event manager's registries are cleared before and after each test, SaveManager takes
 //   its back end from SaveConfig again, and the saved-progress caches are dropped.
@@ -17,6 +17,7 @@
 #include "services/save/save_manager.h"
 #include "services/events/dynamic_event_manager.h"
 #include "services/events/event_manager.h"
+#include "ui/register_ui_types.h"
 #include "support/engine_test.h"
 
 #include <atomic>
@@ -32,6 +33,7 @@ protected:
         Tidewall::RegisterCoreTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterServicesTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterGameplayTypes(Engine::TypeRegistry::Main());
+        Tidewall::RegisterUiTypes(Engine::TypeRegistry::Main());
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
