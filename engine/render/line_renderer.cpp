@@ -1,6 +1,9 @@
 #include "engine/render/line_renderer.h"
 
+#include "engine/time.h"
 #include "engine/transform.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -26,6 +29,19 @@ std::vector<Vector3> LineRenderer::GetWorldPositions() const
     for (const Vector3& p : positions)
         world.push_back(GetTransform().TransformPoint(p));
     return world;
+}
+
+void TrailRenderer::OnLateFrame()
+{
+    float dt = Time::DeltaTime();
+    for (Point& p : points)
+        p.age += dt;
+    std::erase_if(points, [this](const Point& p) { return p.age > time; });
+    if (!emitting)
+        return;
+    Vector3 here = GetTransform().GetPosition();
+    if (points.empty() || Vec3::Distance(points.back().position, here) >= minVertexDistance)
+        points.push_back({here, 0.0f});
 }
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 //
 // - LineRenderer points are in world space by default (local to the transform otherwise); width
 //   and colour run from the start to the end of the line.
+// - TrailRenderer records its world position each frame (late, after the frame's motion) while
+//   emitting, dropping points older than `time` seconds; Clear() forgets them (pooled bullets).
 // - Text3D is text placed in the world (labels over towers and corpses), drawn facing -z of its
 //   transform, `characterSize` world units per em at font size 10 (the reference size).
 #pragma once
@@ -39,6 +41,35 @@ public:
 
 private:
     std::vector<Vector3> positions;
+};
+
+class TrailRenderer final : public Renderer {
+    ENG_OBJECT(TrailRenderer, Renderer)
+public:
+    struct Point {
+        Vector3 position{0.0f};
+        float age = 0.0f;
+    };
+
+    float time = 5.0f;              ///< seconds a point lives
+    float minVertexDistance = 0.1f; ///< world units between recorded points
+    bool emitting = true;
+    float startWidth = 0.1f;
+    float endWidth = 0.0f;
+    Color startColor = Color::White();
+    Color endColor = Color::Clear();
+
+    /// Oldest first.
+    const std::vector<Point>& GetPoints() const { return points; }
+    int GetPositionCount() const { return static_cast<int>(points.size()); }
+    void Clear() { points.clear(); }
+
+protected:
+    void OnLateFrame() override;
+    void OnDisabled() override { points.clear(); }
+
+private:
+    std::vector<Point> points;
 };
 
 enum class TextAlignment : int { Left = 0, Center = 1, Right = 2 };

@@ -2,10 +2,16 @@
 
 #include "engine/log.h"
 #include "engine/tween/tween_system.h"
+#include "engine/world.h"
 
 namespace Engine {
 
-TweenSystem* Tween::Resolve() const { return TweenSystem::IsLive(system) ? system : nullptr; }
+Tween::Tween(TweenSystem* owner, uint32_t slot, uint32_t slotGeneration)
+    : system(owner), serial(owner ? owner->GetSerial() : 0), index(slot), generation(slotGeneration)
+{
+}
+
+TweenSystem* Tween::Resolve() const { return TweenSystem::IsLive(system, serial) ? system : nullptr; }
 
 #define ENG_TWEEN_SLOT(fallback)                                                                                       \
     TweenSystem* sys = Resolve();                                                                                      \
@@ -173,6 +179,11 @@ void Tween::Pause()
 void Tween::Play()
 {
     ENG_TWEEN_SLOT()
+    if (s->paused && sys->world != nullptr && sys->world->InFrame()) {
+        // Resumed during a frame: the frame's time passed while it was paused.
+        s->createdFrame = sys->world->GetTime().frameCount;
+        s->createdInFrame = true;
+    }
     s->paused = false;
 }
 

@@ -5,8 +5,9 @@
 //   s.Append(Tweens::Scale(transform, 1.2f, 0.1f)).AppendInterval(0.2f).AppendCallback(ping);
 //
 // Timing rules (see tween_system.h for the frame phases):
-// - A tween never advances in the frame it was created in, and no callback of it runs inside the
-//   call that made it. It completes in the first frame whose clock has reached delay + duration × loops.
+// - A tween never advances in the frame it was created in (nor in the frame a paused tween is played
+//   again), and no callback of it runs inside the call that made it. It completes in the first
+//   frame whose clock has reached delay + duration × loops.
 // - Start values are read when the tween starts (after its delay), not when it is made.
 // - Scaled tweens follow the game clock (frozen at time scale 0); SetUpdate(..., true) runs on the
 //   unscaled clock.
@@ -85,13 +86,11 @@ public:
 
 protected:
     friend class TweenSystem;
-    Tween(TweenSystem* owner, uint32_t slot, uint32_t slotGeneration)
-        : system(owner), index(slot), generation(slotGeneration)
-    {
-    }
+    Tween(TweenSystem* owner, uint32_t slot, uint32_t slotGeneration);
     TweenSystem* Resolve() const;
 
     TweenSystem* system = nullptr;
+    uint64_t serial = 0; // which system: a new world's system may reuse an old one's address
     uint32_t index = 0;
     uint32_t generation = 0;
 };

@@ -29,14 +29,19 @@ Quaternion ToQuaternion(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z
 
 } // namespace
 
-TweenSystem::TweenSystem() { LiveSystems().push_back(this); }
+TweenSystem::TweenSystem()
+{
+    static uint64_t nextSerial = 1;
+    serial = nextSerial++;
+    LiveSystems().push_back(this);
+}
 
 TweenSystem::~TweenSystem() { std::erase(LiveSystems(), this); }
 
-bool TweenSystem::IsLive(const TweenSystem* system)
+bool TweenSystem::IsLive(const TweenSystem* system, uint64_t serial)
 {
     const auto& live = LiveSystems();
-    return system != nullptr && std::find(live.begin(), live.end(), system) != live.end();
+    return system != nullptr && std::find(live.begin(), live.end(), system) != live.end() && system->serial == serial;
 }
 
 TweenSystem& TweenSystem::Of(World& w)

@@ -37,8 +37,9 @@ public:
     static TweenSystem& Of(World& world);
     /// Of(World::Current()).
     static TweenSystem& Current();
-    /// Whether `system` still exists (handles check this before use).
-    static bool IsLive(const TweenSystem* system);
+    /// Whether `system` still exists and is the one numbered `serial` (handles check this).
+    static bool IsLive(const TweenSystem* system, uint64_t serial);
+    uint64_t GetSerial() const { return serial; }
 
     /// Interpolates `components` channels of the property from its value at start to `end`.
     Tween CreateValue(Object& target, TweenAccess access, Vector4 end, float duration);
@@ -164,6 +165,7 @@ private:
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> order; // top-level tweens in creation order
     World* world = nullptr;
+    uint64_t serial = 0;
     bool stepping = false;
     bool needsCompact = false;
 };

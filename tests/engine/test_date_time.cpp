@@ -2,6 +2,8 @@
 
 #include "engine/text.h"
 
+#include "support/german_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -391,18 +393,12 @@ TEST_F(DateTimeTest, TextIgnoresTheProcessLocale)
     };
     const std::string expected = sample();
 
-    std::locale previous;
-    try {
-        std::locale::global(std::locale("de_DE.UTF-8"));
-    } catch (const std::runtime_error&) {
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    std::string underLocale;
+    {
+        GermanLocale german;
+        if (!german.IsActive())
+            GTEST_SKIP() << GermanLocale::MissingMessage;
+        underLocale = sample();
     }
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
-    char probe[16];
-    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    const std::string underLocale = sample();
-    std::locale::global(previous);
-    std::setlocale(LC_ALL, "C");
-    ASSERT_STREQ(probe, "1,5");
     EXPECT_EQ(underLocale, expected);
 }

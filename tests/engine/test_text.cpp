@@ -1,5 +1,7 @@
 #include "engine/text.h"
 
+#include "support/german_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -391,19 +393,12 @@ TEST(Text, IgnoresTheProcessLocale)
     const std::string expected = sample();
     ASSERT_EQ(expected, "1234.5 1,234,567.89 2.25 12.5 % 0.1 -1.00E-007 1234.5 -0.25");
 
-    std::locale previous;
-    try {
-        std::locale::global(std::locale("de_DE.UTF-8"));
-    } catch (const std::runtime_error&) {
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    std::string underLocale;
+    {
+        GermanLocale german;
+        if (!german.IsActive())
+            GTEST_SKIP() << GermanLocale::MissingMessage;
+        underLocale = sample();
     }
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
-    // Prove the locale is live: C formatting now writes a decimal comma.
-    char probe[16];
-    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    const std::string underLocale = sample();
-    std::locale::global(previous);
-    std::setlocale(LC_ALL, "C");
-    ASSERT_STREQ(probe, "1,5");
     EXPECT_EQ(underLocale, expected);
 }

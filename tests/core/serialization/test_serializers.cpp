@@ -11,6 +11,7 @@
 #include <locale>
 #include <sstream>
 
+#include "support/german_locale.h"
 #include "support/save_records.h"
 
 using namespace Keelhart::Modules::Utils::Serialization;
@@ -148,13 +149,9 @@ TEST(JsonSerializer, WritesScalarsAsJsonScalarsWithoutTheLocale)
 {
     RegisterSaveRecords();
     // A German process locale writes "1,5" through printf and iostreams; save data never does.
-    std::locale previous;
-    try {
-        previous = std::locale::global(std::locale("de_DE.UTF-8"));
-    } catch (const std::runtime_error&) {
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
-    }
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    GermanLocale german;
+    if (!german.IsActive())
+        GTEST_SKIP() << GermanLocale::MissingMessage;
     JsonSerializer json;
     auto text = [&](const auto& value) {
         std::ostringstream stream;
@@ -179,8 +176,6 @@ TEST(JsonSerializer, WritesScalarsAsJsonScalarsWithoutTheLocale)
     EXPECT_NE(xmlText.str().find("<f>2.5</f>"), std::string::npos) << xmlText.str();
     std::istringstream xmlStream(xmlText.str());
     EXPECT_EQ(xml.Deserialize<float>(xmlStream), 2.5f);
-    std::setlocale(LC_ALL, "C");
-    std::locale::global(previous);
 }
 
 TEST(BinarySerializer, StoresAVector3AsTheMembersXYZ)

@@ -116,3 +116,20 @@ TEST_F(RenderTest, LinesKeepTheirPointsAndLocalLinesFollowTheTransform)
     line.endWidth = 0;
     EXPECT_FLOAT_EQ(line.WidthAt(0.25f), 0.75f);
 }
+
+TEST_F(RenderTest, TrailsRecordTheirPathAndForgetOldPoints)
+{
+    auto& trail = SceneObject::Create("bullet").AddComponent<TrailRenderer>();
+    trail.time = 0.5f;
+    trail.minVertexDistance = 0.5f;
+    for (int i = 0; i < 4; ++i) {
+        trail.GetTransform().SetPosition({static_cast<float>(i), 0, 0});
+        Step(1, 0.2f);
+    }
+    trail.GetTransform().SetPosition({3.2f, 0, 0});
+    Step(1, 0.2f);
+    ASSERT_EQ(trail.GetPositionCount(), 2) << "points older than 0.5 s are gone; a short step adds none";
+    EXPECT_EQ(trail.GetPoints().front().position, Vector3(2, 0, 0));
+    trail.Clear();
+    EXPECT_EQ(trail.GetPositionCount(), 0);
+}

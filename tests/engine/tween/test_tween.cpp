@@ -1,3 +1,4 @@
+#include "engine/tween/tween_animation.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
@@ -301,4 +302,75 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndKeepTheirShape)
     EXPECT_NEAR(EvaluateEase(Ease::Flash, 1.0f, 2.0f), 0.0f, 1e-5f);
     EXPECT_TRUE(IsValidEase(35));
     EXPECT_FALSE(IsValidEase(36));
+}
+
+TEST_F(TweenTest, AuthoredTweenAnimationsPlayAndChainThroughTheirCompletion)
+{
+    auto& first = object.AddComponent<TweenAnimation>();
+    first.kind = TweenAnimationKind::LocalMove;
+    first.endValue = {1, 0, 0};
+    first.duration = 0.5f;
+    first.ease = Ease::Linear;
+    first.autoPlay = false;
+    SceneObject& other = SceneObject::Create("other");
+    auto& second = other.AddComponent<TweenAnimation>();
+    second.kind = TweenAnimationKind::Scale;
+    second.endValue = {2, 2, 2};
+    second.duration = 0.5f;
+    second.ease = Ease::Linear;
+    second.autoPlay = false;
+    first.onComplete += Delegate<>(&second, &TweenAnimation::Play);
+
+    Step(4, 0.25f);
+    EXPECT_EQ(transform.GetLocalPosition().x, 0.0f) << "waits for Play";
+    first.Play();
+    Step(2, 0.25f);
+    EXPECT_EQ(transform.GetLocalPosition().x, 1.0f);
+    Step(1, 0.25f);
+    EXPECT_NEAR(other.GetTransform().GetLocalScale().x, 1.5f, 1e-4f);
+    Step(1, 0.25f);
+    EXPECT_EQ(other.GetTransform().GetLocalScale(), Vector3(2.0f));
+}
+
+TEST(TweenHandles, AHandleFromAnEndedWorldStaysDead)
+{
+    Tween stale;
+    {
+        World first;
+        stale = Tweens::MoveX(SceneObject::Create("x").GetTransform(), 1.0f, 1.0f);
+        EXPECT_TRUE(stale.IsActive());
+    }
+    World second;
+    Tween fresh = Tweens::MoveX(SceneObject::Create("y").GetTransform(), 1.0f, 1.0f);
+    EXPECT_FALSE(stale.IsActive()) << "even when the new system reuses the old one's memory";
+    stale.Kill();
+    EXPECT_TRUE(fresh.IsActive());
+}
+
+TEST_F(TweenTest, SequencesPrependLoopAndRefuseLateChanges)
+{
+    SceneObject& other = SceneObject::Create("other");
+    int pings = 0;
+    Sequence sequence = Tweens::MakeSequence();
+    sequence.Append(Tweens::LocalMoveX(transform, 2.0f, 0.5f).SetEase(Ease::Linear))
+        .InsertCallback(0.25f, [&] { ++pings; })
+        .Prepend(Tweens::LocalMoveY(other.GetTransform(), 1.0f, 0.5f).SetEase(Ease::Linear));
+    sequence.SetLoops(2, LoopType::Restart);
+    EXPECT_FLOAT_EQ(sequence.GetDuration(), 1.0f);
+    Step(1, 0.25f);
+    EXPECT_NEAR(other.GetTransform().GetLocalPosition().y, 0.5f, 1e-4f) << "the prepended tween plays first";
+    EXPECT_EQ(transform.GetLocalPosition().x, 0.0f);
+    EXPECT_EQ(pings, 0) << "the callback moved with the rest";
+    Step(2, 0.25f);
+    EXPECT_EQ(pings, 1);
+    EXPECT_NEAR(transform.GetLocalPosition().x, 1.0f, 1e-4f);
+    sequence.Append(Tweens::ScaleX(transform, 2.0f, 1.0f));
+    EXPECT_EQ(log.Count(LogLevel::Error, "cannot change once it has started"), 1);
+    Step(1, 0.25f);
+    Step(1, 0.25f);
+    EXPECT_NEAR(other.GetTransform().GetLocalPosition().y, 0.5f, 1e-4f) << "second loop restarts the timeline";
+    Step(3, 0.25f);
+    EXPECT_EQ(pings, 2);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_EQ(transform.GetLocalPosition().x, 2.0f);
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_pager.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
@@ -352,4 +353,50 @@ TEST_F(UiTest, FadesAndFillsTweenUiValues)
     EXPECT_EQ(group.GetAlpha(), 0.0f);
     EXPECT_EQ(image.GetFillAmount(), 1.0f);
     EXPECT_EQ(image.GetColor(), Color(1, 1, 1, 0.5f));
+}
+
+TEST_F(UiTest, PagersSettleOnTheNearestPageOrFollowASwipe)
+{
+    auto& viewport = Make<RectMask>(canvas.GetTransform(), "viewport", {0, 0}, {400, 400});
+    auto& scroll = viewport.GetSceneObject().AddComponent<ScrollView>();
+    auto& pager = viewport.GetSceneObject().AddComponent<ScrollPager>();
+    auto& content = Make(viewport.GetTransform(), "content", {0, 0}, {1200, 400});
+    content.GetRectTransform().SetPivot({0, 0.5f});
+    content.GetRectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
+    content.GetRectTransform().SetAnchoredPosition({0, 0});
+    for (int i = 0; i < 3; ++i) {
+        auto& page = Make(content.GetTransform(), "page", {0, 0}, {400, 400});
+        page.GetRectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
+        page.GetRectTransform().SetAnchoredPosition({200.0f + 400.0f * static_cast<float>(i), 0});
+    }
+    scroll.content = Ref<RectTransform>(&content.GetRectTransform());
+    scroll.vertical = false;
+    std::vector<int> pages;
+    pager.onPageChanged += [&](int p) { pages.push_back(p); };
+    EXPECT_EQ(pager.GetPageCount(), 3);
+
+    pager.GoToPage(2, true);
+    EXPECT_NEAR(content.GetRectTransform().GetAnchoredPosition().x, -800.0f, 1e-3f);
+    EXPECT_NEAR(scroll.GetHorizontalNormalizedPosition(), 1.0f, 1e-4f);
+
+    // A slow drag of 150 px settles back on the same page.
+    Press(Screen({0, 0}));
+    MoveTo(Screen({20, 0}));
+    for (int x = 25; x <= 170; x += 5)
+        MoveTo(Screen({static_cast<float>(x), 0}));
+    Step(30);
+    Release(Screen({170, 0}));
+    Step(120);
+    EXPECT_EQ(pager.GetCurrentPage(), 2);
+    EXPECT_NEAR(content.GetRectTransform().GetAnchoredPosition().x, -800.0f, 1e-3f);
+
+    // A quick swipe right turns back one page.
+    Press(Screen({0, 0}));
+    MoveTo(Screen({20, 0}));
+    MoveTo(Screen({60, 0}));
+    Release(Screen({60, 0}));
+    Step(120);
+    EXPECT_EQ(pager.GetCurrentPage(), 1);
+    EXPECT_NEAR(content.GetRectTransform().GetAnchoredPosition().x, -400.0f, 1e-3f);
+    EXPECT_EQ(pages, (std::vector<int>{2, 1}));
 }
