@@ -4,6 +4,7 @@
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
+#include "gameplay/startup/main_event_components.h"
 #include "gameplay/startup/run_events.h"
 #include "gameplay/startup/runtime_dispatcher.h"
 
@@ -59,6 +60,8 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
     using namespace Keelhart::Core::Runtime::App;
     using namespace Keelhart::Tidewall::Runtime::Configurations;
     registry.Register<Core::RuntimeDispatcher>("Core.RuntimeDispatcher");
+    registry.Register<EventSystem::GameEvents::MainEventListener>("EventSystem.GameEvents.MainEventListener");
+    registry.Register<EventSystem::GameEvents::MainEventSender>("EventSystem.GameEvents.MainEventSender");
     registry.Register<ApplicationConfig>("Keelhart.Core.Runtime.App.ApplicationConfig");
     registry.Register<LoadingConfig>("Keelhart.Core.Runtime.App.LoadingConfig");
     registry.Register<LevelMovingConfig>("Keelhart.Tidewall.Runtime.Configurations.LevelMovingConfig");

@@ -1,6 +1,23 @@
 #include "services/register_services_types.h"
 
 #include "engine/types/type_registry.h"
+#include "services/analytics/analytics_config.h"
+#include "services/analytics/currency_tracker.h"
+#include "services/analytics/tracking_variable.h"
+#include "services/analytics/variable_data.h"
+#include "services/asset_events/game_event.h"
+#include "services/asset_events/game_event_listener.h"
+#include "services/asset_events/game_event_sender.h"
+#include "services/asset_events/game_variable.h"
+#include "services/economy/currency.h"
+#include "services/economy/currency_config.h"
+#include "services/economy/mono_product.h"
+#include "services/economy/prices.h"
+#include "services/economy/products.h"
+#include "services/economy/rewards.h"
+#include "services/events/toolkit/event_listener_view.h"
+#include "services/events/toolkit/listener_views.h"
+#include "services/events/toolkit/toolkit_game_event.h"
 #include "services/save/file_save_service.h"
 #include "services/save/preferences_save_service.h"
 #include "services/save/save_config.h"
@@ -9,19 +26,114 @@ namespace Tidewall {
 
 void RegisterServicesTypes(Engine::TypeRegistry& registry)
 {
-    using namespace Keelhart::Modules::Saving::Runtime;
-    registry.Class<Interfaces::IRawSaveService>("Keelhart.Modules.Saving.Runtime.Interfaces.IRawSaveService");
-    registry.Class<Services::PreferencesSaveService>("Keelhart.Modules.Saving.Runtime.Services.PreferencesSaveService")
-        .Base<Interfaces::IRawSaveService>();
-    registry.Enum<Data::SaveGamePath>("Keelhart.Modules.Saving.Runtime.Data.SaveGamePath")
-        .Value("PersistentDataPath", Data::SaveGamePath::PersistentDataPath)
-        .Value("DataPath", Data::SaveGamePath::DataPath);
-    registry.Class<Services::FileSaveService>("Keelhart.Modules.Saving.Runtime.Services.FileSaveService")
-        .Base<Interfaces::IRawSaveService>()
-        .Field("_folderName", &Services::FileSaveService::_folderName)
-        .Field("_fileFormat", &Services::FileSaveService::_fileFormat)
-        .Field("_saveGameFolder", &Services::FileSaveService::_saveGameFolder);
-    registry.Register<Configuration::SaveConfig>("Keelhart.Modules.Saving.Runtime.Configuration.SaveConfig");
+    {
+        using namespace Keelhart::Modules::Saving::Runtime;
+        registry.Class<Interfaces::IRawSaveService>("Keelhart.Modules.Saving.Runtime.Interfaces.IRawSaveService");
+        registry
+            .Class<Services::PreferencesSaveService>("Keelhart.Modules.Saving.Runtime.Services.PreferencesSaveService")
+            .Base<Interfaces::IRawSaveService>();
+        registry.Enum<Data::SaveGamePath>("Keelhart.Modules.Saving.Runtime.Data.SaveGamePath")
+            .Value("PersistentDataPath", Data::SaveGamePath::PersistentDataPath)
+            .Value("DataPath", Data::SaveGamePath::DataPath);
+        registry.Class<Services::FileSaveService>("Keelhart.Modules.Saving.Runtime.Services.FileSaveService")
+            .Base<Interfaces::IRawSaveService>()
+            .Field("_folderName", &Services::FileSaveService::_folderName)
+            .Field("_fileFormat", &Services::FileSaveService::_fileFormat)
+            .Field("_saveGameFolder", &Services::FileSaveService::_saveGameFolder);
+        registry.Register<Configuration::SaveConfig>("Keelhart.Modules.Saving.Runtime.Configuration.SaveConfig");
+    }
+    {
+        using namespace Utils::SO::Events;
+        registry.Class<Void>("Utils.SO.Events.Void");
+        registry.Register<VoidEvent>("Utils.SO.Events.VoidEvent");
+        registry.Register<IntEvent>("Utils.SO.Events.IntEvent");
+        registry.Register<BoolEvent>("Utils.SO.Events.BoolEvent");
+        registry.Register<VoidListener>("Utils.SO.Events.VoidListener");
+        registry.Register<IntListener>("Utils.SO.Events.IntListener");
+        registry.Register<BoolListener>("Utils.SO.Events.BoolListener");
+        registry.Register<Senders::DifferentTypes::VoidSender>("Utils.SO.Events.Senders.DifferentTypes.VoidSender");
+        using namespace Utils::ScriptableVariables;
+        registry.Register<IntVariable>("Utils.ScriptableVariables.IntVariable");
+        registry.Register<FloatVariable>("Utils.ScriptableVariables.FloatVariable");
+    }
+    {
+        using namespace EventSystem::Integrations::Toolkit;
+        using Keelhart::Modules::Events::Integrations::Toolkit::Registration::Senders::VoidSender;
+        registry.Class<SO::Structs::Void>("EventSystem.Integrations.Toolkit.SO.Structs.Void");
+        registry.Register<SO::Events::VoidGameEvent>("EventSystem.Integrations.Toolkit.SO.Events.VoidGameEvent");
+        registry.Register<VoidListenerView>("EventSystem.Integrations.Toolkit.VoidListenerView");
+        registry.Register<VoidSender>("Keelhart.Modules.Events.Integrations.Toolkit.Registration.Senders.VoidSender");
+        registry.Class<ListenerContainer>("EventSystem.Runtime.Core.Registration.IEventListenerContainer");
+        registry.Register<SingleEventContainer>("EventSystem.Integrations.Toolkit.SingleEventContainer")
+            .Base<ListenerContainer>();
+        registry.Register<GameEventContainer>("EventSystem.Integrations.Toolkit.GameEventContainer")
+            .Base<ListenerContainer>();
+        registry.Register<EventListenerView>("EventSystem.Integrations.Toolkit.EventListenerView");
+    }
+    {
+        using namespace Keelhart::Meta::Runtime::Economic;
+        registry.Register<Currencies::Currency>("Keelhart.Meta.Runtime.Economic.Currencies.Currency");
+        registry.Register<Currencies::LimitedCurrency>("Keelhart.Meta.Runtime.Economic.Currencies.LimitedCurrency");
+        registry.Register<Currencies::RuntimeCurrency>("Keelhart.Meta.Runtime.Economic.Currencies.RuntimeCurrency");
+        registry.Register<Currencies::CurrencyConfig>("Keelhart.Meta.Runtime.Economic.Currencies.CurrencyConfig");
+
+        using Prices::Interfaces::IPrice;
+        registry.Class<IPrice>("Keelhart.Meta.Runtime.Economic.Prices.Interfaces.IPrice");
+        registry
+            .Register<Prices::DifferentTypes::CurrencyPrice>(
+                "Keelhart.Meta.Runtime.Economic.Prices.DifferentTypes.CurrencyPrice")
+            .Base<IPrice>();
+        registry.Register<Prices::DifferentTypes::Free>("Keelhart.Meta.Runtime.Economic.Prices.DifferentTypes.Free")
+            .Base<IPrice>();
+        registry
+            .Register<Prices::DifferentTypes::MultiplePrice>(
+                "Keelhart.Meta.Runtime.Economic.Prices.DifferentTypes.MultiplePrice")
+            .Base<IPrice>();
+
+        using Rewards::Interfaces::IReward;
+        registry.Class<IReward>("Keelhart.Meta.Runtime.Economic.Rewards.Interfaces.IReward");
+        registry
+            .Register<Rewards::DifferentTypes::CurrencyReward>(
+                "Keelhart.Meta.Runtime.Economic.Rewards.DifferentTypes.CurrencyReward")
+            .Base<IReward>();
+        registry
+            .Register<Rewards::DifferentTypes::CustomEventReward>(
+                "Keelhart.Meta.Runtime.Economic.Rewards.DifferentTypes.CustomEventReward")
+            .Base<IReward>();
+        registry
+            .Register<Rewards::DifferentTypes::VoidEventReward>(
+                "Keelhart.Meta.Runtime.Economic.Rewards.DifferentTypes.VoidEventReward")
+            .Base<IReward>();
+        registry
+            .Register<Rewards::DifferentTypes::IntEventReward>(
+                "Keelhart.Meta.Runtime.Economic.Rewards.DifferentTypes.IntEventReward")
+            .Base<IReward>();
+        registry.Register<::Core::Meta::Economic::Rewards::ChestReward>("Core.Meta.Economic.Rewards.ChestReward")
+            .Base<IReward>();
+
+        registry.Class<Products::Interfaces::IProduct>("Keelhart.Meta.Runtime.Economic.Products.Interfaces.IProduct");
+        registry.Register<Products::Product>("Keelhart.Meta.Runtime.Economic.Products.Product")
+            .Base<Products::Interfaces::IProduct>();
+        registry.Register<Products::ProductEvents>("Keelhart.Meta.Runtime.Economic.Products.ProductEvents");
+        registry.Register<Products::MonoProduct>("Keelhart.Meta.Runtime.Economic.Products.MonoProduct");
+    }
+    {
+        using namespace Core::Meta::Analytics;
+        registry.Enum<TrackingVariableType>("Core.Meta.Analytics.TrackingVariableType")
+            .Value("Int", TrackingVariableType::Int)
+            .Value("Float", TrackingVariableType::Float);
+        registry.Enum<TrackingType>("Core.Meta.Analytics.TrackingType")
+            .Value("Max", TrackingType::Max)
+            .Value("Current", TrackingType::Current)
+            .Value("Added", TrackingType::Added)
+            .Value("Reduced", TrackingType::Reduced);
+        registry.Register<VariableData>("Core.Meta.Analytics.VariableData");
+        registry.Register<AnalyticsConfig>("Core.Meta.Analytics.AnalyticsConfig");
+        registry.Register<Keelhart::Meta::Runtime::Analytics::TrackingVariable>(
+            "Keelhart.Meta.Runtime.Analytics.TrackingVariable");
+        registry.Register<CurrencyTracker::Data>("Core.Meta.Analytics.CurrencyTracker+Data");
+        registry.Register<CurrencyTracker>("Core.Meta.Analytics.CurrencyTracker");
+    }
 }
 
 } // namespace Tidewall

@@ -265,6 +265,9 @@ template <class C, class A> struct MethodTraits<void (C::*)(A)> {
     using Argument = A;
 };
 template <class C, class A> struct MethodTraits<void (C::*)(A) noexcept> : MethodTraits<void (C::*)(A)> {};
+// A method that returns a value binds too; the result is dropped (buttons bound to a query).
+template <class R, class C> struct MethodTraits<R (C::*)()> : MethodTraits<void (C::*)()> {};
+template <class R, class C, class A> struct MethodTraits<R (C::*)(A)> : MethodTraits<void (C::*)(A)> {};
 
 template <class A> struct RefTarget {
     using Type = void;
@@ -328,7 +331,8 @@ public:
         return *this;
     }
 
-    /// A bindable method: void() or void(A) with A a bool, number, text, enum or object reference.
+    /// A bindable method: R() or R(A) with A a bool, number, text, enum or object reference; a
+    /// returned value is dropped.
     template <class F> TypeBuilder& Method(std::string name, F method)
     {
         using Traits = Detail::MethodTraits<F>;

@@ -2,8 +2,8 @@
 //
 // - The core, services, gameplay and ui layers are registered in TypeRegistry::Main() (once; it is
 //   idempotent anyway).
-// - The event manager's registries are cleared before and after each test, SaveManager takes
-//   its back end from SaveConfig again, and the saved-progress caches are dropped.
+// - The event manager's registries and the statistics are cleared before and after each test,
+//   SaveManager takes its back end from SaveConfig again, and the saved-progress caches are dropped.
 // - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
@@ -13,6 +13,7 @@
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/register_gameplay_types.h"
+#include "services/analytics/variable_tracker.h"
 #include "services/register_services_types.h"
 #include "services/save/save_manager.h"
 #include "services/events/dynamic_event_manager.h"
@@ -37,6 +38,7 @@ protected:
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
+        Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
         ForgetSavedProgress();
         static std::atomic<int> counter{0};
         root = std::filesystem::temp_directory_path() /
@@ -49,6 +51,7 @@ protected:
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
+        Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
         ForgetSavedProgress();
         std::error_code error;
         std::filesystem::remove_all(root, error);

@@ -24,6 +24,11 @@ class Lamp : public Behaviour {
 public:
     std::vector<std::string> calls;
     void TurnOn() { calls.push_back("on"); }
+    bool Check()
+    {
+        calls.push_back("check");
+        return true;
+    }
     void SetLevel(int level) { calls.push_back("level " + std::to_string(level)); }
     void SetLabel(std::string label) { calls.push_back("label " + label); }
     void Follow(Ref<Transform> target) { calls.push_back("follow " + (target ? target->GetName() : "-")); }
@@ -31,6 +36,7 @@ public:
     static void Bind(TypeBuilder<Lamp>& type)
     {
         type.Method("TurnOn", &Lamp::TurnOn)
+            .Method("Check", &Lamp::Check)
             .Method("SetLevel", &Lamp::SetLevel)
             .Method("SetLabel", &Lamp::SetLabel)
             .Method("Follow", &Lamp::Follow)
@@ -123,6 +129,7 @@ TEST_F(TypeRegistryTest, BoundCallsReachRegisteredMethodsWithTheirArguments)
 
     BoundEvent<> pressed;
     pressed.calls.push_back({Ref<Object>(&lamp), "TurnOn"});
+    pressed.calls.push_back({Ref<Object>(&lamp), "Check"});
     pressed.calls.push_back({Ref<Object>(&lamp), "SetLevel", Json(3)});
     pressed.calls.push_back({Ref<Object>(&lamp), "Fail"});
     pressed.calls.push_back({Ref<Object>(&lamp), "Follow", nullptr, Ref<Object>(&object.GetTransform())});
@@ -132,7 +139,7 @@ TEST_F(TypeRegistryTest, BoundCallsReachRegisteredMethodsWithTheirArguments)
     pressed.AddListener([&] { ++listened; });
     pressed.Invoke();
 
-    EXPECT_EQ(lamp.calls, (std::vector<std::string>{"on", "level 3", "follow lamp"}));
+    EXPECT_EQ(lamp.calls, (std::vector<std::string>{"on", "check", "level 3", "follow lamp"}));
     EXPECT_TRUE(log.Contains("bulb broke"));
     EXPECT_TRUE(log.Contains("'Missing' was not found on Lamp"));
     EXPECT_FALSE(object.IsActiveSelf());
