@@ -2,8 +2,9 @@
 //
 // - The core, services, gameplay and ui layers are registered in TypeRegistry::Main() (once; it is
 //   idempotent anyway).
-// - The event manager's registries and the statistics are cleared before and after each test,
-//   SaveManager takes its back end from SaveConfig again, and the saved-progress caches are dropped.
+// - The event manager's registries, the statistics and the sound player are cleared before and
+//   after each test, SaveManager takes its back end from SaveConfig again, and the saved-progress
+//   caches are dropped.
 // - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
@@ -16,6 +17,7 @@
 #include "services/analytics/variable_tracker.h"
 #include "services/register_services_types.h"
 #include "services/save/save_manager.h"
+#include "services/sound/sound_player.h"
 #include "services/events/dynamic_event_manager.h"
 #include "services/events/event_manager.h"
 #include "ui/register_ui_types.h"
@@ -39,6 +41,7 @@ protected:
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
+        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
         ForgetSavedProgress();
         static std::atomic<int> counter{0};
         root = std::filesystem::temp_directory_path() /
@@ -52,6 +55,7 @@ protected:
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
+        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
         ForgetSavedProgress();
         std::error_code error;
         std::filesystem::remove_all(root, error);

@@ -17,7 +17,10 @@
 
 namespace Core::UI::Counters {
 
-std::string CounterViewBase::PrepareValue(int value) const { return prefix + std::to_string(value) + postfix; }
+std::string CounterViewBase::PrepareValue(int value) const
+{
+    return prefix + std::to_string(value) + postfix;
+}
 
 void CounterViewBase::Bind(Engine::TypeBuilder<CounterViewBase>& type)
 {
@@ -27,11 +30,13 @@ void CounterViewBase::Bind(Engine::TypeBuilder<CounterViewBase>& type)
 
 void DigitalCounter::OnCreated()
 {
-    if (!_target)
-        Reset();
+    if (!_target) Reset();
 }
 
-void DigitalCounter::Reset() { _target = GetComponentInChildren<Engine::TextLabel>(true); }
+void DigitalCounter::Reset()
+{
+    _target = GetComponentInChildren<Engine::TextLabel>(true);
+}
 
 void DigitalCounter::UpdateValue(int value)
 {
@@ -82,18 +87,30 @@ void DigitalCounter::Bind(Engine::TypeBuilder<DigitalCounter>& type)
         .Field("_targetValue", &DigitalCounter::_targetValue);
 }
 
-void DirectCounterView::UpdateValue(int value) { _target->SetText(std::to_string(value)); }
+void DirectCounterView::UpdateValue(int value)
+{
+    _target->SetText(std::to_string(value));
+}
 
 void DirectCounterView::Bind(Engine::TypeBuilder<DirectCounterView>& type)
 {
     type.Field("_target", &DirectCounterView::_target);
 }
 
-void FallingText::SetText(std::string text) { _text->SetText(std::move(text)); }
+void FallingText::SetText(std::string text)
+{
+    _text->SetText(std::move(text));
+}
 
-void FallingText::SetColor(Engine::Color color) { _text->SetColor(color); }
+void FallingText::SetColor(Engine::Color color)
+{
+    _text->SetColor(color);
+}
 
-void FallingText::FadeOut() { _animator->Play(_stateName, 0, 0.0f); }
+void FallingText::FadeOut()
+{
+    _animator->Play(_stateName, 0, 0.0f);
+}
 
 void FallingText::Bind(Engine::TypeBuilder<FallingText>& type)
 {
@@ -111,8 +128,7 @@ void FallingCounter::UpdateValue(int value)
     float dy = Engine::Random::Range(ranges.y.min, ranges.y.max);
     float dz = Engine::Random::Range(ranges.z.min, ranges.z.max);
     Engine::SceneObject* copy = _spawn.Template->Instantiate();
-    if (copy == nullptr)
-        return;
+    if (copy == nullptr) return;
     copy->GetTransform().SetPosition(point + Engine::Vector3(dx, dy, dz));
     Engine::Destroy(copy, _duration);
     auto* falling = copy->GetComponent<FallingText>();

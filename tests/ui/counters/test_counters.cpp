@@ -1,6 +1,5 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/graphic.h"
-#include "support/game_test.h"
 #include "ui/counters/digital_counter.h"
 #include "ui/counters/direct_counter_view.h"
 #include "ui/counters/falling_counter.h"
@@ -9,6 +8,8 @@
 #include <algorithm>
 #include <climits>
 #include <vector>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using namespace Core::UI::Counters;
@@ -47,8 +48,8 @@ TEST_F(CountersTest, ADigitalCounterRollsOneStepPerFrameAndReportsTheFrameAfterA
     EXPECT_EQ(counter._target.Get(), &label) << "the first label of the object is taken as the target";
     counter.UpdateValue(10);
     EXPECT_EQ(label.GetText(), "000001") << "the first step runs inside the call";
-    EXPECT_EQ(Texts(9), (std::vector<std::string>{"000002", "000003", "000004", "000005", "000006", "000007",
-                                                   "000008", "000009", "000010"}));
+    EXPECT_EQ(Texts(9), (std::vector<std::string>{"000002", "000003", "000004", "000005", "000006", "000007", "000008",
+                                                  "000009", "000010"}));
     EXPECT_EQ(finished, 0);
     Step();
     EXPECT_EQ(finished, 1);
