@@ -7,6 +7,7 @@
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/startup/runtime_dispatcher.h"
 #include "services/register_services_types.h"
+#include "ui/register_ui_types.h"
 
 namespace Tidewall {
 
@@ -26,6 +27,7 @@ void RegisterGame(Engine::World& world)
     RegisterCoreTypes(registry);
     RegisterServicesTypes(registry);
     RegisterGameplayTypes(registry);
+    RegisterUiTypes(registry);
 
     Engine::Startup::Clear();
     AddHook(Engine::StartupStage::BeforeFirstSceneLoad, "RuntimeDispatcher.CreateUpdater",

@@ -25,6 +25,16 @@
 #include "services/visuals/sky_parameters.h"
 #include "services/visuals/visual_config.h"
 #include "services/visuals/visual_variant.h"
+#include "services/sound/background_music.h"
+#include "services/sound/play_sound_action.h"
+#include "services/sound/sound_factory.h"
+#include "services/sound/sound_fx.h"
+#include "services/sound/sound_library.h"
+#include "services/sound/sound_system.h"
+#include "services/triggers/actions.h"
+#include "services/triggers/mono_triggers.h"
+#include "services/triggers/object_actions.h"
+#include "services/triggers/physical_triggers.h"
 
 namespace Tidewall {
 
@@ -155,6 +165,88 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
         registry.Register<SkyParameters>("Keelhart.Modules.Visual.Runtime.SkyParameters");
         registry.Register<FogParameters>("Keelhart.Modules.Visual.Runtime.FogParameters");
         registry.Register<SkyboxHandler>("Keelhart.Modules.Visual.Runtime.SkyboxHandler");
+    }
+    {
+        // Triggers and actions come before the sound module: its PlaySoundAction is an ActionBase.
+        using namespace Utils::Triggers::Actions;
+        registry.Register<ActionBase>("Utils.Triggers.Actions.ActionBase");
+        registry.Register<CallbackAction>("Utils.Triggers.Actions.CallbackAction");
+        registry.Register<CooldownAction>("Utils.Triggers.Actions.CooldownAction");
+        registry.Register<DebugAction>("Utils.Triggers.Actions.DebugAction");
+        registry.Register<DelayedAction>("Utils.Triggers.Actions.DelayedAction");
+        registry.Register<DestroyObjectAction>("Utils.Triggers.Actions.DestroyObjectAction");
+        registry.Register<DestroyObjectsAction>("Utils.Triggers.Actions.DestroyObjectsAction");
+        registry.Register<HitPauseAction>("Utils.Triggers.Actions.HitPauseAction");
+        registry.Register<OnceAction>("Utils.Triggers.Actions.OnceAction");
+        registry.Register<PlaySoundAction>("Utils.Triggers.Actions.PlaySoundAction");
+        registry.Register<QueueAnimationAction>("Utils.Triggers.Actions.QueueAnimationAction");
+        registry.Register<RandomChanceAction>("Utils.Triggers.Actions.RandomChanceAction");
+        registry.Register<RandomPositionAction>("Utils.Triggers.Actions.RandomPositionAction");
+        registry.Register<RandomSampleAction>("Utils.Triggers.Actions.RandomSampleAction");
+        registry.Register<SendInspectorEventAction>("Utils.Triggers.Actions.SendInspectorEventAction");
+        registry.Register<SeriesAction>("Utils.Triggers.Actions.SeriesAction");
+        registry.Register<SetActiveAction>("Utils.Triggers.Actions.SetActiveAction");
+        registry.Register<ShiftSplitterAction>("Utils.Triggers.Actions.ShiftSplitterAction");
+        registry.Register<SpawnTemplateAction>("Utils.Triggers.Actions.SpawnTemplateAction");
+        registry.Register<ToggleAction>("Utils.Triggers.Actions.ToggleAction");
+
+        using namespace Utils::TriggerAction;
+        using namespace Utils::TriggerAction::Triggers;
+        registry.Register<Base::MonoTrigger>("Utils.TriggerAction.Triggers.Base.MonoTrigger");
+        registry.Register<Mono::StartMonoTrigger>("Utils.TriggerAction.Triggers.Mono.StartMonoTrigger");
+        registry.Register<Mono::UpdateMonoTrigger>("Utils.TriggerAction.Triggers.Mono.UpdateMonoTrigger");
+        registry.Enum<Mono::ButtonMonoTrigger::Mode>("Utils.TriggerAction.Triggers.Mono.ButtonMonoTrigger+Mode")
+            .Value("Up", Mono::ButtonMonoTrigger::Mode::Up)
+            .Value("Down", Mono::ButtonMonoTrigger::Mode::Down)
+            .Value("Hold", Mono::ButtonMonoTrigger::Mode::Hold);
+        registry.Register<Mono::ButtonMonoTrigger>("Utils.TriggerAction.Triggers.Mono.ButtonMonoTrigger");
+        registry.Register<TriggerGroup>("Utils.TriggerAction.TriggerGroup");
+
+        using namespace Physical::Conditions;
+        registry.Class<Misc::Conditions::ICondition>("Misc.Conditions.ICondition");
+        registry.Class<PhysicalCondition>("Utils.TriggerAction.Triggers.Physical.Conditions.PhysicalCondition")
+            .Base<Misc::Conditions::ICondition>();
+        registry.Register<ColliderTagCondition>("Utils.TriggerAction.Triggers.Physical.Conditions.ColliderTagCondition")
+            .Base<PhysicalCondition>();
+        registry
+            .Register<NotFirstTimeCondition>("Utils.TriggerAction.Triggers.Physical.Conditions.NotFirstTimeCondition")
+            .Base<PhysicalCondition>();
+        registry.Register<Physical::Abstract::PhysicalTrigger>(
+            "Utils.TriggerAction.Triggers.Physical.Abstract.PhysicalTrigger");
+        registry.Register<Physical::Abstract::ColliderTriggerTrigger>(
+            "Utils.TriggerAction.Triggers.Physical.Abstract.ColliderTriggerTrigger");
+        registry.Register<Physical::ColliderTrigger::ColliderTriggerEnterTrigger>(
+            "Utils.TriggerAction.Triggers.Physical.ColliderTrigger.ColliderTriggerEnterTrigger");
+        registry.Register<Physical::ColliderTrigger::ColliderTriggerExitTrigger>(
+            "Utils.TriggerAction.Triggers.Physical.ColliderTrigger.ColliderTriggerExitTrigger");
+        registry.Register<Physical::ColliderTrigger::ColliderTriggerStayTrigger>(
+            "Utils.TriggerAction.Triggers.Physical.ColliderTrigger.ColliderTriggerStayTrigger");
+        registry.Register<Physical::Collision::CollisionTrigger>(
+            "Utils.TriggerAction.Triggers.Physical.Collision.CollisionTrigger");
+        registry.Register<Physical::Collision::CollisionEnterTrigger>(
+            "Utils.TriggerAction.Triggers.Physical.Collision.CollisionEnterTrigger");
+        registry.Register<Physical::Collision::CollisionExitTrigger>(
+            "Utils.TriggerAction.Triggers.Physical.Collision.CollisionExitTrigger");
+        registry.Register<Physical::Collision::CollisionStayTrigger>(
+            "Utils.TriggerAction.Triggers.Physical.Collision.CollisionStayTrigger");
+        registry.Register<Physical::Casts::BoxTrigger>("Utils.TriggerAction.Triggers.Physical.Casts.BoxTrigger");
+    }
+    {
+        namespace Sound = Keelhart::Modules::Sound::Runtime;
+        registry.Register<Sound::Configuration::SoundEntry>("Keelhart.Modules.Sound.Runtime.Configuration.SoundEntry");
+        registry.Register<Sound::Configuration::SoundConfig>(
+            "Keelhart.Modules.Sound.Runtime.Configuration.SoundConfig");
+        registry.Class<Sound::Core::Factory::ISoundFactory>(
+            "Keelhart.Modules.Sound.Runtime.Core.Factory.ISoundFactory");
+        registry.Class<Sound::Core::Factory::SoundFactory>("Keelhart.Modules.Sound.Runtime.Core.Factory.SoundFactory")
+            .Base<Sound::Core::Factory::ISoundFactory>();
+        registry.Class<Sound::Core::Factory::SoundPool>("Keelhart.Modules.Sound.Runtime.Core.Factory.SoundPool")
+            .Base<Sound::Core::Factory::ISoundFactory>();
+        registry.Register<Sound::Core::SoundFx>("Keelhart.Modules.Sound.Runtime.Core.SoundFx");
+        registry.Register<Sound::Core::SoundSystem>("Keelhart.Modules.Sound.Runtime.Core.SoundSystem");
+        registry.Register<Sound::Background::BackgroundMusic>(
+            "Keelhart.Modules.Sound.Runtime.Background.BackgroundMusic");
+        registry.Register<Sound::Utils::PlaySoundAction>("Keelhart.Modules.Sound.Runtime.Utils.PlaySoundAction");
     }
 }
 

@@ -202,6 +202,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
         Log::Warning("Animator controller '" + path + "' not loaded: " + error);
         return nullptr;
     }
+    controller->resourcePath = path;
     std::lock_guard lock(CacheMutex());
     Cache()[path] = controller;
     return controller;

@@ -81,10 +81,15 @@ public:
     /// "Animators/Tower" from assets/Resources, cached; null (with a warning) when missing or bad.
     static std::shared_ptr<AnimatorController> Load(const std::string& path);
     static void ClearCache();
+    /// The path Load found it at; empty for controllers made otherwise.
+    const std::string& GetResourcePath() const { return resourcePath; }
 
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
     int FindParameter(int id) const;
+
+private:
+    std::string resourcePath;
 };
 
 } // namespace Engine

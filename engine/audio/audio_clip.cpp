@@ -161,6 +161,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
         Log::Warning("Sound '" + path + "' not loaded: " + error);
         return nullptr;
     }
+    clip->resourcePath = path;
     cache[path] = clip;
     return clip;
 }

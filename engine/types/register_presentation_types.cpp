@@ -1,4 +1,6 @@
 // The render, UI and camera classes as scenes and templates name them ("Engine.MeshRenderer").
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -96,6 +98,9 @@ void RegisterEnums(TypeRegistry& registry)
         .Value("Radial90", FillMethod::Radial90)
         .Value("Radial180", FillMethod::Radial180)
         .Value("Radial360", FillMethod::Radial360);
+    registry.Enum<AnimatorUpdateMode>("Engine.AnimatorUpdateMode")
+        .Value("Normal", AnimatorUpdateMode::Normal)
+        .Value("UnscaledTime", AnimatorUpdateMode::UnscaledTime);
     registry.Enum<CameraClearFlags>("Engine.CameraClearFlags")
         .Value("Skybox", CameraClearFlags::Skybox)
         .Value("SolidColor", CameraClearFlags::SolidColor)
@@ -273,6 +278,32 @@ void RegisterUi(TypeRegistry& registry)
     registry.Register<Button>("Engine.Button").Method("Press", &Button::Press);
 }
 
+// Clips and controllers are written as their resource paths.
+void RegisterAudioAndAnimation(TypeRegistry& registry)
+{
+    registry.Register<AudioSource>("Engine.AudioSource")
+        .Property("clip", &AudioSource::GetClip, &AudioSource::SetClip)
+        .Property("volume", &AudioSource::GetVolume, &AudioSource::SetVolume)
+        .Property("pitch", &AudioSource::GetPitch, &AudioSource::SetPitch)
+        .Property("loop", &AudioSource::GetLoop, &AudioSource::SetLoop)
+        .Property("mute", &AudioSource::GetMute, &AudioSource::SetMute)
+        .Property("useScaledTime", &AudioSource::GetUseScaledTime, &AudioSource::SetUseScaledTime)
+        .Field("playOnEnable", &AudioSource::playOnEnable);
+    registry.Register<AudioListener>("Engine.AudioListener");
+    registry.Register<Animator>("Engine.Animator")
+        .Property(
+            "controller",
+            [](const Animator& animator) {
+                return animator.GetController() ? animator.GetController()->GetResourcePath() : std::string();
+            },
+            [](Animator& animator, const std::string& path) {
+                animator.SetController(path.empty() ? nullptr : AnimatorController::Load(path));
+            })
+        .Field("speed", &Animator::speed)
+        .Field("updateMode", &Animator::updateMode)
+        .Field("keepStateOnDisable", &Animator::keepStateOnDisable);
+}
+
 } // namespace
 
 void RegisterPresentationTypes(TypeRegistry& registry)
@@ -280,6 +311,7 @@ void RegisterPresentationTypes(TypeRegistry& registry)
     RegisterEnums(registry);
     RegisterRender(registry);
     RegisterUi(registry);
+    RegisterAudioAndAnimation(registry);
 }
 
 } // namespace Engine

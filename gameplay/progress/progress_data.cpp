@@ -38,12 +38,30 @@ SavedValue<int>& TankUpgrade()
 
 } // namespace
 
-int ProgressData::GetCurrentWave() { return CurrentWave().Get(); }
-void ProgressData::SetCurrentWave(int value) { CurrentWave().Set(value); }
-int ProgressData::GetWaveDistance() { return WaveDistance().Get(); }
-void ProgressData::SetWaveDistance(int value) { WaveDistance().Set(value); }
-int ProgressData::GetRecordDistance() { return RecordDistance().Get(); }
-void ProgressData::SetRecordDistance(int value) { RecordDistance().Set(value); }
+int ProgressData::GetCurrentWave()
+{
+    return CurrentWave().Get();
+}
+void ProgressData::SetCurrentWave(int value)
+{
+    CurrentWave().Set(value);
+}
+int ProgressData::GetWaveDistance()
+{
+    return WaveDistance().Get();
+}
+void ProgressData::SetWaveDistance(int value)
+{
+    WaveDistance().Set(value);
+}
+int ProgressData::GetRecordDistance()
+{
+    return RecordDistance().Get();
+}
+void ProgressData::SetRecordDistance(int value)
+{
+    RecordDistance().Set(value);
+}
 
 void ProgressData::ForgetCache()
 {
@@ -52,12 +70,30 @@ void ProgressData::ForgetCache()
     RecordDistance().Forget();
 }
 
-int UpgradesData::GetDamageUpgrade() { return DamageUpgrade().Get(); }
-void UpgradesData::SetDamageUpgrade(int value) { DamageUpgrade().Set(value); }
-int UpgradesData::GetTowersLevelUpgrade() { return TowersLevelUpgrade().Get(); }
-void UpgradesData::SetTowersLevelUpgrade(int value) { TowersLevelUpgrade().Set(value); }
-int UpgradesData::GetTankUpgrade() { return TankUpgrade().Get(); }
-void UpgradesData::SetTankUpgrade(int value) { TankUpgrade().Set(value); }
+int UpgradesData::GetDamageUpgrade()
+{
+    return DamageUpgrade().Get();
+}
+void UpgradesData::SetDamageUpgrade(int value)
+{
+    DamageUpgrade().Set(value);
+}
+int UpgradesData::GetTowersLevelUpgrade()
+{
+    return TowersLevelUpgrade().Get();
+}
+void UpgradesData::SetTowersLevelUpgrade(int value)
+{
+    TowersLevelUpgrade().Set(value);
+}
+int UpgradesData::GetTankUpgrade()
+{
+    return TankUpgrade().Get();
+}
+void UpgradesData::SetTankUpgrade(int value)
+{
+    TankUpgrade().Set(value);
+}
 
 void UpgradesData::ForgetCache()
 {

@@ -49,10 +49,19 @@ const BoughtTowersSavingArray& TowersData::DefaultBoughtTowers()
     return empty;
 }
 
-int TowersData::GetSpawnedCount() { return SpawnedCount().Get(); }
-void TowersData::SetSpawnedCount(int value) { SpawnedCount().Set(value); }
+int TowersData::GetSpawnedCount()
+{
+    return SpawnedCount().Get();
+}
+void TowersData::SetSpawnedCount(int value)
+{
+    SpawnedCount().Set(value);
+}
 
-const std::vector<TowerCellData>& TowersData::GetBoughtTowers() { return BoughtTowers().Get()._towers; }
+const std::vector<TowerCellData>& TowersData::GetBoughtTowers()
+{
+    return BoughtTowers().Get()._towers;
+}
 
 void TowersData::SetBoughtTowers(std::vector<TowerCellData> towers)
 {

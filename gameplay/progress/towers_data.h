@@ -40,10 +40,17 @@ struct BoughtTowersSavingArray {
 
 /// A grid cell as TowersData::Save reads it: the level of its tower and its indexes.
 template <class Cell>
-concept TowerCellView = requires(const Cell& cell) {
-    { cell.GetLevel() } -> std::convertible_to<int>;
-    { cell.IndexX } -> std::convertible_to<int>;
-    { cell.IndexY } -> std::convertible_to<int>;
+concept TowerCellView = requires(const Cell& cell)
+{
+    {
+        cell.GetLevel()
+        } -> std::convertible_to<int>;
+    {
+        cell.IndexX
+        } -> std::convertible_to<int>;
+    {
+        cell.IndexY
+        } -> std::convertible_to<int>;
 };
 
 class TowersData {
@@ -72,8 +79,8 @@ public:
         std::vector<TowerCellData> towers;
         for (const auto& entry : towersCells) {
             const auto& cell = Deref(entry);
-            towers.push_back({static_cast<int>(cell.GetLevel()), static_cast<int>(cell.IndexX),
-                              static_cast<int>(cell.IndexY)});
+            towers.push_back(
+                {static_cast<int>(cell.GetLevel()), static_cast<int>(cell.IndexX), static_cast<int>(cell.IndexY)});
         }
         SetBoughtTowers(std::move(towers));
     }

@@ -1,11 +1,11 @@
 // game_test.h: EngineTest with the game's types registered and the game's static facades reset.
 //
-// - The core, services and gameplay layers are registered in TypeRegistry::Main() (once; it is
+// - The core, services, gameplay and ui layers are registered in TypeRegistry::Main() (once; it is
 //   idempotent anyway).
-// - The event manager's registries and the statistics are cleared before and after each test,
-//   SaveManager takes its back end from SaveConfig again, and the saved-progress caches are dropped.
-//   So are the level manager's state, the visual manager, the keyed pools, the component storage
-//   and the registry of damageable bodies.
+// - The event manager's registries, the statistics and the sound player are cleared before and
+//   after each test, SaveManager takes its back end from SaveConfig again, and the saved-progress
+//   caches are dropped. So are the level manager's state, the visual manager, the keyed pools, the
+//   component storage and the registry of damageable bodies.
 // - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
@@ -23,8 +23,10 @@
 #include "services/visuals/visual_manager.h"
 #include "services/register_services_types.h"
 #include "services/save/save_manager.h"
+#include "services/sound/sound_player.h"
 #include "services/events/dynamic_event_manager.h"
 #include "services/events/event_manager.h"
+#include "ui/register_ui_types.h"
 #include "support/engine_test.h"
 
 #include <atomic>
@@ -40,10 +42,12 @@ protected:
         Tidewall::RegisterCoreTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterServicesTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterGameplayTypes(Engine::TypeRegistry::Main());
+        Tidewall::RegisterUiTypes(Engine::TypeRegistry::Main());
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
+        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
         ForgetSavedProgress();
         ResetGameStatics();
         static std::atomic<int> counter{0};
@@ -58,6 +62,7 @@ protected:
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
+        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
         ForgetSavedProgress();
         ResetGameStatics();
         std::error_code error;

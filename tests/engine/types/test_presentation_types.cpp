@@ -1,8 +1,11 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/platform/scene_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/scene_data.h"
+#include "engine/serialization/serializer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "support/engine_test.h"
@@ -55,4 +58,36 @@ TEST_F(PresentationTypesTest, ARenderSceneLoadsFromDataAndDraws)
     // A scene without render settings starts from the defaults, not from the last scene's.
     SceneManager::LoadScene("Game");
     EXPECT_EQ(RenderSettings::Get().skyColor, RenderSettingsData{}.skyColor);
+}
+
+TEST_F(PresentationTypesTest, SoundSourcesAndAnimatorsReadTheirClipAndControllerByPath)
+{
+    auto& object = SceneObject::Create("speaker");
+    auto& source = object.AddComponent<AudioSource>();
+    auto& animator = object.AddComponent<Animator>();
+    ReadContext context("test");
+    Serializer::ReadInto(source, Json::parse(R"({"clip": "Sounds/Win", "volume": 0.3, "loop": true, "mute": true})"),
+                         context);
+    Serializer::ReadInto(animator, Json::parse(R"({"controller": "Animators/FallingText", "speed": 2})"), context);
+    EXPECT_EQ(context.errors, 0);
+    ASSERT_TRUE(source.GetClip());
+    EXPECT_EQ(source.GetClip()->GetName(), "Win");
+    EXPECT_FLOAT_EQ(source.GetVolume(), 0.3f);
+    EXPECT_TRUE(source.GetLoop());
+    EXPECT_TRUE(source.GetMute());
+    ASSERT_TRUE(animator.GetController());
+    EXPECT_TRUE(animator.HasState(0, Animator::StringToHash("text_fade")));
+    EXPECT_FLOAT_EQ(animator.speed, 2.0f);
+
+    WriteContext out("test");
+    EXPECT_EQ(Serializer::WriteObject(source, out)["clip"], "Sounds/Win");
+    EXPECT_EQ(Serializer::WriteObject(animator, out)["controller"], "Animators/FallingText");
+    source.SetClip(AudioClip::MakeSilent("made in code", 1.0f));
+    EXPECT_TRUE(Serializer::WriteObject(source, out)["clip"].is_null());
+
+    Serializer::ReadInto(source, Json::parse(R"({"clip": "Sounds/Nope"})"), context);
+    EXPECT_FALSE(source.GetClip());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Sounds/Nope"), 1);
+    Serializer::ReadInto(source, Json::parse(R"({"clip": 3})"), context);
+    EXPECT_EQ(context.errors, 1);
 }

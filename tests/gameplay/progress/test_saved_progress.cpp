@@ -1,9 +1,10 @@
 #include "engine/prefs/prefs.h"
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
-#include "support/game_test.h"
 
 #include <functional>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using namespace Keelhart::Tidewall::Runtime::Data;

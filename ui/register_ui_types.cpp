@@ -1,0 +1,31 @@
+#include "ui/register_ui_types.h"
+
+#include "engine/types/type_registry.h"
+#include "ui/counters/digital_counter.h"
+#include "ui/counters/direct_counter_view.h"
+#include "ui/counters/falling_counter.h"
+#include "ui/counters/falling_text.h"
+
+namespace Tidewall {
+
+void RegisterUiTypes(Engine::TypeRegistry& registry)
+{
+    using namespace Core::UI::Counters;
+    registry.Register<CounterViewBase>("Core.UI.Counters.CounterViewBase");
+    registry.Register<DigitalCounter>("Core.UI.Counters.DigitalCounter");
+    registry.Register<DirectCounterView>("Core.UI.Counters.DirectCounterView");
+    registry.Class<FallingCounter::SpawnParameters::Ranges>("Core.UI.Counters.FallingCounter+SpawnParameters+Ranges")
+        .Field("x", &FallingCounter::SpawnParameters::Ranges::x)
+        .Field("y", &FallingCounter::SpawnParameters::Ranges::y)
+        .Field("z", &FallingCounter::SpawnParameters::Ranges::z);
+    registry.Class<FallingCounter::SpawnParameters>("Core.UI.Counters.FallingCounter+SpawnParameters")
+        .Field("template", &FallingCounter::SpawnParameters::Template)
+        .Field("spawnPoint", &FallingCounter::SpawnParameters::spawnPoint)
+        .Field("ranges", &FallingCounter::SpawnParameters::ranges);
+    registry.Class<FallingCounter::OptionalSettings>("Core.UI.Counters.FallingCounter+OptionalSettings")
+        .Field("color", &FallingCounter::OptionalSettings::color);
+    registry.Register<FallingCounter>("Core.UI.Counters.FallingCounter");
+    registry.Register<FallingText>("Core.UI.Counters.FallingText");
+}
+
+} // namespace Tidewall
