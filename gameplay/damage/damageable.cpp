@@ -3,6 +3,7 @@
 #include "core/extensions/exceptions.h"
 #include "engine/types/type_registry.h"
 #include "services/analytics/variable_tracker.h"
+#include "services/sound/sound_player.h"
 
 #include <algorithm>
 #include <map>
@@ -10,6 +11,7 @@
 namespace Core::Damagables {
 
 using Keelhart::Meta::Runtime::Analytics::VariableTracker;
+using Keelhart::Modules::Sound::Runtime::Core::SoundPlayer;
 
 Engine::Event<Damageable&> Damageable::OnCreate;
 Engine::Event<Damageable&> Damageable::OnDestroy;
@@ -53,9 +55,6 @@ void RemoveFrom(Damageable::Team team, Damageable& body)
     Damageable::TeamList& list = Writable(found->second);
     list.erase(list.begin() + index);
 }
-
-// Stand-in for the sound module's facade: hits and deaths are silent until it is part of the build.
-void PlaySoundFx(const char* /*soundName*/) {}
 
 } // namespace
 
@@ -104,7 +103,7 @@ void Damageable::DealDamage(float value, Team team, const DamageParameters& dama
     if (team != Team::Neitral && team == _team)
         return;
     if (GetCurrentTeam() == Team::Enemy)
-        PlaySoundFx("EnemyHit");
+        SoundPlayer::PlaySoundFx("EnemyHit");
     // Reactions may remove their own component: walk a copy.
     std::vector<Engine::Ref<DamagablesEffect>> effects = _damagablesEffects;
     for (const auto& effect : effects)
@@ -113,7 +112,7 @@ void Damageable::DealDamage(float value, Team team, const DamageParameters& dama
     SetHP(GetHP() - value);
     if (GetHP() == 0.0f && IsAlive()) {
         if (GetCurrentTeam() == Team::Enemy) {
-            PlaySoundFx("EnemyDie");
+            SoundPlayer::PlaySoundFx("EnemyDie");
             VariableTracker::AddValue(EnemyKillsAnalyticsKey, 1);
         }
         _isAlive = false;

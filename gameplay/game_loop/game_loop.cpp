@@ -9,6 +9,7 @@
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/startup/run_events.h"
 #include "services/events/event_manager.h"
+#include "services/sound/sound_player.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ using EventSystem::Runtime::Core::Managers::EventManager;
 using Keelhart::Core::Runtime::Levels::LevelManager;
 using Keelhart::Core::Runtime::Levels::Data::LevelDataBase;
 using Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes::CurrencyReward;
-
-// Stand-in for the sound module's facade: the end-of-run sounds are silent until it is part of the build.
-void PlaySoundFx(const char* /*soundName*/) {}
+using Keelhart::Modules::Sound::Runtime::Core::SoundPlayer;
 
 } // namespace
 
@@ -117,13 +116,13 @@ void GameLogic::SetPause() { States->IsPaused = !States->IsPaused; }
 
 void GameLogic::LevelWinPopup()
 {
-    PlaySoundFx("Win");
+    SoundPlayer::PlaySoundFx("Win");
     EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, _earned->GenerateReward());
 }
 
 void GameLogic::LevelFailPopup()
 {
-    PlaySoundFx("Lose");
+    SoundPlayer::PlaySoundFx("Lose");
     EventManager::Invoke(PopupsEnum::OpenLosePopup);
 }
 

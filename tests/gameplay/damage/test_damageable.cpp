@@ -10,6 +10,7 @@
 #include "gameplay/levels/level_manager.h"
 #include "services/analytics/variable_tracker.h"
 #include "support/game_test.h"
+#include "support/sound_recorder.h"
 
 #include <stdexcept>
 
@@ -117,11 +118,13 @@ TEST_F(DamageableTest, TheTeamRuleDecidesWhoHurtsWhom)
 
 TEST_F(DamageableTest, AnImmortalBodyIgnoresHitsAndIsRefilledByAnySet)
 {
+    SoundRecorder sounds(world);
     Damageable& body = Body(Team::Enemy, 10);
     body.SetHP(4.0f);
     body.SetImmortal(true);
     body.DealDamage(3.0f, Team::Neitral);
     EXPECT_EQ(Hits(body), 0) << "the reactions never see the hit";
+    EXPECT_EQ(sounds.Played(), "") << "no hit sound";
     EXPECT_EQ(body.GetHP(), 4.0f);
     body.SetHP(2.0f);
     EXPECT_EQ(body.GetHP(), 10.0f);
@@ -168,6 +171,7 @@ TEST_F(DamageableTest, MaximumChangesReportTheDifferenceAndLeaveTheHitPoints)
 
 TEST_F(DamageableTest, OverkillDiesOnceInOrderAndCountsOneEnemyKill)
 {
+    SoundRecorder sounds(world);
     Damageable& body = Body(Team::Enemy, 5);
     Record(body);
     body.DealDamage(8.0f, Team::Player);
@@ -176,16 +180,19 @@ TEST_F(DamageableTest, OverkillDiesOnceInOrderAndCountsOneEnemyKill)
     EXPECT_EQ(events, (std::vector<std::string>{"TakeDamage 5", "OnTakeDamage", "OnHPChange 0", "OnDeath", "OnDead",
                                                 "OnDeathDamagable"}));
     EXPECT_EQ(EnemyKills(), 1);
+    EXPECT_EQ(sounds.Played(), "EnemyHit EnemyDie");
 
     events.clear();
     body.DealDamage(8.0f, Team::Player);
     EXPECT_EQ(Hits(body), 2) << "a dead body still reacts";
+    EXPECT_EQ(sounds.Played(), "EnemyHit");
     EXPECT_EQ(events, std::vector<std::string>{"OnHPChange 0"}) << "no second death";
     EXPECT_EQ(EnemyKills(), 1);
 
     // Player deaths are not enemy kills.
     Body(Team::Player, 1).DealDamage(1.0f, Team::Enemy);
     EXPECT_EQ(EnemyKills(), 1);
+    EXPECT_EQ(sounds.Played(), "") << "player bodies are silent";
 }
 
 TEST_F(DamageableTest, HealingIsForTheOwnTeamAndNeverRevives)

@@ -7,6 +7,7 @@
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/startup/run_events.h"
 #include "support/game_test.h"
+#include "support/sound_recorder.h"
 
 using namespace Engine;
 using Core::Player::PlayerStats;
@@ -123,6 +124,7 @@ TEST_F(GameLoopTest, TheFirstFramePreparesARunAndOpensTheStartPopup)
 
 TEST_F(GameLoopTest, AWinCountsOnceAndOpensTheResultsAfterTheConfiguredDelay)
 {
+    SoundRecorder sounds(world);
     StartRun();
     EXPECT_TRUE(IsStarted());
     EventManager::Invoke(MainEnumEvent::Win);
@@ -133,8 +135,10 @@ TEST_F(GameLoopTest, AWinCountsOnceAndOpensTheResultsAfterTheConfiguredDelay)
 
     StepSeconds(1.4);
     EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(sounds.Played(), "");
     StepSeconds(0.15);
     EXPECT_EQ(Take(), std::vector<std::string>{"OpenWinPopup"});
+    EXPECT_EQ(sounds.Played(), "Win");
     StepSeconds(5.0);
     EXPECT_EQ(rewards.size(), 1u);
     EXPECT_EQ(PlayerStats::GetWinsCount(), 1.0);
@@ -166,11 +170,13 @@ TEST_F(GameLoopTest, TheRewardHoldsWhatTheCurrencyGainedSinceTheRunEnded)
 
 TEST_F(GameLoopTest, AFailOpensTheLosePopupAfterItsOwnDelay)
 {
+    SoundRecorder sounds(world);
     StartRun();
     EventManager::Invoke(MainEnumEvent::Fail);
     EXPECT_EQ(Take(), (std::vector<std::string>{"EndGame", "OnFail"}));
     StepSeconds(0.55);
     EXPECT_EQ(Take(), std::vector<std::string>{"OpenLosePopup"});
+    EXPECT_EQ(sounds.Played(), "Lose");
     EXPECT_EQ(PlayerStats::GetWinsCount(), 0.0);
 }
 
