@@ -2,6 +2,7 @@
 
 #include "engine/types/type_registry.h"
 #include "gameplay/levels/level_manager.h"
+#include "gameplay/pools/pools_handler.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
 #include "gameplay/startup/main_event_components.h"
@@ -90,6 +91,12 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<Generation::Template::SimpleLevelGenerator>(
             "Keelhart.Core.Runtime.Levels.Generation.Template.SimpleLevelGenerator");
         registry.Register<LevelManager>("Keelhart.Core.Runtime.Levels.LevelManager");
+    }
+    {
+        using namespace Keelhart::Tidewall::Runtime::Pools;
+        registry.Register<PoolableObject>("Keelhart.Tidewall.Runtime.Pools.PoolableObject");
+        registry.Register<PoolProviderBase>("Keelhart.Tidewall.Runtime.Pools.PoolProviderBase");
+        registry.Register<PoolsHandler>("Keelhart.Tidewall.Runtime.Pools.PoolsHandler");
     }
 }
 
