@@ -1,6 +1,6 @@
 // game_test.h: EngineTest with the game's types registered and the game's static facades reset.
 //
-// - The core, services and gameplay layers are registered in TypeRegistry::Main() (once; it is
+// - The core, services, gameplay and combat-kit layers are registered in TypeRegistry::Main() (once; it is
 //   idempotent anyway).
 // - The event manager's registries and the statistics are cleared before and after each test, and
 //   SaveManager takes its back end from SaveConfig again. So are the level manager's state, the
@@ -9,6 +9,7 @@
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
 
+#include "combat_kit/register_combat_kit_types.h"
 #include "core/register_core_types.h"
 #include "engine/resources/resources.h"
 #include "gameplay/levels/level_manager.h"
@@ -36,6 +37,7 @@ protected:
         Tidewall::RegisterCoreTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterServicesTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterGameplayTypes(Engine::TypeRegistry::Main());
+        Tidewall::RegisterCombatKitTypes(Engine::TypeRegistry::Main());
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
