@@ -16,6 +16,7 @@
 #include "gameplay/game_loop/so_game_events_provider.h"
 #include "gameplay/game_loop/transform_context.h"
 #include "gameplay/levels/level_manager.h"
+#include "gameplay/pools/pools_handler.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
 #include "gameplay/startup/main_event_components.h"
@@ -169,6 +170,13 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
             .Base<ITransformContextProvider>();
         registry.Register<LocalTransformContextProvider>("Keelhart.Common.Runtime.Api.Context.LocalTransformContextProvider")
             .Base<ITransformContextProvider>();
+    }
+
+    {
+        using namespace Keelhart::Tidewall::Runtime::Pools;
+        registry.Register<PoolableObject>("Keelhart.Tidewall.Runtime.Pools.PoolableObject");
+        registry.Register<PoolProviderBase>("Keelhart.Tidewall.Runtime.Pools.PoolProviderBase");
+        registry.Register<PoolsHandler>("Keelhart.Tidewall.Runtime.Pools.PoolsHandler");
     }
 }
 

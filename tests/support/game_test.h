@@ -1,7 +1,7 @@
 // game_test.h: EngineTest with the game's types registered and the game's static facades reset.
 //
-// - The core, services, gameplay and ui layers are registered in TypeRegistry::Main() (once; it is
-//   idempotent anyway).
+// - The core, services, gameplay, ui and combat-kit layers are registered in TypeRegistry::Main()
+//   (once; it is idempotent anyway).
 // - The event manager's registries, the statistics and the sound player are cleared before and
 //   after each test, SaveManager takes its back end from SaveConfig again, and the saved-progress
 //   caches are dropped. So are the level manager's state, the visual manager, the keyed pools, the
@@ -10,6 +10,7 @@
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
 
+#include "combat_kit/register_combat_kit_types.h"
 #include "core/register_core_types.h"
 #include "engine/resources/resources.h"
 #include "gameplay/damage/damageable.h"
@@ -43,6 +44,7 @@ protected:
         Tidewall::RegisterServicesTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterGameplayTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterUiTypes(Engine::TypeRegistry::Main());
+        Tidewall::RegisterCombatKitTypes(Engine::TypeRegistry::Main());
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
