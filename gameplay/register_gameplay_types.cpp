@@ -162,6 +162,9 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<Logic::PlayerLogic>("Keelhart.Core.Runtime.Player.Logic.PlayerLogic");
         registry.Class<Configuration::PlayerParameters>("Keelhart.Core.Runtime.Player.Configuration.PlayerParameters")
             .Field("godMode", &Configuration::PlayerParameters::godMode);
+        registry.Class<::Core::Game::Configuration::GameViewParameters>("Core.Game.Configuration.GameViewParameters")
+            .Field("Sky", &::Core::Game::Configuration::GameViewParameters::Sky)
+            .Field("Fog", &::Core::Game::Configuration::GameViewParameters::Fog);
         using namespace Keelhart::Common::Runtime::Api::Context;
         registry.Class<ITransformContextProvider>("Keelhart.Common.Runtime.Api.Context.ITransformContextProvider");
         registry.Register<GlobalTransformContextProvider>("Keelhart.Common.Runtime.Api.Context.GlobalTransformContextProvider")

@@ -2,11 +2,12 @@
 //
 // PreparePlayer → Initialize raises MainEnumEvent.GeneratePlayer → GeneratePlayer raises
 // GenerateEnumEM.SetPlayer with SinglePlayer::Instance() (all inside the PreparePlayer raise).
-// Sections: SinglePlayer, PlayerLogic, PlayerParameters
+// Sections: SinglePlayer, PlayerLogic, PlayerParameters, GameViewParameters
 #pragma once
 
 #include "gameplay/damage/damageable.h"
 #include "services/events/dispose.h"
+#include "services/visuals/sky_parameters.h"
 
 #include "engine/component.h"
 
@@ -58,3 +59,13 @@ struct PlayerParameters {
 };
 
 } // namespace Keelhart::Core::Runtime::Player::Configuration
+
+namespace Core::Game::Configuration {
+
+/// Sky and fog of the game view; nothing reads it.
+struct GameViewParameters {
+    Keelhart::Modules::Visual::Runtime::SkyParameters Sky;
+    Keelhart::Modules::Visual::Runtime::FogParameters Fog;
+};
+
+} // namespace Core::Game::Configuration
