@@ -103,7 +103,7 @@ TEST_F(PoolProviderTest, FiveAreMadeInAdvanceAndASixthIsMadeWhenTaken)
 
 TEST_F(PoolProviderTest, OpeningTheResultsPopupReturnsEveryObjectInPlay)
 {
-    MakePools();
+    SceneObject& pools = MakePools();
     std::map<std::string, int> inPlay = {{"Tower", 3}, {"Bullet", 2}, {"Enemy", 4}};
     std::vector<Ref<Piece>> taken;
     for (const auto& [name, count] : inPlay)
@@ -121,6 +121,14 @@ TEST_F(PoolProviderTest, OpeningTheResultsPopupReturnsEveryObjectInPlay)
         EXPECT_FALSE(piece->GetSceneObject().IsActiveSelf());
         EXPECT_FALSE(piece->ReturnToPool);
     }
+
+    // A destroyed handler no longer hears the popup.
+    Provider("Tower").Get();
+    Destroy(&pools);
+    Step();
+    EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, CurrencyReward{});
+    EXPECT_EQ(Provider("Tower").returnedHooks, 3);
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(PoolProviderTest, AnObjectDestroyedWithItsLevelDoesNotStopTheReset)
