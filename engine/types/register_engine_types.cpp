@@ -27,6 +27,7 @@ void RegisterEngineTypes(TypeRegistry& registry)
     registry.Register<Template>("Engine.Template");
     registry.Register<Sdk::SimulatedSdkConfig>("Engine.Sdk.SimulatedSdkConfig");
     RegisterPresentationTypes(registry);
+    RegisterPhysicsTypes(registry);
 }
 
 } // namespace Engine

@@ -11,5 +11,7 @@ void RegisterEngineTypes(TypeRegistry& registry);
 /// Materials, mesh filters and renderers, lines, 3D text, particles, lights, render settings,
 /// cameras and the UI canvas classes, so scenes and templates can hold them.
 void RegisterPresentationTypes(TypeRegistry& registry);
+/// Rigid bodies, colliders and joints; called by RegisterEngineTypes.
+void RegisterPhysicsTypes(TypeRegistry& registry);
 
 } // namespace Engine

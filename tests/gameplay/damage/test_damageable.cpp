@@ -419,9 +419,6 @@ TEST_F(DamageableTest, ADamageColliderHitsWhatItTouchesAndReportsWhere)
 
 TEST_F(DamageableTest, TheRagdollSwitchSharesTheMassAndTogglesTheBones)
 {
-    // Physics components are not in the registry yet; the ragdoll's template needs them.
-    TypeRegistry::Main().Register<Rigidbody>("Engine.Rigidbody");
-    TypeRegistry::Main().Register<BoxCollider>("Engine.BoxCollider");
     WriteAsset("Templates/Rag", R"({"$type": "Engine.Template", "root": {
         "$id": 1, "name": "Rag", "components": [
             {"$type": "Misc.Physic.Ragdoll", "_mass": 6, "_rbs": [{"$ref": 3}, {"$ref": 5}], "_centerBody": {"$ref": 3},

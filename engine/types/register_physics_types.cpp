@@ -1,0 +1,63 @@
+// The physics classes as scenes and templates name them ("Engine.Rigidbody").
+#include "engine/physics/character_joint.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/types/register_engine_types.h"
+#include "engine/types/type_registry.h"
+
+namespace Engine {
+
+void RegisterPhysicsTypes(TypeRegistry& registry)
+{
+    registry.Enum<RigidbodyConstraints>("Engine.RigidbodyConstraints")
+        .Value("None", RigidbodyConstraints::None)
+        .Value("FreezePositionX", RigidbodyConstraints::FreezePositionX)
+        .Value("FreezePositionY", RigidbodyConstraints::FreezePositionY)
+        .Value("FreezePositionZ", RigidbodyConstraints::FreezePositionZ)
+        .Value("FreezeRotationX", RigidbodyConstraints::FreezeRotationX)
+        .Value("FreezeRotationY", RigidbodyConstraints::FreezeRotationY)
+        .Value("FreezeRotationZ", RigidbodyConstraints::FreezeRotationZ)
+        .Value("FreezePosition", RigidbodyConstraints::FreezePosition)
+        .Value("FreezeRotation", RigidbodyConstraints::FreezeRotation)
+        .Value("FreezeAll", RigidbodyConstraints::FreezeAll);
+    registry.Enum<CollisionDetectionMode>("Engine.CollisionDetectionMode")
+        .Value("Discrete", CollisionDetectionMode::Discrete)
+        .Value("Continuous", CollisionDetectionMode::Continuous);
+    registry.Enum<CapsuleCollider::Axis>("Engine.CapsuleCollider.Axis")
+        .Value("X", CapsuleCollider::Axis::X)
+        .Value("Y", CapsuleCollider::Axis::Y)
+        .Value("Z", CapsuleCollider::Axis::Z);
+
+    registry.Register<Rigidbody>("Engine.Rigidbody")
+        .Property("mass", &Rigidbody::GetMass, &Rigidbody::SetMass)
+        .Property("drag", &Rigidbody::GetDrag, &Rigidbody::SetDrag)
+        .Property("angularDrag", &Rigidbody::GetAngularDrag, &Rigidbody::SetAngularDrag)
+        .Property("useGravity", &Rigidbody::GetUseGravity, &Rigidbody::SetUseGravity)
+        .Property("isKinematic", &Rigidbody::IsKinematic, &Rigidbody::SetKinematic)
+        .Property("constraints", &Rigidbody::GetConstraints, &Rigidbody::SetConstraints)
+        .Property("collisionDetectionMode", &Rigidbody::GetCollisionDetectionMode,
+                  &Rigidbody::SetCollisionDetectionMode)
+        .Property("sleepThreshold", &Rigidbody::GetSleepThreshold, &Rigidbody::SetSleepThreshold);
+    registry.Register<Collider>("Engine.Collider")
+        .Property("isTrigger", &Collider::IsTrigger, &Collider::SetTrigger)
+        .Property("center", &Collider::GetCenter, &Collider::SetCenter);
+    registry.Register<BoxCollider>("Engine.BoxCollider").Property("size", &BoxCollider::GetSize, &BoxCollider::SetSize);
+    registry.Register<SphereCollider>("Engine.SphereCollider")
+        .Property("radius", &SphereCollider::GetRadius, &SphereCollider::SetRadius);
+    registry.Register<CapsuleCollider>("Engine.CapsuleCollider")
+        .Property("radius", &CapsuleCollider::GetRadius, &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::GetHeight, &CapsuleCollider::SetHeight)
+        .Property("direction", &CapsuleCollider::GetDirection, &CapsuleCollider::SetDirection);
+    registry.Register<CharacterJoint>("Engine.CharacterJoint")
+        .Property(
+            "connectedBody", [](const CharacterJoint& joint) { return Ref<Rigidbody>(joint.GetConnectedBody()); },
+            [](CharacterJoint& joint, Ref<Rigidbody> body) { joint.SetConnectedBody(body.Get()); })
+        .Property("anchor", &CharacterJoint::GetAnchor, &CharacterJoint::SetAnchor)
+        .Property("axis", &CharacterJoint::GetAxis, &CharacterJoint::SetAxis)
+        .Property("swingAxis", &CharacterJoint::GetSwingAxis, &CharacterJoint::SetSwingAxis)
+        .Property("enableCollision", &CharacterJoint::GetEnableCollision, &CharacterJoint::SetEnableCollision)
+        .Property("breakForce", &CharacterJoint::GetBreakForce, &CharacterJoint::SetBreakForce)
+        .Property("breakTorque", &CharacterJoint::GetBreakTorque, &CharacterJoint::SetBreakTorque);
+}
+
+} // namespace Engine
