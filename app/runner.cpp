@@ -1,5 +1,7 @@
 #include "app/runner.h"
 
+#include "engine/input/scripted_input.h"
+
 #include "app/game_types.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -24,7 +26,7 @@ namespace Tidewall {
 std::string RunnerUsage()
 {
     return "usage: tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME]"
-           " [--screenshot FILE]\n"
+           " [--screenshot FILE] [--input FILE]\n"
            "                [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]\n";
 }
 
@@ -85,6 +87,11 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (text == nullptr)
                 return std::nullopt;
             options.scene = *text;
+        } else if (arg == "--input") {
+            const std::string* text = value("a scripted-input file");
+            if (text == nullptr)
+                return std::nullopt;
+            options.inputScript = *text;
         } else if (arg == "--screenshot") {
             const std::string* text = value("a PNG file name");
             if (text == nullptr)
@@ -248,6 +255,16 @@ int RunGame(const RunnerOptions& options)
     }
     RegisterGame(world);
     Engine::Sdk::SimulatedSdk::Of(world).Override(options.sdk);
+    if (!options.inputScript.empty()) {
+        auto script = std::make_unique<Engine::ScriptedInput>();
+        std::string scriptError;
+        if (!script->LoadFile(options.inputScript, scriptError)) {
+            std::fprintf(stderr, "tidewall: %s: %s\n", options.inputScript.c_str(), scriptError.c_str());
+            return 2;
+        }
+        std::printf("Scripted input %s: %d lines\n", options.inputScript.c_str(), script->GetLineCount());
+        Engine::EnsureInput(world).SetSource(std::move(script));
+    }
     std::printf("Tidewall %s: data %s, saves %s\n", Engine::Application::Version().c_str(),
                 Engine::Application::DataPath().string().c_str(),
                 Engine::Application::PersistentDataPath().string().c_str());

@@ -1,6 +1,7 @@
 // runner.h: the game's main loop, headless or windowed.
 //
 //   tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME] [--screenshot FILE]
+//            [--input FILE]
 //            [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]
 // Headless runs use the null renderer and step frames of 1 / target frame rate (60 when unset)
 // without waiting. With neither --frames nor --seconds the runner goes on until standard input
@@ -37,6 +38,8 @@ struct RunnerOptions {
     std::string dataDir;
     std::string scene;
     std::string screenshot;
+    /// A scripted-input file played into the input API (the README's "Scripted input").
+    std::string inputScript;
     /// Settings of the simulated publisher SDK over its configuration asset.
     Engine::Sdk::SimulatedSdkOverrides sdk;
     bool help = false;

@@ -13,7 +13,7 @@ TEST(RunnerOptionsTest, ParsesTheCommandLine)
 {
     std::string error;
     auto options = ParseRunnerOptions({"--frames", "5", "--seconds", "2.5", "--data-dir", "/tmp/x",
-                                       "--scene", "Game", "--screenshot", "shot.png"},
+                                       "--scene", "Game", "--screenshot", "shot.png", "--input", "taps.txt"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_FALSE(options->headless);
@@ -21,6 +21,7 @@ TEST(RunnerOptionsTest, ParsesTheCommandLine)
     EXPECT_DOUBLE_EQ(*options->seconds, 2.5);
     EXPECT_EQ(options->dataDir, "/tmp/x");
     EXPECT_EQ(options->scene, "Game");
+    EXPECT_EQ(options->inputScript, "taps.txt");
     EXPECT_EQ(options->screenshot, "shot.png");
 
     auto bare = ParseRunnerOptions({}, error);
@@ -41,6 +42,7 @@ TEST(RunnerOptionsTest, RejectsBadInputWithAMessage)
         {{"--frames", "-1"}, "'-1'"},
         {{"--seconds", "1,5"}, "'1,5'"},
         {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--input"}, "--input needs a scripted-input file"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--screenshot"}, "--screenshot needs a PNG file name"},
         {{"--headless", "--screenshot", "a.png"}, "cannot be combined with --headless"},
