@@ -149,6 +149,15 @@ TEST_F(ActionsTest, AHitPauseFreezesTheClockForItsFrames)
         DestroyImmediate(&pause.GetSceneObject());
     }
     EXPECT_EQ(HitPauseAction()._framesToPause, 5);
+
+    // A pause whose action goes away mid-way does not leave the game frozen.
+    auto& pause = SceneObject::Create("pause").AddComponent<HitPauseAction>();
+    pause.Fire();
+    Step();
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    Destroy(&pause.GetSceneObject());
+    Step();
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
 TEST_F(ActionsTest, RandomChanceKeepsItsBelowChanceMinusOneRule)
