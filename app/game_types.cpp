@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 
+#include "combat_kit/register_combat_kit_types.h"
 #include "core/register_core_types.h"
 #include "engine/engine.h"
 #include "engine/resources/scene_data.h"
@@ -28,6 +29,7 @@ void RegisterGame(Engine::World& world)
     RegisterServicesTypes(registry);
     RegisterGameplayTypes(registry);
     RegisterUiTypes(registry);
+    RegisterCombatKitTypes(registry);
 
     Engine::Startup::Clear();
     AddHook(Engine::StartupStage::BeforeFirstSceneLoad, "RuntimeDispatcher.CreateUpdater",

@@ -1,6 +1,8 @@
 #include "gameplay/register_gameplay_types.h"
 
 #include "engine/types/type_registry.h"
+#include "gameplay/levels/level_manager.h"
+#include "gameplay/pools/pools_handler.h"
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
@@ -70,6 +72,36 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
     using namespace Keelhart::Tidewall::Runtime::Data::Towers;
     registry.Register<TowerCellData>("Keelhart.Tidewall.Runtime.Data.Towers.TowerCellData");
     registry.Register<BoughtTowersSavingArray>("Keelhart.Tidewall.Runtime.Data.Towers.BoughtTowersSavingArray");
+    {
+        using namespace Keelhart::Core::Runtime::Levels;
+        using namespace Data::Additional;
+        registry.Class<ILevelExtensionData>("Keelhart.Core.Runtime.Levels.Data.Additional.ILevelExtensionData");
+        registry.Register<SkyboxLevelExtension>("Keelhart.Core.Runtime.Levels.Data.Additional.SkyboxLevelExtension")
+            .Base<ILevelExtensionData>();
+        registry.Register<FogLevelExtension>("Keelhart.Core.Runtime.Levels.Data.Additional.FogLevelExtension")
+            .Base<ILevelExtensionData>();
+        registry
+            .Register<BackgroundLevelExtension>("Keelhart.Core.Runtime.Levels.Data.Additional.BackgroundLevelExtension")
+            .Base<ILevelExtensionData>();
+        registry.Register<VisualLevelExtension>("Keelhart.Core.Runtime.Levels.Data.Additional.VisualLevelExtension")
+            .Base<ILevelExtensionData>();
+        registry.Register<Data::AdditionData>("Keelhart.Core.Runtime.Levels.Data.AdditionData");
+        registry.Register<Data::LevelDataBase>("Keelhart.Core.Runtime.Levels.Data.LevelDataBase");
+        registry.Register<Data::TemplateLevelData>("Keelhart.Core.Runtime.Levels.Data.TemplateLevelData");
+        registry.Register<Data::SceneLevelData>("Keelhart.Core.Runtime.Levels.Data.SceneLevelData");
+        registry.Register<Configuration::LevelsConfig>("Keelhart.Core.Runtime.Levels.Configuration.LevelsConfig");
+        registry.Register<Generation::Abstract::LevelGeneratorBase>(
+            "Keelhart.Core.Runtime.Levels.Generation.Abstract.LevelGeneratorBase");
+        registry.Register<Generation::Template::SimpleLevelGenerator>(
+            "Keelhart.Core.Runtime.Levels.Generation.Template.SimpleLevelGenerator");
+        registry.Register<LevelManager>("Keelhart.Core.Runtime.Levels.LevelManager");
+    }
+    {
+        using namespace Keelhart::Tidewall::Runtime::Pools;
+        registry.Register<PoolableObject>("Keelhart.Tidewall.Runtime.Pools.PoolableObject");
+        registry.Register<PoolProviderBase>("Keelhart.Tidewall.Runtime.Pools.PoolProviderBase");
+        registry.Register<PoolsHandler>("Keelhart.Tidewall.Runtime.Pools.PoolsHandler");
+    }
 }
 
 } // namespace Tidewall

@@ -21,6 +21,7 @@
 #include "services/save/file_save_service.h"
 #include "services/save/preferences_save_service.h"
 #include "services/save/save_config.h"
+#include "services/pools/pool_in_game.h"
 #include "services/sound/background_music.h"
 #include "services/sound/play_sound_action.h"
 #include "services/sound/sound_factory.h"
@@ -31,6 +32,9 @@
 #include "services/triggers/mono_triggers.h"
 #include "services/triggers/object_actions.h"
 #include "services/triggers/physical_triggers.h"
+#include "services/visuals/sky_parameters.h"
+#include "services/visuals/visual_config.h"
+#include "services/visuals/visual_variant.h"
 
 namespace Tidewall {
 
@@ -143,6 +147,24 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
             "Keelhart.Meta.Runtime.Analytics.TrackingVariable");
         registry.Register<CurrencyTracker::Data>("Core.Meta.Analytics.CurrencyTracker+Data");
         registry.Register<CurrencyTracker>("Core.Meta.Analytics.CurrencyTracker");
+    }
+    {
+        using namespace Keelhart::Modules::Pooling::Runtime;
+        registry.Register<PoolableSceneObject>("Keelhart.Modules.Pooling.Runtime.PoolableSceneObject");
+        registry.Register<PoolBehaviorBase>("Keelhart.Modules.Pooling.Runtime.PoolBehaviorBase");
+        registry.Register<PoolBeacon>("Keelhart.Modules.Pooling.Runtime.PoolBeacon");
+    }
+    {
+        using namespace Keelhart::Modules::Visual::Runtime;
+        registry.Register<VisualData>("Keelhart.Modules.Visual.Runtime.VisualData");
+        registry.Register<UnlockableVisualData>("Keelhart.Modules.Visual.Runtime.UnlockableVisualData");
+        registry.Register<VisualConfig>("Keelhart.Modules.Visual.Runtime.VisualConfig");
+        registry.Register<VisualVariant>("Keelhart.Modules.Visual.Runtime.VisualVariant");
+        registry.Register<VisualSwitcher>("Keelhart.Modules.Visual.Runtime.VisualSwitcher");
+        registry.Register<SkyColorParameters>("Keelhart.Modules.Visual.Runtime.SkyColorParameters");
+        registry.Register<SkyParameters>("Keelhart.Modules.Visual.Runtime.SkyParameters");
+        registry.Register<FogParameters>("Keelhart.Modules.Visual.Runtime.FogParameters");
+        registry.Register<SkyboxHandler>("Keelhart.Modules.Visual.Runtime.SkyboxHandler");
     }
     {
         // Triggers and actions come before the sound module: its PlaySoundAction is an ActionBase.

@@ -30,6 +30,16 @@ bool ParseWrap(const nlohmann::json& json, const char* field, CurveWrap& out, st
     return true;
 }
 
+const char* WrapName(CurveWrap wrap)
+{
+    switch (wrap) {
+        case CurveWrap::Loop: return "Loop";
+        case CurveWrap::PingPong: return "PingPong";
+        case CurveWrap::Clamp: break;
+    }
+    return "Clamp";
+}
+
 } // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> values) : keys(std::move(values))
@@ -142,6 +152,14 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
     out.preWrap = pre;
     out.postWrap = post;
     return true;
+}
+
+nlohmann::ordered_json AnimationCurve::ToJson() const
+{
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Keyframe& k : keys)
+        list.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
+    return {{"keys", std::move(list)}, {"preWrap", WrapName(preWrap)}, {"postWrap", WrapName(postWrap)}};
 }
 
 } // namespace Engine

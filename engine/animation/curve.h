@@ -36,6 +36,8 @@ public:
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
     /// Parses the JSON forms above; false (with `error`) on bad data.
     static bool FromJson(const nlohmann::json& json, AnimationCurve& out, std::string* error = nullptr);
+    /// The object form with every key's tangents and both wrap modes; FromJson reads it back.
+    nlohmann::ordered_json ToJson() const;
 
     float Evaluate(float time) const;
     /// Adds a key and keeps the keys sorted; returns its index.

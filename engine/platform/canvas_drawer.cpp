@@ -81,11 +81,12 @@ void CanvasDrawer::Draw(DrawList& target)
         if (!object->IsActiveInHierarchy())
             continue;
         Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas == nullptr || !canvas->IsEnabled() || canvas->renderMode == CanvasRenderMode::WorldSpace)
+        if (canvas == nullptr || !canvas->IsEnabled() || canvas->GetRootCanvas()->renderMode == CanvasRenderMode::WorldSpace)
             continue;
         if (canvas->IsRootCanvas() || canvas->overrideSorting)
             layers.push_back({canvas, canvas->sortingOrder});
     }
+    inWorld = false;
     // Objects are stored in creation order, so equal orders keep that order.
     InsertionSort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
     for (const Layer& layer : layers) {
@@ -103,6 +104,49 @@ void CanvasDrawer::Draw(DrawList& target)
         Walk(layer.canvas->GetSceneObject(), true, clip);
     }
     list = nullptr;
+}
+
+void CanvasDrawer::DrawWorld(DrawList& target, int cullingMask)
+{
+    World* current = World::CurrentOrNull();
+    if (current == nullptr)
+        return;
+    list = &target;
+    inWorld = true;
+    for (const auto& object : current->GetAllObjects()) {
+        if (!object->IsActiveInHierarchy())
+            continue;
+        int layer = object->GetLayer();
+        if (layer >= 0 && layer < 32 && ((static_cast<uint32_t>(cullingMask) >> layer) & 1u) == 0)
+            continue;
+        Canvas* canvas = object->GetComponent<Canvas>();
+        if (canvas != nullptr && canvas->IsEnabled() && canvas->IsRootCanvas() &&
+            canvas->renderMode == CanvasRenderMode::WorldSpace)
+            Walk(*object, true, std::nullopt);
+    }
+    inWorld = false;
+    list = nullptr;
+}
+
+void CanvasDrawer::Begin(TextureHandle texture, const std::optional<PixelRect>& clip)
+{
+    if (inWorld)
+        batchTexture = texture;
+    else
+        list->BeginUi(texture, clip ? &*clip : nullptr);
+}
+
+void CanvasDrawer::Triangle(const Corner& a, const Corner& b, const Corner& c, Color color)
+{
+    if (inWorld) {
+        list->AddWorldTriangle({a.position, b.position, c.position}, {a.uv, b.uv, c.uv}, color, batchTexture,
+                               DrawBlend::Alpha);
+        return;
+    }
+    // Canvas space is screen pixels with y up; the list's UI is y down.
+    float h = static_cast<float>(list->height);
+    list->AddUiTriangle({{a.position.x, h - a.position.y}, a.uv, color}, {{b.position.x, h - b.position.y}, b.uv, color},
+                        {{c.position.x, h - c.position.y}, c.uv, color});
 }
 
 void CanvasDrawer::Walk(SceneObject& object, bool root, std::optional<PixelRect> clip)
@@ -140,30 +184,25 @@ void CanvasDrawer::AddImage(const Image& image, const std::optional<PixelRect>& 
     const RectTransform* rect = image.GetSceneObject().GetComponent<RectTransform>();
     if (rect == nullptr)
         return;
-    Vector3 world[4];
-    rect->GetWorldCorners(world);
-    float h = static_cast<float>(list->height);
-    // bottom-left, top-left, top-right, bottom-right in list pixels (y down)
-    Vector2 corners[4];
-    for (int i = 0; i < 4; ++i)
-        corners[i] = {world[i].x, h - world[i].y};
+    // bottom-left, top-left, top-right, bottom-right
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
     const Sprite& sprite = image.GetSprite();
     TextureHandle texture = sprite.texture.empty() ? TextureHandle{} : scene.GetTexture(sprite.texture);
-    // Sprite regions count y from the bottom of the texture; texture rows run from the top.
-    Vector2 uvMin{sprite.region.x, 1.0f - (sprite.region.y + sprite.region.height)};
-    Vector2 uvMax{sprite.region.x + sprite.region.width, 1.0f - sprite.region.y};
-    list->BeginUi(texture, clip ? &*clip : nullptr);
+    // Sprite regions and texture coordinates both count v from the bottom of the picture.
+    Vector2 uvMin{sprite.region.x, sprite.region.y};
+    Vector2 uvMax{sprite.region.x + sprite.region.width, sprite.region.y + sprite.region.height};
+    Begin(texture, clip);
     if (image.kind == ImageKind::Filled) {
         AddFilled(image, corners, uvMin, uvMax, color);
         return;
     }
-    UiVertex bl{corners[0], {uvMin.x, uvMax.y}, color}, tl{corners[1], uvMin, color};
-    UiVertex tr{corners[2], {uvMax.x, uvMin.y}, color}, br{corners[3], uvMax, color};
-    list->AddUiTriangle(bl, tl, tr);
-    list->AddUiTriangle(bl, tr, br);
+    Corner bl{corners[0], uvMin}, tl{corners[1], {uvMin.x, uvMax.y}}, tr{corners[2], uvMax}, br{corners[3], {uvMax.x, uvMin.y}};
+    Triangle(bl, tl, tr, color);
+    Triangle(bl, tr, br, color);
 }
 
-void CanvasDrawer::AddFilled(const Image& image, const Vector2 (&corners)[4], Vector2 uvMin, Vector2 uvMax,
+void CanvasDrawer::AddFilled(const Image& image, const Vector3 (&corners)[4], Vector2 uvMin, Vector2 uvMax,
                              Color color)
 {
     float amount = image.GetFillAmount();
@@ -171,13 +210,12 @@ void CanvasDrawer::AddFilled(const Image& image, const Vector2 (&corners)[4], Ve
         return;
     // (u, v) in the unit square, v up, to a vertex.
     auto vertex = [&](Vector2 p) {
-        Vector2 position = corners[0] + (corners[3] - corners[0]) * p.x + (corners[1] - corners[0]) * p.y;
-        Vector2 uv{uvMin.x + (uvMax.x - uvMin.x) * p.x, uvMax.y - (uvMax.y - uvMin.y) * p.y};
-        return UiVertex{position, uv, color};
+        return Corner{corners[0] + (corners[3] - corners[0]) * p.x + (corners[1] - corners[0]) * p.y,
+                      uvMin + (uvMax - uvMin) * p};
     };
     auto quad = [&](Vector2 min, Vector2 max) {
-        list->AddUiTriangle(vertex(min), vertex({min.x, max.y}), vertex(max));
-        list->AddUiTriangle(vertex(min), vertex(max), vertex({max.x, min.y}));
+        Triangle(vertex(min), vertex({min.x, max.y}), vertex(max), color);
+        Triangle(vertex(min), vertex(max), vertex({max.x, min.y}), color);
     };
     int origin = image.fillOrigin;
     switch (image.fillMethod) {
@@ -227,7 +265,7 @@ void CanvasDrawer::AddFilled(const Image& image, const Vector2 (&corners)[4], Ve
     for (size_t i = 1; i < angles.size(); ++i) {
         Vector2 a = RayToEdge(centre, start + direction * angles[i - 1]);
         Vector2 b = RayToEdge(centre, start + direction * angles[i]);
-        list->AddUiTriangle(vertex(centre), vertex(a), vertex(b));
+        Triangle(vertex(centre), vertex(a), vertex(b), color);
     }
 }
 
@@ -267,7 +305,7 @@ std::string_view CanvasDrawer::Wrap(const GlyphAtlas& atlas, const std::string& 
 void CanvasDrawer::AddText(const TextLabel& label, const std::optional<PixelRect>& clip)
 {
     Color color = DrawColorOf(label);
-    if (label.GetText().empty() || color.a <= 0.0f)
+    if (label.GetText().empty() || color.a <= 0.0f || label.fontSize <= 0.0f)
         return;
     const RectTransform* rect = label.GetSceneObject().GetComponent<RectTransform>();
     if (rect == nullptr)
@@ -276,23 +314,29 @@ void CanvasDrawer::AddText(const TextLabel& label, const std::optional<PixelRect
     const GlyphAtlas* atlas = scene.GetFont(fontName);
     if (atlas == nullptr)
         return;
-    Vector3 world[4];
-    rect->GetWorldCorners(world);
-    float h = static_cast<float>(list->height);
-    Vector2 topLeft{std::min(world[0].x, world[2].x), h - std::max(world[0].y, world[2].y)};
-    Vector2 size{std::abs(world[2].x - world[0].x), std::abs(world[2].y - world[0].y)};
-    float pixels = label.fontSize * std::abs(label.GetTransform().GetLossyScale().y);
-    if (pixels <= 0.0f)
+    // Lay out in the rect's own units (fontSize is in them), from its top-left corner, y down.
+    Rect local = rect->GetRect();
+    if (local.width <= 0.0f || local.height <= 0.0f)
         return;
-    std::string_view text = label.wordWrap ? Wrap(*atlas, label.GetText(), pixels, size.x) : label.GetText();
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    Vector3 right = (corners[2] - corners[1]) / local.width;
+    Vector3 down = (corners[0] - corners[1]) / local.height;
+    std::string_view text = label.wordWrap ? Wrap(*atlas, label.GetText(), label.fontSize, local.width) : label.GetText();
     int anchor = static_cast<int>(label.alignment);
     float ax = (anchor % 3) * 0.5f, ay = (anchor / 3) * 0.5f;
     glyphs.clear();
-    Vector2 block = atlas->Layout(text, pixels, ax, glyphs);
-    Vector2 origin = topLeft + Vector2{(size.x - block.x) * ax, (size.y - block.y) * ay};
-    list->BeginUi(scene.GetFontTexture(fontName), clip ? &*clip : nullptr);
-    for (const PlacedGlyph& g : glyphs)
-        list->AddUiQuad(origin + g.min, origin + g.max, g.uvMin, g.uvMax, color);
+    Vector2 block = atlas->Layout(text, label.fontSize, ax, glyphs);
+    Vector2 origin{(local.width - block.x) * ax, (local.height - block.y) * ay};
+    auto at = [&](float x, float y) { return corners[1] + right * (origin.x + x) + down * (origin.y + y); };
+    Begin(scene.GetFontTexture(fontName), clip);
+    // The atlas is not flipped: its v runs from the top.
+    for (const PlacedGlyph& g : glyphs) {
+        Corner tl{at(g.min.x, g.min.y), g.uvMin}, tr{at(g.max.x, g.min.y), {g.uvMax.x, g.uvMin.y}};
+        Corner br{at(g.max.x, g.max.y), g.uvMax}, bl{at(g.min.x, g.max.y), {g.uvMin.x, g.uvMax.y}};
+        Triangle(tl, tr, br, color);
+        Triangle(tl, br, bl, color);
+    }
 }
 
 } // namespace Engine::Platform

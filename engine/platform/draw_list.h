@@ -164,15 +164,25 @@ struct DrawList {
     void AddWorldQuad(const Vector3 (&corners)[4], const Vector2 (&uvs)[4], Color color, TextureHandle texture,
                       DrawBlend blend, bool fog = true)
     {
-        CameraPass& pass = cameras.back();
-        if (pass.batchCount == 0 || worldBatches.back().texture != texture || worldBatches.back().blend != blend ||
-            worldBatches.back().fog != fog) {
-            worldBatches.push_back({texture, blend, static_cast<uint32_t>(worldVertices.size()), 0, fog});
-            pass.batchCount++;
-        }
+        AddWorldQuad(corners, uvs, {color, color, color, color}, texture, blend, fog);
+    }
+    /// The same with a colour per corner.
+    void AddWorldQuad(const Vector3 (&corners)[4], const Vector2 (&uvs)[4], const Color (&colors)[4],
+                      TextureHandle texture, DrawBlend blend, bool fog = true)
+    {
+        ContinueWorldBatch(texture, blend, fog);
         for (int k : {0, 1, 2, 0, 2, 3})
-            worldVertices.push_back({corners[k], uvs[k], color});
+            worldVertices.push_back({corners[k], uvs[k], colors[k]});
         worldBatches.back().count += 6;
+    }
+    /// Appends one world triangle, batched like AddWorldQuad.
+    void AddWorldTriangle(const Vector3 (&corners)[3], const Vector2 (&uvs)[3], Color color, TextureHandle texture,
+                          DrawBlend blend, bool fog = true)
+    {
+        ContinueWorldBatch(texture, blend, fog);
+        for (int k = 0; k < 3; ++k)
+            worldVertices.push_back({corners[k], uvs[k], color});
+        worldBatches.back().count += 3;
     }
     /// Appends UI triangles to the current batch when texture and clip match, else starts one.
     void BeginUi(TextureHandle texture, const PixelRect* clip)
@@ -192,6 +202,16 @@ struct DrawList {
     {
         uiVertices.insert(uiVertices.end(), {a, b, c});
         uiBatches.back().count += 3;
+    }
+    /// Continues the camera's last world batch when it matches, else starts one.
+    void ContinueWorldBatch(TextureHandle texture, DrawBlend blend, bool fog)
+    {
+        CameraPass& pass = cameras.back();
+        if (pass.batchCount == 0 || worldBatches.back().texture != texture || worldBatches.back().blend != blend ||
+            worldBatches.back().fog != fog) {
+            worldBatches.push_back({texture, blend, static_cast<uint32_t>(worldVertices.size()), 0, fog});
+            pass.batchCount++;
+        }
     }
     /// An axis-aligned UI quad from `min` to `max` (pixels) with texture coordinates uvMin..uvMax.
     void AddUiQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, Color color)

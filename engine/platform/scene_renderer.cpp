@@ -199,12 +199,15 @@ void SceneRenderer::CollectView(const RenderView& view)
                 AddMeshRenderer(*mesh);
             else if (auto* line = dynamic_cast<LineRenderer*>(component))
                 AddLine(*line, view);
+            else if (auto* trail = dynamic_cast<TrailRenderer*>(component))
+                AddTrail(*trail, view);
             else if (auto* particles = dynamic_cast<ParticleSystem*>(component))
                 AddParticles(*particles, view);
             else if (auto* text = dynamic_cast<Text3D*>(component))
                 AddText(*text);
         }
     }
+    canvases.DrawWorld(list, view.cullingMask);
 }
 
 void SceneRenderer::AddMeshRenderer(MeshRenderer& component)
@@ -229,43 +232,67 @@ void SceneRenderer::AddMeshRenderer(MeshRenderer& component)
 
 void SceneRenderer::AddLine(const LineRenderer& line, const RenderView& view)
 {
-    std::vector<Vector3>& points = linePoints;
-    points.assign(line.GetPositions().begin(), line.GetPositions().end());
-    if (!line.useWorldSpace)
-        for (Vector3& p : points)
-            p = line.GetTransform().TransformPoint(p);
-    if (line.loop && points.size() > 2)
-        points.push_back(points.front());
-    if (points.size() < 2)
+    const auto& positions = line.GetPositions();
+    if (positions.size() < 2)
         return;
-    std::shared_ptr<Material> material = line.GetSharedMaterial();
-    Color tint = material ? material->GetColor() : Color::White();
-    TextureHandle texture = MaterialTexture(material.get(), {});
-    DrawBlend blend = BatchBlendOf(material.get());
+    strip.clear();
+    for (const Vector3& p : positions)
+        strip.push_back({line.useWorldSpace ? p : line.GetTransform().TransformPoint(p), 0.0f, {}});
+    if (line.loop && strip.size() > 2)
+        strip.push_back(strip.front());
+    // Width and colour run along the length.
     float total = 0.0f;
-    for (size_t i = 1; i < points.size(); ++i)
-        total += Vec3::Distance(points[i - 1], points[i]);
-    Vector3 cameraRight = Quat::Rotate(view.rotation, Vec3::Right);
+    for (size_t i = 1; i < strip.size(); ++i)
+        total += Vec3::Distance(strip[i - 1].position, strip[i].position);
     float run = 0.0f;
-    for (size_t i = 1; i < points.size(); ++i) {
-        Vector3 a = points[i - 1], b = points[i];
-        float length = Vec3::Distance(a, b);
-        float t0 = total > 0.0f ? run / total : 0.0f;
-        run += length;
-        float t1 = total > 0.0f ? run / total : 1.0f;
+    for (size_t i = 0; i < strip.size(); ++i) {
+        if (i > 0)
+            run += Vec3::Distance(strip[i - 1].position, strip[i].position);
+        float t = total > 0.0f ? run / total : static_cast<float>(i) / static_cast<float>(strip.size() - 1);
+        strip[i].width = line.WidthAt(t);
+        strip[i].color = line.ColorAt(t);
+    }
+    AddStrip(line.GetSharedMaterial().get(), view);
+}
+
+void SceneRenderer::AddTrail(const TrailRenderer& trail, const RenderView& view)
+{
+    // Oldest point first, the object's position as the newest.
+    strip.clear();
+    float lifetime = std::max(trail.time, 1e-4f);
+    auto add = [&](Vector3 position, float age) {
+        float t = Mathf::Clamp01(age / lifetime);
+        strip.push_back({position, Mathf::Lerp(trail.startWidth, trail.endWidth, t),
+                         Color::Lerp(trail.startColor, trail.endColor, t)});
+    };
+    for (const TrailRenderer::Point& point : trail.GetPoints())
+        add(point.position, point.age);
+    Vector3 head = trail.GetTransform().GetPosition();
+    if (!strip.empty() && !Vec3::Equal(strip.back().position, head))
+        add(head, 0.0f);
+    if (strip.size() >= 2)
+        AddStrip(trail.GetSharedMaterial().get(), view);
+}
+
+void SceneRenderer::AddStrip(const Material* material, const RenderView& view)
+{
+    Color tint = material ? material->GetColor() : Color::White();
+    TextureHandle texture = MaterialTexture(material, {});
+    DrawBlend blend = BatchBlendOf(material);
+    Vector3 cameraRight = Quat::Rotate(view.rotation, Vec3::Right);
+    for (size_t i = 1; i < strip.size(); ++i) {
+        const StripPoint& a = strip[i - 1];
+        const StripPoint& b = strip[i];
         // Widen across the segment, facing the camera.
-        Vector3 side = Vec3::Normalize(Vec3::Cross(b - a, view.position - (a + b) * 0.5f));
+        Vector3 side = Vec3::Normalize(Vec3::Cross(b.position - a.position, view.position - (a.position + b.position) * 0.5f));
         if (side == Vec3::Zero)
             side = cameraRight;
-        Vector3 s0 = side * (line.WidthAt(t0) * 0.5f), s1 = side * (line.WidthAt(t1) * 0.5f);
-        Color c0 = line.ColorAt(t0) * tint, c1 = line.ColorAt(t1) * tint;
-        // AddWorldQuad takes one colour; split the segment so colour runs from start to end.
-        Color mid = Color::Lerp(c0, c1, 0.5f);
-        Vector3 m = (a + b) * 0.5f, sm = (s0 + s1) * 0.5f;
-        list.AddWorldQuad({a - s0, a + s0, m + sm, m - sm}, {Vector2{0, 0}, {0, 1}, {0.5f, 1}, {0.5f, 0}},
-                          Color::Lerp(c0, mid, 0.5f), texture, blend);
-        list.AddWorldQuad({m - sm, m + sm, b + s1, b - s1}, {Vector2{0.5f, 0}, {0.5f, 1}, {1, 1}, {1, 0}},
-                          Color::Lerp(mid, c1, 0.5f), texture, blend);
+        Vector3 sa = side * (a.width * 0.5f), sb = side * (b.width * 0.5f);
+        Color ca = a.color * tint, cb = b.color * tint;
+        float u0 = static_cast<float>(i - 1) / static_cast<float>(strip.size() - 1);
+        float u1 = static_cast<float>(i) / static_cast<float>(strip.size() - 1);
+        list.AddWorldQuad({a.position - sa, a.position + sa, b.position + sb, b.position - sb},
+                          {Vector2{u0, 0}, {u0, 1}, {u1, 1}, {u1, 0}}, {ca, ca, cb, cb}, texture, blend);
     }
 }
 
@@ -383,6 +410,9 @@ TextureHandle SceneRenderer::GetTexture(std::string_view path)
     } else {
         Log::Warning("Texture path is not a resource path: " + std::string(path));
     }
+    // Texture coordinates count v from the bottom of the picture, rows run from its top.
+    if (image)
+        image->FlipVertically();
     TextureHandle handle = image ? renderer.CreateTexture(*image) : TextureHandle{};
     textures.emplace(std::string(path), handle);
     return handle;

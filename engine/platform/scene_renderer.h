@@ -8,6 +8,7 @@
 //   MeshRenderer     the MeshFilter's mesh with material slot 0 ("Unlit" shader: no lighting;
 //                    Fade/Transparent: blended, sorted by sorting order then far to near)
 //   LineRenderer     camera-facing strips, one quad per segment
+//   TrailRenderer    the same along the recorded points, newest at the object, by age
 //   ParticleSystem   camera-facing quads, rotated by each particle's rotation
 //   Text3D           glyph quads from a baked atlas, facing -z of the transform
 //   Canvas           the screen-space UI on top (canvas_drawer.h)
@@ -43,6 +44,7 @@ class Renderer;
 class Material;
 class MeshRenderer;
 class LineRenderer;
+class TrailRenderer;
 class ParticleSystem;
 class Text3D;
 } // namespace Engine
@@ -107,6 +109,9 @@ private:
     void CollectView(const RenderView& view);
     void AddMeshRenderer(MeshRenderer& renderer);
     void AddLine(const LineRenderer& line, const RenderView& view);
+    void AddTrail(const TrailRenderer& trail, const RenderView& view);
+    /// Camera-facing quads along `strip`.
+    void AddStrip(const Material* material, const RenderView& view);
     void AddParticles(const ParticleSystem& system, const RenderView& view);
     void AddText(const Text3D& text);
     MeshHandle Upload(const std::shared_ptr<Mesh>& mesh);
@@ -122,7 +127,12 @@ private:
     std::vector<Camera*> cameras;
     std::vector<Engine::Renderer*> found; // reused each frame
     std::vector<PlacedGlyph> glyphs;
-    std::vector<Vector3> linePoints;
+    struct StripPoint {
+        Vector3 position;
+        float width;
+        Color color;
+    };
+    std::vector<StripPoint> strip;
     std::unordered_map<const Mesh*, MeshEntry> meshes;
     std::map<std::string, TextureHandle, std::less<>> textures;
     std::map<std::string, FontEntry, std::less<>> fonts;

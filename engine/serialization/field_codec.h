@@ -8,6 +8,7 @@
 //   Vector2/3/4, ints       [x, y(, z(, w))]
 //   Quaternion              [x, y, z, w]
 //   Color                   [r, g, b, a]
+//   AnimationCurve          {"keys": [[t, v], ...] or [{"time", "value", "inTangent", "outTangent"}], wraps}
 //   std::vector<E>          a list
 //   registered records      an object of their fields (only present fields are read)
 //   unique_ptr/shared_ptr   a polymorphic record: {"$type": "Full.Name", ...fields}, or null
@@ -16,6 +17,7 @@
 // Sections: FieldKind, one FieldCodec per value type, record hooks
 #pragma once
 
+#include "engine/animation/curve.h"
 #include "engine/math.h"
 #include "engine/serialization/serial_context.h"
 
@@ -208,6 +210,17 @@ template <> struct FieldCodec<Color> {
         float p[4];
         if (Detail::ReadFloats(json, p, 4, "[r, g, b, a]", context))
             c = Color(p[0], p[1], p[2], p[3]);
+    }
+};
+
+template <> struct FieldCodec<AnimationCurve> {
+    static constexpr FieldKind Kind = FieldKind::Record;
+    static Json Write(const AnimationCurve& curve, WriteContext&) { return curve.ToJson(); }
+    static void Read(AnimationCurve& curve, const Json& json, ReadContext& context)
+    {
+        std::string error;
+        if (!AnimationCurve::FromJson(nlohmann::json(json), curve, &error))
+            context.Error(error);
     }
 };
 

@@ -1,20 +1,26 @@
 // game_test.h: EngineTest with the game's types registered and the game's static facades reset.
 //
-// - The core, services, gameplay and ui layers are registered in TypeRegistry::Main() (once; it is
-//   idempotent anyway).
-// - The event manager's registries, the statistics and the sound player are cleared before and
-//   after each test, SaveManager takes its back end from SaveConfig again, and the saved-progress
-//   caches are dropped.
+// - The core, services, gameplay, ui and combat-kit layers are registered in TypeRegistry::Main()
+//   (once; it is idempotent anyway).
+// - The event manager's registries and the statistics are cleared before and after each test, and
+//   SaveManager takes its back end from SaveConfig again. So are the level manager's state, the
+//   visual manager, the keyed pools, the component storage, the sound player and the saved-progress
+//   caches.
 // - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
 
+#include "combat_kit/register_combat_kit_types.h"
 #include "core/register_core_types.h"
 #include "engine/resources/resources.h"
+#include "gameplay/levels/level_manager.h"
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/register_gameplay_types.h"
 #include "services/analytics/variable_tracker.h"
+#include "services/pools/component_storage.h"
+#include "services/pools/pool_handler.h"
+#include "services/visuals/visual_manager.h"
 #include "services/register_services_types.h"
 #include "services/save/save_manager.h"
 #include "services/sound/sound_player.h"
@@ -37,12 +43,12 @@ protected:
         Tidewall::RegisterServicesTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterGameplayTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterUiTypes(Engine::TypeRegistry::Main());
+        Tidewall::RegisterCombatKitTypes(Engine::TypeRegistry::Main());
         EventSystem::Runtime::Core::Managers::EventManager::Reset();
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
-        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
-        ForgetSavedProgress();
+        ResetGameStatics();
         static std::atomic<int> counter{0};
         root = std::filesystem::temp_directory_path() /
                ("tidewall-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -55,8 +61,7 @@ protected:
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
-        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
-        ForgetSavedProgress();
+        ResetGameStatics();
         std::error_code error;
         std::filesystem::remove_all(root, error);
     }
@@ -78,4 +83,15 @@ protected:
     void RemoveAsset(const std::string& path) { std::filesystem::remove(root / (path + ".json")); }
 
     std::filesystem::path root;
+
+private:
+    static void ResetGameStatics()
+    {
+        Keelhart::Core::Runtime::Levels::LevelManager::ResetForTests();
+        Keelhart::Modules::Visual::Runtime::VisualManager::Reset();
+        Keelhart::Modules::Pooling::Runtime::PoolHandler::Reset();
+        Zq::ComponentStorage::ComponentStorage::Reset();
+        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
+        ForgetSavedProgress();
+    }
 };

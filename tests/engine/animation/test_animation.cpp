@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/legacy_animation.h"
+#include "engine/serialization/serializer.h"
 #include "engine/ui/graphic.h"
 #include "support/engine_test.h"
 
@@ -85,6 +86,23 @@ TEST_F(AnimationTest, CurvesInterpolateAndWrap)
         EXPECT_FALSE(AnimationCurve::FromJson(json::parse(bad), curve, &error)) << bad;
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST_F(AnimationTest, CurvesAreFieldsOfAuthoredData)
+{
+    AnimationCurve curve;
+    ASSERT_TRUE(Serializer::FromJson(Json::parse(R"({"keys": [[0, 1], [2, 3]], "postWrap": "Loop"})"), curve));
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.0f), 2.0f);
+    AnimationCurve copy;
+    ASSERT_TRUE(Serializer::FromJson(Serializer::ToJson(curve), copy));
+    EXPECT_EQ(copy.postWrap, CurveWrap::Loop);
+    ASSERT_EQ(copy.GetLength(), 2);
+    EXPECT_FLOAT_EQ(copy.Evaluate(2.5f), curve.Evaluate(2.5f));
+    EXPECT_FLOAT_EQ(copy.GetKeys()[0].outTangent, 1.0f);
+
+    LogCapture quiet;
+    EXPECT_FALSE(Serializer::FromJson(Json::parse(R"({"keys": 3})"), copy, "Configs/Shadow"));
+    EXPECT_EQ(copy.GetLength(), 2); // a bad curve leaves the field as it was
 }
 
 TEST_F(AnimationTest, ATriggerMovesToItsStateAndIsConsumed)

@@ -217,3 +217,43 @@ TEST_F(CanvasDrawerTest, AButtonTintsItsImageByState)
     button.interactable = false;
     EXPECT_EQ(Drawn().uiVertices[0].color, Color(1, 0.5f, 0, 0.5f)) << "disabled";
 }
+
+TEST_F(CanvasDrawerTest, WorldSpaceCanvasesDrawInTheViewNotOnTheScreen)
+{
+    Platform::RenderView view;
+    scene.SetFallbackViews({view});
+    SceneObject& root = SceneObject::Create("Health bar canvas");
+    root.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
+    auto& rootRect = *root.GetComponent<RectTransform>();
+    rootRect.SetSizeDelta({100, 20});
+    root.GetTransform().SetPosition({2, 3, 4});
+    root.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f}); // 100 canvas units = 1 metre
+    SceneObject& bar = SceneObject::Create("Bar");
+    bar.AddComponent<RectTransform>().SetSizeDelta({100, 20});
+    bar.GetTransform().SetParent(&root.GetTransform(), false);
+    auto& fill = bar.AddComponent<Image>();
+    fill.SetColor(Color::Red());
+    fill.kind = ImageKind::Filled;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.SetFillAmount(0.5f);
+
+    const DrawList& list = Drawn();
+    EXPECT_TRUE(list.uiBatches.empty());
+    ASSERT_EQ(list.worldBatches.size(), 1u);
+    EXPECT_EQ(list.worldBatches[0].count, 6u);
+    Vector3 low{1e9f}, high{-1e9f};
+    for (const auto& v : list.worldVertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+        EXPECT_EQ(v.color, Color::Red());
+    }
+    EXPECT_TRUE(Vec3::Equal(low, {1.5f, 2.9f, 4}));
+    EXPECT_TRUE(Vec3::Equal(high, {2.0f, 3.1f, 4})) << "half of the bar, from its left";
+
+    // Off the camera's layers, it is not drawn.
+    root.SetLayer(6);
+    bar.SetLayer(6);
+    view.cullingMask = ~(1 << 6);
+    scene.SetFallbackViews({view});
+    EXPECT_TRUE(Drawn().worldBatches.empty());
+}

@@ -1,9 +1,18 @@
+#include "engine/camera/camera.h"
+#include "engine/engine.h"
 #include "engine/platform/gl_renderer.h"
+#include "engine/platform/scene_renderer.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
 
 #include <SDL2/SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace Engine;
 using namespace Engine::Platform;
@@ -224,4 +233,52 @@ TEST(WindowTest, TranslatesPointerTouchKeyAndFocusEvents)
     EXPECT_EQ(events[2].key, KeyCode::Space);
     EXPECT_EQ(events[2].keyName, "space");
     EXPECT_EQ(events[3].kind, WindowEventKind::FocusLost);
+}
+
+TEST_F(GlRendererTest, SceneTexturesKeepTheirTopUpOnMeshesAndImages)
+{
+    // A picture whose top half is red and bottom half blue, as a resource.
+    auto folder = std::filesystem::temp_directory_path() / "tidewall_texture_test";
+    std::filesystem::create_directories(folder / "Resources" / "Textures");
+    Bitmap split(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            split.SetPixel(x, y, y < 4 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255});
+    ASSERT_TRUE(split.WritePng(folder / "Resources" / "Textures" / "Split.png"));
+    std::filesystem::path previous = Application::DataPath();
+    Application::SetDataPath(folder);
+    {
+        World world;
+        SceneRenderer& scene = world.AddSystem(std::make_unique<SceneRenderer>(*renderer));
+        scene.SetTargetSize(Width, Height);
+        UiSystem::Of(world);
+        auto& camera = SceneObject::Create("camera").AddComponent<Engine::Camera>();
+        camera.GetTransform().SetPosition({0, 0, -2});
+        auto& quad = SceneObject::Create("quad");
+        quad.AddComponent<MeshFilter>().SetPrimitive(PrimitiveKind::Quad);
+        auto material = Material::Create("split");
+        material->SetTexturePath("Textures/Split");
+        material->SetShader("Unlit");
+        quad.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+        quad.GetTransform().SetLocalScale({2, 2, 1});
+        auto& canvas = SceneObject::Create("canvas");
+        canvas.AddComponent<CanvasScaler>().scaleMode = ScaleMode::ConstantPixelSize;
+        canvas.AddComponent<Canvas>();
+        auto& icon = SceneObject::Create("icon");
+        auto& rect = icon.AddComponent<RectTransform>();
+        icon.GetTransform().SetParent(&canvas.GetTransform(), false);
+        rect.SetAnchors({0, 1}, {0, 1});
+        rect.SetPivot({0, 1});
+        rect.SetSizeDelta({40, 40});
+        rect.SetAnchoredPosition({0, 0});
+        icon.AddComponent<Engine::Image>().SetSprite({"Textures/Split"});
+        world.Frame(1.0f / 60.0f);
+        Bitmap image = renderer->ReadPixels();
+        ExpectColor(image, 60, 56, {1, 0, 0, 1});
+        ExpectColor(image, 60, 104, {0, 0, 1, 1});
+        ExpectColor(image, 20, 8, {1, 0, 0, 1});
+        ExpectColor(image, 20, 32, {0, 0, 1, 1});
+    }
+    Application::SetDataPath(previous);
+    std::filesystem::remove_all(folder);
 }

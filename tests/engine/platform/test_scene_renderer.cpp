@@ -142,9 +142,11 @@ TEST_F(SceneRendererTest, LinesParticlesAndTextBecomeCameraFacingQuads)
     line.SetSharedMaterial(Material::Create("Laser", Color::White(), BlendMode::Opaque));
     const DrawList& lines = Drawn();
     ASSERT_EQ(lines.worldBatches.size(), 1u);
-    EXPECT_EQ(lines.worldBatches[0].count, 2u * 2u * 6u); // two segments, each split in two quads
+    EXPECT_EQ(lines.worldBatches[0].count, 2u * 6u); // a quad per segment
     EXPECT_EQ(lines.worldBatches[0].blend, DrawBlend::Alpha);
-    EXPECT_GT(lines.worldVertices.front().color.r, lines.worldVertices.back().color.r);
+    EXPECT_EQ(lines.worldVertices.front().color, Color::Red());
+    EXPECT_EQ(lines.worldVertices[2].color, Color::Lerp(Color::Red(), Color::Blue(), 0.5f)); // halfway along
+    EXPECT_EQ(lines.worldVertices[8].color, Color::Blue());
     // The first segment runs along +z, seen from -z: its width lies across the view (x).
     EXPECT_NEAR(std::abs(lines.worldVertices[0].position.x - lines.worldVertices[1].position.x), 0.2f, 1e-4f);
     Destroy(&line.GetSceneObject());
@@ -227,4 +229,28 @@ TEST_F(SceneRendererTest, EveryEnabledCameraDrawsByDepthWithItsViewportAndMask)
     Vector4 eye = first.view * Vector4(0, 10, -5, 1);
     EXPECT_NEAR(glm::length(Vector3(eye)), 0.0f, 1e-4f);
     EXPECT_EQ(Screen::GetWidth(), 1080) << "the target size is the screen's";
+}
+
+TEST_F(SceneRendererTest, TrailsRunFromTheirOldestPointToTheObject)
+{
+    auto& trail = SceneObject::Create("rocket").AddComponent<TrailRenderer>();
+    trail.startWidth = 0.4f;
+    trail.endWidth = 0.0f;
+    trail.time = 1.0f;
+    for (int i = 0; i < 4; ++i) {
+        trail.GetTransform().SetPosition({0, 0, static_cast<float>(i)});
+        Step();
+    }
+    trail.GetTransform().SetPosition({0, 0, 3.5f});
+    const DrawList& list = Drawn();
+    ASSERT_EQ(list.worldBatches.size(), 1u);
+    ASSERT_GE(trail.GetPositionCount(), 2);
+    EXPECT_EQ(list.worldBatches[0].count, static_cast<uint32_t>(trail.GetPositionCount() - 1) * 6u);
+    // The newest end is the widest, at the object.
+    const auto& v = list.worldVertices;
+    // A quad's six vertices end with its far corners b + side, b - side.
+    Vector3 head = (v[v.size() - 1].position + v[v.size() - 2].position) * 0.5f;
+    EXPECT_TRUE(Vec3::Equal(head, trail.GetTransform().GetPosition()));
+    EXPECT_NEAR(Vec3::Distance(v[v.size() - 1].position, v[v.size() - 2].position), 0.4f, 1e-4f);
+    EXPECT_LT(Vec3::Distance(v[0].position, v[1].position), 0.4f);
 }

@@ -1,0 +1,36 @@
+#include "gameplay/pools/pools_handler.h"
+
+#include "gameplay/startup/run_events.h"
+#include "services/events/event_manager.h"
+
+namespace Keelhart::Tidewall::Runtime::Pools {
+
+using ::EventSystem::Runtime::Core::Managers::EventManager;
+using ::Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes::CurrencyReward;
+
+void PoolsHandler::OnCreated()
+{
+    for (const auto& provider : _poolProviders) {
+        ::Engine::SceneObject& parent = ::Engine::SceneObject::Create(provider->PoolName());
+        parent.GetTransform().SetParent(&GetTransform(), true);
+        provider->Initialize(parent.GetTransform());
+    }
+    EventManager::Add<CurrencyReward>(PopupsEnum::OpenWinPopup,
+                                      ::Engine::Delegate<CurrencyReward>(this, &PoolsHandler::WinPopupOpened))
+        .AddTo(_disposal);
+}
+
+void PoolsHandler::OnDestroyed() { _disposal.Dispose(); }
+
+void PoolsHandler::WinPopupOpened(CurrencyReward)
+{
+    for (const auto& provider : _poolProviders)
+        provider->Reset();
+}
+
+void PoolsHandler::Bind(::Engine::TypeBuilder<PoolsHandler>& type)
+{
+    type.Field("_poolProviders", &PoolsHandler::_poolProviders);
+}
+
+} // namespace Keelhart::Tidewall::Runtime::Pools

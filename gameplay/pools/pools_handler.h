@@ -1,0 +1,36 @@
+// pools_handler.h: the game scene's pools: one parent object per provider, and a reset of every pool
+// when the results popup opens (PopupsEnum.OpenWinPopup).
+//
+// - When created: for each provider in order, a child object named PoolName under this object, then
+//   provider.Initialize(that child). So every provider a level uses must be listed here.
+#pragma once
+
+#include "gameplay/pools/pool_provider.h"
+#include "services/economy/rewards.h"
+#include "services/events/dispose.h"
+
+#include "engine/component.h"
+#include "engine/types/type_registry.h"
+
+#include <vector>
+
+namespace Keelhart::Tidewall::Runtime::Pools {
+
+class PoolsHandler final : public ::Engine::Behaviour {
+    ENG_OBJECT(PoolsHandler, ::Engine::Behaviour)
+public:
+    const std::vector<::Engine::Ref<PoolProviderBase>>& GetPoolProviders() const { return _poolProviders; }
+    static void Bind(::Engine::TypeBuilder<PoolsHandler>& type);
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void WinPopupOpened(::Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes::CurrencyReward reward);
+
+    std::vector<::Engine::Ref<PoolProviderBase>> _poolProviders;
+    ::EventSystem::Runtime::Core::Dispose::EventDisposal _disposal;
+};
+
+} // namespace Keelhart::Tidewall::Runtime::Pools
