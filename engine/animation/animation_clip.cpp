@@ -203,6 +203,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path)
         Log::Warning("Animation clip '" + path + "' not loaded: " + error);
         return nullptr;
     }
+    clip->resourcePath = path;
     cache[path] = clip;
     return clip;
 }

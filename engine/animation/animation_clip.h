@@ -68,6 +68,8 @@ public:
     /// "Animations/Open" from assets/Resources, cached; null (with a warning) when missing or bad.
     static std::shared_ptr<AnimationClip> Load(const std::string& path);
     static void ClearCache();
+    /// The path Load found it at; empty for clips made otherwise.
+    const std::string& GetResourcePath() const { return resourcePath; }
 
     float length = 1.0f;
     bool loop = false;
@@ -77,6 +79,9 @@ public:
 
     void AddCurve(std::string path, AnimatedProperty property, AnimationCurve curve);
     void AddEvent(AnimationEvent event);
+
+private:
+    std::string resourcePath;
 };
 
 /// Components on the animated object receive the events of the clips played on it.

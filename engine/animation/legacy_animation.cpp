@@ -26,6 +26,14 @@ void LegacyAnimation::AddClip(std::shared_ptr<AnimationClip> clip, std::string c
         defaultClip = clips.front().name;
 }
 
+std::vector<std::shared_ptr<AnimationClip>> LegacyAnimation::GetClips() const
+{
+    std::vector<std::shared_ptr<AnimationClip>> result;
+    for (const Entry& entry : clips)
+        result.push_back(entry.clip);
+    return result;
+}
+
 std::shared_ptr<AnimationClip> LegacyAnimation::GetClip(const std::string& clipName) const
 {
     int i = Find(clipName);

@@ -27,6 +27,8 @@ public:
     /// Adds a clip under `clipName` (the clip's own name when empty).
     void AddClip(std::shared_ptr<AnimationClip> clip, std::string clipName = {});
     std::shared_ptr<AnimationClip> GetClip(const std::string& clipName) const;
+    /// Every clip, in the order they were added.
+    std::vector<std::shared_ptr<AnimationClip>> GetClips() const;
     int GetClipCount() const { return static_cast<int>(clips.size()); }
 
     std::string defaultClip;

@@ -1,5 +1,6 @@
 // The render, UI and camera classes as scenes and templates name them ("Engine.MeshRenderer").
 #include "engine/animation/animator.h"
+#include "engine/animation/legacy_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/render/light.h"
@@ -302,6 +303,22 @@ void RegisterAudioAndAnimation(TypeRegistry& registry)
         .Field("speed", &Animator::speed)
         .Field("updateMode", &Animator::updateMode)
         .Field("keepStateOnDisable", &Animator::keepStateOnDisable);
+    registry.Register<LegacyAnimation>("Engine.LegacyAnimation")
+        .Property(
+            "clips",
+            [](const LegacyAnimation& player) {
+                std::vector<std::string> paths;
+                for (const auto& clip : player.GetClips())
+                    if (clip && !clip->GetResourcePath().empty())
+                        paths.push_back(clip->GetResourcePath());
+                return paths;
+            },
+            [](LegacyAnimation& player, const std::vector<std::string>& paths) {
+                for (const std::string& path : paths)
+                    player.AddClip(AnimationClip::Load(path)); // a missing clip is logged and skipped
+            })
+        .Field("defaultClip", &LegacyAnimation::defaultClip)
+        .Field("playAutomatically", &LegacyAnimation::playAutomatically);
 }
 
 } // namespace

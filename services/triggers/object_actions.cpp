@@ -103,6 +103,15 @@ void HitPauseAction::OnFrame()
     if (--_counter == 0) Engine::Time::SetTimeScale(1.0f);
 }
 
+void HitPauseAction::OnDisabled()
+{
+    // Nothing would count the frames any more: give the clock back rather than freeze the game.
+    if (_counter > 0) {
+        _counter = 0;
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
+
 void HitPauseAction::Bind(Engine::TypeBuilder<HitPauseAction>& type)
 {
     type.Field("_framesToPause", &HitPauseAction::_framesToPause).Field("_counter", &HitPauseAction::_counter);

@@ -89,7 +89,8 @@ public:
 };
 
 /// Freezes the game clock for `_framesToPause` frames: the time scale is 0 from the call and 1
-/// again in the frame where the count runs out. Fewer than one frame pauses nothing.
+/// again in the frame where the count runs out. Fewer than one frame pauses nothing, and a pause
+/// whose action is disabled or destroyed before it runs out ends at once.
 class HitPauseAction final : public ActionBase {
     ENG_OBJECT(HitPauseAction, ActionBase)
 public:
@@ -101,6 +102,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnDisabled() override;
 };
 
 } // namespace Utils::Triggers::Actions

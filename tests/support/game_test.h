@@ -49,8 +49,6 @@ protected:
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
-        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
-        ForgetSavedProgress();
         ResetGameStatics();
         static std::atomic<int> counter{0};
         root = std::filesystem::temp_directory_path() /
@@ -64,8 +62,6 @@ protected:
         EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
         Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
         Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
-        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
-        ForgetSavedProgress();
         ResetGameStatics();
         std::error_code error;
         std::filesystem::remove_all(root, error);
@@ -97,5 +93,7 @@ private:
         Keelhart::Modules::Pooling::Runtime::PoolHandler::Reset();
         Zq::ComponentStorage::ComponentStorage::Reset();
         Core::Damagables::Damageable::ResetRegistry();
+        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
+        ForgetSavedProgress();
     }
 };

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/legacy_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/platform/scene_renderer.h"
@@ -69,6 +70,9 @@ TEST_F(PresentationTypesTest, SoundSourcesAndAnimatorsReadTheirClipAndController
     Serializer::ReadInto(source, Json::parse(R"({"clip": "Sounds/Win", "volume": 0.3, "loop": true, "mute": true})"),
                          context);
     Serializer::ReadInto(animator, Json::parse(R"({"controller": "Animators/FallingText", "speed": 2})"), context);
+    auto& player = object.AddComponent<LegacyAnimation>();
+    Serializer::ReadInto(player, Json::parse(R"({"clips": ["Animations/text_fade"], "playAutomatically": false})"),
+                         context);
     EXPECT_EQ(context.errors, 0);
     ASSERT_TRUE(source.GetClip());
     EXPECT_EQ(source.GetClip()->GetName(), "Win");
@@ -78,10 +82,14 @@ TEST_F(PresentationTypesTest, SoundSourcesAndAnimatorsReadTheirClipAndController
     ASSERT_TRUE(animator.GetController());
     EXPECT_TRUE(animator.HasState(0, Animator::StringToHash("text_fade")));
     EXPECT_FLOAT_EQ(animator.speed, 2.0f);
+    ASSERT_TRUE(player.GetClip("text_fade"));
+    EXPECT_EQ(player.defaultClip, "text_fade");
+    EXPECT_FALSE(player.playAutomatically);
 
     WriteContext out("test");
     EXPECT_EQ(Serializer::WriteObject(source, out)["clip"], "Sounds/Win");
     EXPECT_EQ(Serializer::WriteObject(animator, out)["controller"], "Animators/FallingText");
+    EXPECT_EQ(Serializer::WriteObject(player, out)["clips"], Json::array({"Animations/text_fade"}));
     source.SetClip(AudioClip::MakeSilent("made in code", 1.0f));
     EXPECT_TRUE(Serializer::WriteObject(source, out)["clip"].is_null());
 

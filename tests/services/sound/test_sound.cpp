@@ -6,9 +6,10 @@
 #include "services/sound/sound_player.h"
 #include "services/sound/sound_system.h"
 #include "services/triggers/actions.h"
-#include "support/game_test.h"
 
 #include <set>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 namespace Sound = Keelhart::Modules::Sound::Runtime;
@@ -55,8 +56,7 @@ protected:
         play();
         std::string names;
         for (SoundFx* sound : Sounds())
-            if (!before.count(sound))
-                names += sound->AudioSource->GetClip()->GetName();
+            if (!before.count(sound)) names += sound->AudioSource->GetClip()->GetName();
         return names;
     }
 };
@@ -266,7 +266,8 @@ TEST_F(SoundTest, MusicIsMutedWhileSwitchedOff)
     auto& music = SceneObject::Create("Music");
     auto& source = music.AddComponent<AudioSource>();
     music.AddComponent<Sound::Background::BackgroundMusic>();
-    EXPECT_EQ(Sound::Background::BackgroundMusic::Instance().Get(), music.GetComponent<Sound::Background::BackgroundMusic>());
+    EXPECT_EQ(Sound::Background::BackgroundMusic::Instance().Get(),
+              music.GetComponent<Sound::Background::BackgroundMusic>());
     EXPECT_TRUE(source.GetMute());
     SoundPlayer::SetMusicEnabled(true);
     EXPECT_FALSE(source.GetMute());
