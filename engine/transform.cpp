@@ -1,5 +1,6 @@
 #include "engine/transform.h"
 
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
@@ -237,13 +238,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     for (const auto& component : object.GetAllComponents())
         components.emplace_back(component.get());
     for (auto& component : components)
-        if (Component* c = component.Get(); c != nullptr && c->IsCreated()) {
-            try {
-                c->OnParentChanged();
-            } catch (const std::exception& error) {
-                Log::Exception(error, std::string(c->GetTypeName()) + ".OnParentChanged");
-            }
-        }
+        if (Component* c = component.Get(); c != nullptr && c->IsCreated())
+            GuardedCall(*c, "OnParentChanged", [c] { c->OnParentChanged(); });
 }
 
 Transform& Transform::GetRoot()

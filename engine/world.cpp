@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include "engine/component.h"
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 
@@ -11,17 +12,6 @@ namespace Engine {
 namespace {
 
 World* current = nullptr;
-
-template <class F> void Guarded(Component& component, const char* what, F&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Exception(error, std::string(component.GetTypeName()) + "." + what);
-    } catch (...) {
-        Log::Error(std::string(component.GetTypeName()) + "." + what + ": unknown exception");
-    }
-}
 
 // Post-order: children before their parent.
 void CollectSubtree(SceneObject& object, std::vector<Ref<SceneObject>>& out)
@@ -36,10 +26,10 @@ void CollectSubtree(SceneObject& object, std::vector<Ref<SceneObject>>& out)
 // Calls the protected lifecycle hooks; a friend of Component and Behaviour through LifecycleAccess's
 // neighbour, World.
 struct WorldCalls {
-    static void Created(Component& c) { Guarded(c, "OnCreated", [&] { c.OnCreated(); }); }
-    static void Enabled(Component& c) { Guarded(c, "OnEnabled", [&] { c.OnEnabled(); }); }
-    static void Disabled(Component& c) { Guarded(c, "OnDisabled", [&] { c.OnDisabled(); }); }
-    static void Destroyed(Component& c) { Guarded(c, "OnDestroyed", [&] { c.OnDestroyed(); }); }
+    static void Created(Component& c) { GuardedCall(c, "OnCreated", [&] { c.OnCreated(); }); }
+    static void Enabled(Component& c) { GuardedCall(c, "OnEnabled", [&] { c.OnEnabled(); }); }
+    static void Disabled(Component& c) { GuardedCall(c, "OnDisabled", [&] { c.OnDisabled(); }); }
+    static void Destroyed(Component& c) { GuardedCall(c, "OnDestroyed", [&] { c.OnDestroyed(); }); }
 };
 
 World::World()
@@ -226,7 +216,7 @@ template <class Call> void World::ForEachStartedBehaviour(Call call, const char*
         Behaviour* behaviour = frameList[i];
         if (behaviour == nullptr || !behaviour->started)
             continue;
-        Guarded(*behaviour, what, [&] { call(*behaviour); });
+        GuardedCall(*behaviour, what, [&] { call(*behaviour); });
     }
     --iterating;
     CompactFrameList();
@@ -240,7 +230,7 @@ void World::RunFirstFrameCalls()
         if (behaviour == nullptr || behaviour->started || !behaviour->enabledInvoked)
             continue;
         behaviour->started = true;
-        Guarded(*behaviour, "OnFirstFrame", [&] { behaviour->OnFirstFrame(); });
+        GuardedCall(*behaviour, "OnFirstFrame", [&] { behaviour->OnFirstFrame(); });
     }
     starting.clear();
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_scene.h"
 
+#include "engine/guarded_call.h"
+
 #include "engine/log.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_system.h"
@@ -17,17 +19,6 @@ using namespace PhysicsDetail;
 namespace {
 
 enum Phase { Enter = 0, Stay = 1, Exit = 2 };
-
-template <class F> void GuardedHook(Component& component, const char* what, F&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Exception(error, std::string(component.GetTypeName()) + "." + what);
-    } catch (...) {
-        Log::Error(std::string(component.GetTypeName()) + "." + what + ": unknown exception");
-    }
-}
 
 void PoseOf(const Transform& transform, Vector3& position, Quaternion& rotation)
 {
@@ -1052,7 +1043,7 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
                 return;
             if (target == nullptr)
                 continue;
-            GuardedHook(*target, names[phase], [&] {
+            GuardedCall(*target, names[phase], [&] {
                 if (phase == Enter)
                     LifecycleAccess::TriggerEnter(*target, *other);
                 else if (phase == Stay)
@@ -1090,7 +1081,7 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
         Component* target = ref.Get();
         if (target == nullptr)
             continue;
-        GuardedHook(*target, names[phase], [&] {
+        GuardedCall(*target, names[phase], [&] {
             if (phase == Enter)
                 LifecycleAccess::CollisionEnter(*target, collision);
             else if (phase == Stay)

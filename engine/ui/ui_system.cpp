@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/guarded_call.h"
+
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
@@ -12,17 +14,6 @@
 
 namespace Engine {
 namespace {
-
-template <class F> void Guard(const char* what, F&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Exception(error, what);
-    } catch (...) {
-        Log::Error(std::string(what) + ": unknown exception");
-    }
-}
 
 SceneObject* ParentObject(SceneObject* object)
 {
@@ -134,7 +125,7 @@ template <class Handler, class Call> void UiSystem::Send(SceneObject* object, Ca
         return;
     for (const auto& component : object->GetAllComponents())
         if (auto* handler = dynamic_cast<Handler*>(component.get()); handler && component->IsActiveAndEnabled()) {
-            Guard("UI event", [&] { call(*handler); });
+            GuardedCall("UI event", [&] { call(*handler); });
             return;
         }
 }
@@ -190,7 +181,7 @@ void UiSystem::Route()
         SceneObject* owner = nullptr;
         if (auto* down = FindHandler<PointerDownHandler>(hit, &owner)) {
             data.pressed = Ref<SceneObject>(owner);
-            Guard("UI event", [&] { down->OnPointerDown(data); });
+            GuardedCall("UI event", [&] { down->OnPointerDown(data); });
         } else {
             FindHandler<PointerClickHandler>(hit, &owner);
             data.pressed = Ref<SceneObject>(owner);
@@ -223,7 +214,7 @@ void UiSystem::Route()
             auto* click = FindHandler<PointerClickHandler>(hit, &owner);
             if (click != nullptr && owner == pressed && data.eligibleForClick) {
                 ++data.clickCount;
-                Guard("UI event", [&] { click->OnPointerClick(data); });
+                GuardedCall("UI event", [&] { click->OnPointerClick(data); });
             }
         }
         if (data.dragging)
@@ -249,28 +240,28 @@ void UiSystem::SendText(const std::string& utf8)
 {
     if (SceneObject* object = selected.Get())
         if (auto* field = object->GetComponent<InputField>(); field && field->IsFocused())
-            Guard("Input field", [&] { field->Type(utf8); });
+            GuardedCall("Input field", [&] { field->Type(utf8); });
 }
 
 void UiSystem::SendBackspace()
 {
     if (SceneObject* object = selected.Get())
         if (auto* field = object->GetComponent<InputField>(); field && field->IsFocused())
-            Guard("Input field", [&] { field->Backspace(); });
+            GuardedCall("Input field", [&] { field->Backspace(); });
 }
 
 void UiSystem::SendSubmit()
 {
     if (SceneObject* object = selected.Get())
         if (auto* field = object->GetComponent<InputField>(); field && field->IsFocused())
-            Guard("Input field", [&] { field->Submit(); });
+            GuardedCall("Input field", [&] { field->Submit(); });
 }
 
 void UiSystem::SendCancel()
 {
     if (SceneObject* object = selected.Get())
         if (auto* field = object->GetComponent<InputField>(); field && field->IsFocused())
-            Guard("Input field", [&] { field->Cancel(); });
+            GuardedCall("Input field", [&] { field->Cancel(); });
 }
 
 } // namespace Engine
