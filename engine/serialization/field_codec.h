@@ -251,39 +251,28 @@ template <class E> struct FieldCodec<std::vector<E>> {
     }
 };
 
-template <class B> struct FieldCodec<std::unique_ptr<B>> {
+namespace Detail {
+/// Owned polymorphic records (unique_ptr, shared_ptr): written with their dynamic type's "$type".
+template <class P, class B> struct OwnedRecordCodec {
     static constexpr FieldKind Kind = FieldKind::Polymorphic;
-    static Json Write(const std::unique_ptr<B>& value, WriteContext& context)
+    static Json Write(const P& value, WriteContext& context)
     {
         if (!value)
             return nullptr;
         if constexpr (std::is_polymorphic_v<B>)
-            return Detail::WritePolymorphic(typeid(*value), dynamic_cast<const void*>(value.get()), context);
+            return WritePolymorphic(typeid(*value), dynamic_cast<const void*>(value.get()), context);
         else
-            return Detail::WritePolymorphic(typeid(B), value.get(), context);
+            return WritePolymorphic(typeid(B), value.get(), context);
     }
-    static void Read(std::unique_ptr<B>& value, const Json& json, ReadContext& context)
+    static void Read(P& value, const Json& json, ReadContext& context)
     {
-        value.reset(static_cast<B*>(Detail::CreatePolymorphic(typeid(B), json, context)));
+        value.reset(static_cast<B*>(CreatePolymorphic(typeid(B), json, context)));
     }
 };
+} // namespace Detail
 
-template <class B> struct FieldCodec<std::shared_ptr<B>> {
-    static constexpr FieldKind Kind = FieldKind::Polymorphic;
-    static Json Write(const std::shared_ptr<B>& value, WriteContext& context)
-    {
-        if (!value)
-            return nullptr;
-        if constexpr (std::is_polymorphic_v<B>)
-            return Detail::WritePolymorphic(typeid(*value), dynamic_cast<const void*>(value.get()), context);
-        else
-            return Detail::WritePolymorphic(typeid(B), value.get(), context);
-    }
-    static void Read(std::shared_ptr<B>& value, const Json& json, ReadContext& context)
-    {
-        value.reset(static_cast<B*>(Detail::CreatePolymorphic(typeid(B), json, context)));
-    }
-};
+template <class B> struct FieldCodec<std::unique_ptr<B>> : Detail::OwnedRecordCodec<std::unique_ptr<B>, B> {};
+template <class B> struct FieldCodec<std::shared_ptr<B>> : Detail::OwnedRecordCodec<std::shared_ptr<B>, B> {};
 
 template <class T> struct FieldCodec<Ref<T>> {
     static constexpr FieldKind Kind = FieldKind::Reference;
