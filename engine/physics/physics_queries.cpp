@@ -25,6 +25,21 @@ bool QuickAccept(const btBroadphaseProxy* proxy, LayerMask mask, bool triggers)
     return mask.Contains(collider.GetSceneObject().GetLayer()) && (triggers || actor->kind != ActorKind::Trigger);
 }
 
+// One entry per collider, its nearest hit; entries before `firstReplaceable` (start overlaps) stay.
+void KeepNearestPerCollider(std::span<RaycastHit> out, int& count, const RaycastHit& hit, int firstReplaceable)
+{
+    for (int i = 0; i < count; ++i) {
+        RaycastHit& entry = out[static_cast<size_t>(i)];
+        if (entry.collider == hit.collider) {
+            if (i >= firstReplaceable && hit.distance < entry.distance)
+                entry = hit;
+            return;
+        }
+    }
+    if (static_cast<size_t>(count) < out.size())
+        out[static_cast<size_t>(count++)] = hit;
+}
+
 struct RayCallback final : btCollisionWorld::RayResultCallback {
     const PhysicsScene::Impl* scene = nullptr;
     LayerMask mask;
@@ -54,14 +69,7 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
         RaycastHit hit;
         FillHit(hit, *collider, origin + direction * distance, Vec3::Normalize(FromBt(normal)), distance);
         if (all) {
-            for (int i = 0; i < count; ++i)
-                if (out[static_cast<size_t>(i)].collider == hit.collider) {
-                    if (distance < out[static_cast<size_t>(i)].distance)
-                        out[static_cast<size_t>(i)] = hit;
-                    return m_closestHitFraction;
-                }
-            if (static_cast<size_t>(count) < out.size())
-                out[static_cast<size_t>(count++)] = hit;
+            KeepNearestPerCollider(out, count, hit, 0);
             return m_closestHitFraction;
         }
         best = hit;
@@ -95,14 +103,7 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         float distance = result.m_hitFraction * length;
         RaycastHit hit;
         FillHit(hit, *collider, FromBt(result.m_hitPointLocal), Vec3::Normalize(FromBt(normal)), distance);
-        for (int i = 0; i < count; ++i)
-            if (out[static_cast<size_t>(i)].collider == hit.collider) {
-                if (i >= initial && distance < out[static_cast<size_t>(i)].distance)
-                    out[static_cast<size_t>(i)] = hit;
-                return m_closestHitFraction;
-            }
-        if (static_cast<size_t>(count) < out.size())
-            out[static_cast<size_t>(count++)] = hit;
+        KeepNearestPerCollider(out, count, hit, initial);
         return m_closestHitFraction;
     }
 };
