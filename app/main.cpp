@@ -1,6 +1,6 @@
-#include "app/runner.h"
-
 #include <cstdio>
+
+#include "app/runner.h"
 
 int main(int argc, char** argv)
 {

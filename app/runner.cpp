@@ -1,10 +1,8 @@
 #include "app/runner.h"
 
-#include "engine/input/scripted_input.h"
-
-#include "app/game_types.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/input/scripted_input.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_renderer.h"
 #include "engine/platform/scene_renderer.h"
@@ -20,6 +18,8 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include "app/game_types.h"
 
 namespace Tidewall {
 
@@ -63,8 +63,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             const std::string* text = value("a frame count");
             long long frames = 0;
             if (text == nullptr || !ParseWhole(*text, frames) || frames < 0) {
-                if (error.empty())
-                    error = "--frames needs a whole number of frames, not '" + *text + "'";
+                if (error.empty()) error = "--frames needs a whole number of frames, not '" + *text + "'";
                 return std::nullopt;
             }
             options.frames = frames;
@@ -72,36 +71,30 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             const std::string* text = value("a number of seconds");
             double seconds = 0;
             if (text == nullptr || !ParseNumber(*text, seconds) || seconds < 0) {
-                if (error.empty())
-                    error = "--seconds needs a number of seconds, not '" + *text + "'";
+                if (error.empty()) error = "--seconds needs a number of seconds, not '" + *text + "'";
                 return std::nullopt;
             }
             options.seconds = seconds;
         } else if (arg == "--data-dir") {
             const std::string* text = value("a folder");
-            if (text == nullptr)
-                return std::nullopt;
+            if (text == nullptr) return std::nullopt;
             options.dataDir = *text;
         } else if (arg == "--scene") {
             const std::string* text = value("a scene name");
-            if (text == nullptr)
-                return std::nullopt;
+            if (text == nullptr) return std::nullopt;
             options.scene = *text;
         } else if (arg == "--input") {
             const std::string* text = value("a scripted-input file");
-            if (text == nullptr)
-                return std::nullopt;
+            if (text == nullptr) return std::nullopt;
             options.inputScript = *text;
         } else if (arg == "--screenshot") {
             const std::string* text = value("a PNG file name");
-            if (text == nullptr)
-                return std::nullopt;
+            if (text == nullptr) return std::nullopt;
             options.screenshot = *text;
         } else if (arg == "--sdk-ads" || arg == "--sdk-video") {
             bool ads = arg == "--sdk-ads";
             const std::string* text = value(ads ? "on or off" : "watched or skipped");
-            if (text == nullptr)
-                return std::nullopt;
+            if (text == nullptr) return std::nullopt;
             const char* yes = ads ? "on" : "watched";
             const char* no = ads ? "off" : "skipped";
             if (*text != yes && *text != no) {
@@ -113,8 +106,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             const std::string* text = value("a number of seconds");
             double seconds = 0;
             if (text == nullptr || !ParseNumber(*text, seconds) || seconds < 0) {
-                if (error.empty())
-                    error = "--sdk-ad-seconds needs a number of seconds, not '" + *text + "'";
+                if (error.empty()) error = "--sdk-ad-seconds needs a number of seconds, not '" + *text + "'";
                 return std::nullopt;
             }
             options.sdk.adSeconds = static_cast<float>(seconds);
@@ -167,38 +159,37 @@ void ApplyWindowEvent(const Engine::Platform::WindowEvent& event, const WindowEv
 {
     using Kind = Engine::Platform::WindowEventKind;
     switch (event.kind) {
-        case Kind::Quit: Engine::Application::Quit(); break;
-        case Kind::FocusLost:
-            if (!targets.pauseOnFocusLoss)
-                break;
-            Engine::Application::SetPaused(true);
-            if (targets.pausedSounds != nullptr && Engine::World::CurrentOrNull() != nullptr)
-                for (const auto& object : Engine::World::Current().GetAllObjects())
-                    for (Engine::AudioSource* source : object->GetComponents<Engine::AudioSource>())
-                        if (source->IsPlaying()) {
-                            source->Pause();
-                            targets.pausedSounds->push_back(source);
-                        }
-            break;
-        case Kind::FocusGained:
-            if (!Engine::Application::IsPaused())
-                break;
-            Engine::Application::SetPaused(false);
-            if (targets.pausedSounds != nullptr) {
-                for (const auto& source : *targets.pausedSounds)
-                    if (source)
-                        source->UnPause();
-                targets.pausedSounds->clear();
-            }
-            if (targets.pacer != nullptr)
-                targets.pacer->Reset();
-            break;
-        case Kind::Resized:
-            if (targets.sceneRenderer != nullptr)
-                targets.sceneRenderer->SetTargetSize(static_cast<int>(event.position.x),
-                                                     static_cast<int>(event.position.y));
-            break;
-        default: break;
+    case Kind::Quit:
+        Engine::Application::Quit();
+        break;
+    case Kind::FocusLost:
+        if (!targets.pauseOnFocusLoss) break;
+        Engine::Application::SetPaused(true);
+        if (targets.pausedSounds != nullptr && Engine::World::CurrentOrNull() != nullptr)
+            for (const auto& object : Engine::World::Current().GetAllObjects())
+                for (Engine::AudioSource* source : object->GetComponents<Engine::AudioSource>())
+                    if (source->IsPlaying()) {
+                        source->Pause();
+                        targets.pausedSounds->push_back(source);
+                    }
+        break;
+    case Kind::FocusGained:
+        if (!Engine::Application::IsPaused()) break;
+        Engine::Application::SetPaused(false);
+        if (targets.pausedSounds != nullptr) {
+            for (const auto& source : *targets.pausedSounds)
+                if (source) source->UnPause();
+            targets.pausedSounds->clear();
+        }
+        if (targets.pacer != nullptr) targets.pacer->Reset();
+        break;
+    case Kind::Resized:
+        if (targets.sceneRenderer != nullptr)
+            targets.sceneRenderer->SetTargetSize(static_cast<int>(event.position.x),
+                                                 static_cast<int>(event.position.y));
+        break;
+    default:
+        break;
     }
 }
 
@@ -222,11 +213,9 @@ int RunGame(const RunnerOptions& options)
             window = Window::Open(settings, error);
             if (window) {
                 renderer = GlRenderer::Create(error);
-                if (!renderer)
-                    window.reset();
+                if (!renderer) window.reset();
             }
-            if (!window)
-                std::printf("Could not open a window (%s); running headless.\n", error.c_str());
+            if (!window) std::printf("Could not open a window (%s); running headless.\n", error.c_str());
         }
     }
     if (screenshot && !window) {
@@ -234,8 +223,7 @@ int RunGame(const RunnerOptions& options)
         return 1;
     }
     const bool headless = window == nullptr;
-    if (!renderer)
-        renderer = std::make_unique<NullRenderer>();
+    if (!renderer) renderer = std::make_unique<NullRenderer>();
     if (!headless) {
         auto* gl = static_cast<GlRenderer*>(renderer.get());
         Engine::Vector2Int size = window->GetDrawableSize();
@@ -244,8 +232,7 @@ int RunGame(const RunnerOptions& options)
     }
     Engine::Application::SetHeadless(headless);
     Engine::Application::SetPaused(false);
-    if (!options.dataDir.empty())
-        Engine::Application::SetPersistentDataPath(options.dataDir);
+    if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
 
     Engine::World world;
     SceneRenderer& sceneRenderer = world.AddSystem(std::make_unique<SceneRenderer>(*renderer));
@@ -274,14 +261,12 @@ int RunGame(const RunnerOptions& options)
     world.Boot(options.scene);
 
     std::optional<long long> frameLimit = options.frames;
-    if (screenshot && !options.frames && !options.seconds)
-        frameLimit = 1;
+    if (screenshot && !options.frames && !options.seconds) frameLimit = 1;
     bool limited = frameLimit.has_value() || options.seconds.has_value();
     // Real-time pacing in the window; a screenshot steps at a fixed rate so the picture is repeatable.
     bool paced = !headless && !screenshot;
     std::unique_ptr<InputLines> input;
-    if (headless && !limited)
-        input = std::make_unique<InputLines>();
+    if (headless && !limited) input = std::make_unique<InputLines>();
 
     FramePacer pacer;
     std::vector<Engine::Ref<Engine::AudioSource>> pausedSounds;
@@ -311,14 +296,11 @@ int RunGame(const RunnerOptions& options)
                 windowInput.Feed(event, sceneRenderer.GetTargetHeight());
             }
         }
-        if (Engine::Application::IsQuitRequested())
-            break;
-        if (Engine::Application::IsPaused())
-            continue;
+        if (Engine::Application::IsQuitRequested()) break;
+        if (Engine::Application::IsPaused()) continue;
         if (input) {
             for (const std::string& line : input->Take())
-                if (!line.empty())
-                    std::printf("Unknown command: %s\n", line.c_str());
+                if (!line.empty()) std::printf("Unknown command: %s\n", line.c_str());
             if (input->Ended()) {
                 reason = "end of input";
                 break;
@@ -326,12 +308,10 @@ int RunGame(const RunnerOptions& options)
         }
         int rate = time.targetFrameRate > 0 ? time.targetFrameRate : FramePacer::DefaultFrameRate;
         float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
-        if (window)
-            windowInput.Deliver(world);
+        if (window) windowInput.Deliver(world);
         world.Frame(dt);
         // A screenshot reads the back buffer after the loop, so its frames are never swapped away.
-        if (window && !screenshot)
-            window->Present();
+        if (window && !screenshot) window->Present();
         if (input) {
             clock += std::chrono::microseconds(1000000 / rate);
             std::this_thread::sleep_until(clock);

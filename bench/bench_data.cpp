@@ -1,7 +1,6 @@
 // Data paths players feel: a configuration read after its first load (one liveness test, no
 // allocation), an event-manager raise (a map lookup and a walk, no allocation for text keys),
 // template instantiation and JSON reading.
-#include "alloc_counter.h"
 #include "core/register_core_types.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
@@ -13,6 +12,8 @@
 #include "services/events/event_manager.h"
 
 #include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
 
 namespace {
 

@@ -43,8 +43,7 @@ void BM_VariableTrackerAddValueAutoSave(benchmark::State& state)
         SaveManager::SetService(nullptr);
         VariableTracker::Reset();
         VariableTracker::AddValue("Enemy Kills", 1); // loads the configurations
-        if (!VariableTracker::IsAutoSave())
-            state.SkipWithError("auto-save is off in Configs/AnalyticsConfig");
+        if (!VariableTracker::IsAutoSave()) state.SkipWithError("auto-save is off in Configs/AnalyticsConfig");
         for (auto _ : state)
             VariableTracker::AddValue("Enemy Kills", 1);
         VariableTracker::Reset();

@@ -1,8 +1,9 @@
 // The frame loop's own cost: per active behaviour, per event raise, and allocations per frame.
-#include "alloc_counter.h"
 #include "engine/engine.h"
 
 #include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
 
 namespace {
 

@@ -4,19 +4,20 @@
 // 300 kinematic trigger spheres swept back and forth each step, and 16 ray casts per frame.
 // BM_PhysicsLayerOverhead runs both worlds side by side and reports engine / bare as "ratio";
 // the goal is a ratio of at most 1.3.
-#include "alloc_counter.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
 
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
+#include <btBulletDynamicsCommon.h>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include "alloc_counter.h"
 
 namespace {
 
@@ -27,13 +28,19 @@ constexpr int DynamicCount = 100;
 constexpr int TriggerCount = 300;
 constexpr int RayCount = 16;
 
-Vector3 DynamicStart(int i) { return {static_cast<float>(i % 10) * 1.5f - 7.0f, 1.0f + static_cast<float>(i / 10) * 1.2f, 0.0f}; }
+Vector3 DynamicStart(int i)
+{
+    return {static_cast<float>(i % 10) * 1.5f - 7.0f, 1.0f + static_cast<float>(i / 10) * 1.2f, 0.0f};
+}
 Vector3 TriggerPosition(int i, int64_t step)
 {
     float sweep = std::sin(static_cast<float>(step) * 0.05f) * 0.9f;
     return {static_cast<float>(i % 30) * 2.0f - 29.0f + sweep, 4.0f, static_cast<float>(i / 30) * 2.0f - 9.0f};
 }
-Vector3 RayOrigin(int i) { return {static_cast<float>(i % 4) * 3.0f - 4.5f, 20.0f, static_cast<float>(i / 4) * 3.0f - 4.5f}; }
+Vector3 RayOrigin(int i)
+{
+    return {static_cast<float>(i % 4) * 3.0f - 4.5f, 20.0f, static_cast<float>(i / 4) * 3.0f - 4.5f};
+}
 
 // Our layer: components, a driver behaviour that moves the triggers and casts the rays.
 class EngineScene {

@@ -1,13 +1,14 @@
 // Presentation at peak load: live tweens and particle systems stepped each frame, and the heap
 // allocations a frame makes once everything runs (the target is none). Allocations are counted
 // by the global operator new that alloc_counter.cpp replaces for this executable.
-#include "alloc_counter.h"
 #include "engine/engine.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
 
 #include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
 
 namespace {
 
@@ -18,17 +19,21 @@ void MakeTweens(int count)
     for (int i = 0; i < count; ++i) {
         Engine::Transform& t = Engine::SceneObject::Create("tweened").GetTransform();
         switch (i % 4) {
-            case 0: Engine::Tweens::LocalMove(t, {0, 2, 0}, 1.0f).SetLoops(-1, Engine::LoopType::Yoyo); break;
-            case 1: Engine::Tweens::Scale(t, 1.5f, 0.5f).SetEase(Engine::Ease::OutBack).SetLoops(-1); break;
-            case 2:
-                Engine::Tweens::LocalRotate(t, {0, 360, 0}, 2.0f, Engine::RotateMode::FastBeyond360)
-                    .SetRelative()
-                    .SetEase(Engine::Ease::Linear)
-                    .SetLoops(-1);
-                break;
-            default:
-                Engine::Tweens::Jump(t, {1, 0, 1}, 1.0f, 2, 0.8f).SetUpdate(true).SetLoops(-1, Engine::LoopType::Yoyo);
-                break;
+        case 0:
+            Engine::Tweens::LocalMove(t, {0, 2, 0}, 1.0f).SetLoops(-1, Engine::LoopType::Yoyo);
+            break;
+        case 1:
+            Engine::Tweens::Scale(t, 1.5f, 0.5f).SetEase(Engine::Ease::OutBack).SetLoops(-1);
+            break;
+        case 2:
+            Engine::Tweens::LocalRotate(t, {0, 360, 0}, 2.0f, Engine::RotateMode::FastBeyond360)
+                .SetRelative()
+                .SetEase(Engine::Ease::Linear)
+                .SetLoops(-1);
+            break;
+        default:
+            Engine::Tweens::Jump(t, {1, 0, 1}, 1.0f, 2, 0.8f).SetUpdate(true).SetLoops(-1, Engine::LoopType::Yoyo);
+            break;
         }
     }
 }

@@ -1,7 +1,6 @@
 // Frame cost of a game-like scene at 1080 x 1920: the simulation (the world's frame) next to the
 // drawing (scene read + OpenGL under Mesa's software renderer), and the scene read alone.
 // BM_GameSceneRead shows the read allocation-free; the few the GL frame shows come from the driver.
-#include "alloc_counter.h"
 #include "engine/camera/camera.h"
 #include "engine/engine.h"
 #include "engine/platform/gl_renderer.h"
@@ -16,10 +15,11 @@
 
 #include <chrono>
 
+#include "alloc_counter.h"
+
 namespace {
 
 using namespace Engine;
-
 
 constexpr int Width = 1080;
 constexpr int Height = 1920;
@@ -86,7 +86,6 @@ void BuildRun(int enemies)
     settings.fogEnd = 60;
 }
 
-
 void BM_GameSceneFrame(benchmark::State& state)
 {
     Platform::WindowSettings settings;
@@ -130,8 +129,8 @@ void BM_GameSceneFrame(benchmark::State& state)
         state.counters["simulation_ms"] = ms(simulation);
         state.counters["render_ms"] = ms(render);
         state.counters["allocs/frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
-        state.counters["draws"] = static_cast<double>(scene.GetDrawList().meshes.size() +
-                                                      scene.GetDrawList().worldBatches.size());
+        state.counters["draws"] =
+            static_cast<double>(scene.GetDrawList().meshes.size() + scene.GetDrawList().worldBatches.size());
     }
     backEnd.reset();
 }

@@ -23,8 +23,7 @@ AppState& State()
 
 std::filesystem::path FindAssets()
 {
-    if (const char* env = std::getenv("TIDEWALL_ASSETS"); env != nullptr && *env != '\0')
-        return env;
+    if (const char* env = std::getenv("TIDEWALL_ASSETS"); env != nullptr && *env != '\0') return env;
     std::filesystem::path exe = Application::ExecutableFolder();
     for (auto candidate : {exe / "assets", exe / ".." / "assets", exe / ".." / ".." / "assets",
                            exe / ".." / "share" / "tidewall" / "assets"}) {
@@ -53,24 +52,28 @@ std::filesystem::path DefaultPersistentPath()
 const std::filesystem::path& Application::DataPath()
 {
     AppState& state = State();
-    if (state.dataPath.empty())
-        state.dataPath = FindAssets();
+    if (state.dataPath.empty()) state.dataPath = FindAssets();
     return state.dataPath;
 }
 
-void Application::SetDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
+void Application::SetDataPath(std::filesystem::path path)
+{
+    State().dataPath = std::move(path);
+}
 
 const std::filesystem::path& Application::PersistentDataPath()
 {
     AppState& state = State();
-    if (state.persistentPath.empty())
-        state.persistentPath = DefaultPersistentPath();
+    if (state.persistentPath.empty()) state.persistentPath = DefaultPersistentPath();
     std::error_code error;
     std::filesystem::create_directories(state.persistentPath, error);
     return state.persistentPath;
 }
 
-void Application::SetPersistentDataPath(std::filesystem::path path) { State().persistentPath = std::move(path); }
+void Application::SetPersistentDataPath(std::filesystem::path path)
+{
+    State().persistentPath = std::move(path);
+}
 
 std::filesystem::path Application::ExecutableFolder()
 {
@@ -79,13 +82,37 @@ std::filesystem::path Application::ExecutableFolder()
     return error ? std::filesystem::path() : exe.parent_path();
 }
 
-std::string Application::Version() { return "0.1.0"; }
-void Application::Quit() { State().quit = true; }
-bool Application::IsQuitRequested() { return State().quit; }
-void Application::ResetQuit() { State().quit = false; }
-bool Application::IsHeadless() { return State().headless; }
-void Application::SetHeadless(bool headless) { State().headless = headless; }
-bool Application::IsPaused() { return State().paused; }
-void Application::SetPaused(bool paused) { State().paused = paused; }
+std::string Application::Version()
+{
+    return "0.1.0";
+}
+void Application::Quit()
+{
+    State().quit = true;
+}
+bool Application::IsQuitRequested()
+{
+    return State().quit;
+}
+void Application::ResetQuit()
+{
+    State().quit = false;
+}
+bool Application::IsHeadless()
+{
+    return State().headless;
+}
+void Application::SetHeadless(bool headless)
+{
+    State().headless = headless;
+}
+bool Application::IsPaused()
+{
+    return State().paused;
+}
+void Application::SetPaused(bool paused)
+{
+    State().paused = paused;
+}
 
 } // namespace Engine

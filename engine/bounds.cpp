@@ -8,7 +8,10 @@ bool Bounds::Contains(Vector3 point) const
     return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
 }
 
-Vector3 Bounds::ClosestPoint(Vector3 point) const { return glm::clamp(point, GetMin(), GetMax()); }
+Vector3 Bounds::ClosestPoint(Vector3 point) const
+{
+    return glm::clamp(point, GetMin(), GetMax());
+}
 
 void Bounds::Encapsulate(const Bounds& other)
 {

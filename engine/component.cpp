@@ -5,12 +5,30 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
-World& Component::GetWorld() const { return owner->GetWorld(); }
-const std::string& Component::GetName() const { return owner->GetName(); }
-void Component::SetName(std::string value) { owner->SetName(std::move(value)); }
-const std::string& Component::GetTag() const { return owner->GetTag(); }
-bool Component::CompareTag(const std::string& tag) const { return owner->CompareTag(tag); }
+Transform& Component::GetTransform() const
+{
+    return owner->GetTransform();
+}
+World& Component::GetWorld() const
+{
+    return owner->GetWorld();
+}
+const std::string& Component::GetName() const
+{
+    return owner->GetName();
+}
+void Component::SetName(std::string value)
+{
+    owner->SetName(std::move(value));
+}
+const std::string& Component::GetTag() const
+{
+    return owner->GetTag();
+}
+bool Component::CompareTag(const std::string& tag) const
+{
+    return owner->CompareTag(tag);
+}
 
 bool Component::IsActiveAndEnabled() const
 {
@@ -19,11 +37,9 @@ bool Component::IsActiveAndEnabled() const
 
 void Behaviour::SetEnabled(bool value)
 {
-    if (enabled == value)
-        return;
+    if (enabled == value) return;
     enabled = value;
-    if (owner == nullptr || !owner->IsActiveInHierarchy())
-        return;
+    if (owner == nullptr || !owner->IsActiveInHierarchy()) return;
     if (value)
         owner->GetWorld().ActivateComponent(*this);
     else
@@ -42,14 +58,12 @@ RoutineHandle Behaviour::StartRoutine(Routine routine)
 
 void Behaviour::StopRoutine(const RoutineHandle& handle)
 {
-    if (owner != nullptr)
-        owner->GetWorld().GetRoutines().Stop(handle);
+    if (owner != nullptr) owner->GetWorld().GetRoutines().Stop(handle);
 }
 
 void Behaviour::StopAllRoutines()
 {
-    if (owner != nullptr)
-        owner->GetWorld().GetRoutines().StopAll(*this);
+    if (owner != nullptr) owner->GetWorld().GetRoutines().StopAll(*this);
 }
 
 } // namespace Engine

@@ -23,9 +23,9 @@ constexpr std::array<int64_t, 8> PowersOfTen = {1, 10, 100, 1'000, 10'000, 100'0
 
 constexpr std::array<std::string_view, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                       "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 12> MonthNames = {"January", "February", "March",     "April",
-                                                         "May",     "June",     "July",      "August",
-                                                         "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                         "May",       "June",     "July",     "August",
+                                                         "September", "October",  "November", "December"};
 
 // Days from 0001-01-01 to the given date. Counting years from March puts the leap day last.
 int64_t DaysFromCivil(int year, int month, int day)
@@ -81,12 +81,10 @@ int64_t TicksOf(int year, int month, int day, int hour, int minute, int second)
 // apart, so large values keep their sub-unit precision.
 int64_t TicksFromUnits(double value, int64_t ticksPerUnit)
 {
-    if (std::isnan(value))
-        throw std::invalid_argument("time value is NaN");
+    if (std::isnan(value)) throw std::invalid_argument("time value is NaN");
     const double whole = std::trunc(value);
     const double limit = static_cast<double>(std::numeric_limits<int64_t>::max()) / static_cast<double>(ticksPerUnit);
-    if (std::fabs(whole) >= limit)
-        throw std::overflow_error("time value is too large for 64-bit ticks");
+    if (std::fabs(whole) >= limit) throw std::overflow_error("time value is too large for 64-bit ticks");
     int64_t ticks = 0;
     if (__builtin_add_overflow(static_cast<int64_t>(whole) * ticksPerUnit,
                                std::llround((value - whole) * static_cast<double>(ticksPerUnit)), &ticks))
@@ -96,8 +94,7 @@ int64_t TicksFromUnits(double value, int64_t ticksPerUnit)
 
 TimeSpan SpanFromDoubleTicks(double ticks)
 {
-    if (std::isnan(ticks))
-        throw std::invalid_argument("time span is NaN");
+    if (std::isnan(ticks)) throw std::invalid_argument("time span is NaN");
     // 2^63 is the first double past the range.
     if (ticks >= 9223372036854775808.0 || ticks < -9223372036854775808.0)
         throw std::overflow_error("time span is too long for 64-bit ticks");
@@ -123,8 +120,7 @@ void AppendFraction(std::string& out, int64_t fraction, int digits, bool trim)
             value /= 10;
             --digits;
         }
-        if (digits == 0)
-            return;
+        if (digits == 0) return;
     }
     AppendNumber(out, static_cast<uint64_t>(value), digits);
 }
@@ -159,15 +155,13 @@ size_t AppendQuoted(std::string& out, std::string_view format, size_t at)
     size_t i = at + 1;
     while (i < format.size() && format[i] != quote) {
         if (format[i] == '\\') {
-            if (++i >= format.size())
-                ThrowBadFormat(format, "'\\' at the end");
+            if (++i >= format.size()) ThrowBadFormat(format, "'\\' at the end");
         }
         size_t length = CharacterLength(format, i);
         out.append(format.substr(i, length));
         i += length;
     }
-    if (i >= format.size())
-        ThrowBadFormat(format, "a quoted literal is not closed");
+    if (i >= format.size()) ThrowBadFormat(format, "a quoted literal is not closed");
     return i + 1 - at;
 }
 
@@ -183,8 +177,7 @@ size_t AppendPercentOrEscape(std::string& out, std::string_view format, size_t a
         return 2;
     }
     if (format[at] == '\\') {
-        if (at + 1 >= format.size())
-            ThrowBadFormat(format, "'\\' at the end");
+        if (at + 1 >= format.size()) ThrowBadFormat(format, "'\\' at the end");
         size_t length = CharacterLength(format, at + 1);
         out.append(format.substr(at + 1, length));
         return 1 + length;
@@ -203,32 +196,40 @@ void FormatSpanCustom(std::string& out, int64_t ticks, std::string_view format)
         const size_t count = RepeatCount(format, i);
         const int digits = static_cast<int>(count);
         auto field = [&](int64_t value, size_t maxCount) {
-            if (count > maxCount)
-                ThrowBadFormat(format, std::string(count, ch) + " has too many letters");
+            if (count > maxCount) ThrowBadFormat(format, std::string(count, ch) + " has too many letters");
             AppendNumber(out, static_cast<uint64_t>(value), digits);
             i += count;
         };
         switch (ch) {
-            case 'd': field(static_cast<int64_t>(days), 8); break;
-            case 'h': field(time / TicksPerHour % 24, 2); break;
-            case 'm': field(time / TicksPerMinute % 60, 2); break;
-            case 's': field(time / TicksPerSecond % 60, 2); break;
-            case 'f':
-            case 'F':
-                if (digits > MaxFractionDigits)
-                    ThrowBadFormat(format, "at most 7 fraction digits");
-                AppendFraction(out, time % TicksPerSecond, digits, ch == 'F');
-                i += count;
-                break;
-            case '\'':
-            case '"': i += AppendQuoted(out, format, i); break;
-            case '%':
-            case '\\':
-                i += AppendPercentOrEscape(out, format, i, [&](std::string_view one) {
-                    FormatSpanCustom(out, ticks, one);
-                });
-                break;
-            default: ThrowBadFormat(format, "a literal must be quoted or escaped with '\\'");
+        case 'd':
+            field(static_cast<int64_t>(days), 8);
+            break;
+        case 'h':
+            field(time / TicksPerHour % 24, 2);
+            break;
+        case 'm':
+            field(time / TicksPerMinute % 60, 2);
+            break;
+        case 's':
+            field(time / TicksPerSecond % 60, 2);
+            break;
+        case 'f':
+        case 'F':
+            if (digits > MaxFractionDigits) ThrowBadFormat(format, "at most 7 fraction digits");
+            AppendFraction(out, time % TicksPerSecond, digits, ch == 'F');
+            i += count;
+            break;
+        case '\'':
+        case '"':
+            i += AppendQuoted(out, format, i);
+            break;
+        case '%':
+        case '\\':
+            i +=
+                AppendPercentOrEscape(out, format, i, [&](std::string_view one) { FormatSpanCustom(out, ticks, one); });
+            break;
+        default:
+            ThrowBadFormat(format, "a literal must be quoted or escaped with '\\'");
         }
     }
 }
@@ -244,55 +245,72 @@ void FormatDateCustom(std::string& out, int64_t ticks, std::string_view format)
         const size_t count = RepeatCount(format, i);
         const int digits = static_cast<int>(std::min<size_t>(count, 2));
         switch (ch) {
-            case 'y':
-                // One or two letters: the year in its century; more: the full year, zero padded.
-                if (count <= 2)
-                    AppendNumber(out, static_cast<uint64_t>(date.year % 100), static_cast<int>(count));
-                else
-                    AppendNumber(out, static_cast<uint64_t>(date.year), static_cast<int>(count));
-                break;
-            case 'M':
-                if (count <= 2)
-                    AppendNumber(out, static_cast<uint64_t>(date.month), digits);
-                else
-                    out += MonthNames[static_cast<size_t>(date.month - 1)].substr(0, count == 3 ? 3 : std::string_view::npos);
-                break;
-            case 'd':
-                if (count <= 2) {
-                    AppendNumber(out, static_cast<uint64_t>(date.day), digits);
-                } else {
-                    const auto weekDay = static_cast<size_t>((ticks / TicksPerDay + 1) % 7);
-                    out += DayNames[weekDay].substr(0, count == 3 ? 3 : std::string_view::npos);
-                }
-                break;
-            case 'H': AppendNumber(out, static_cast<uint64_t>(hour), digits); break;
-            case 'h': AppendNumber(out, static_cast<uint64_t>(hour % 12 == 0 ? 12 : hour % 12), digits); break;
-            case 'm': AppendNumber(out, static_cast<uint64_t>(time / TicksPerMinute % 60), digits); break;
-            case 's': AppendNumber(out, static_cast<uint64_t>(time / TicksPerSecond % 60), digits); break;
-            case 'f':
-            case 'F': {
-                if (count > MaxFractionDigits)
-                    ThrowBadFormat(format, "at most 7 fraction digits");
-                const size_t before = out.size();
-                AppendFraction(out, time % TicksPerSecond, static_cast<int>(count), ch == 'F');
-                // An all-zero F fraction also takes its decimal point away.
-                if (out.size() == before && !out.empty() && out.back() == '.')
-                    out.pop_back();
-                break;
+        case 'y':
+            // One or two letters: the year in its century; more: the full year, zero padded.
+            if (count <= 2)
+                AppendNumber(out, static_cast<uint64_t>(date.year % 100), static_cast<int>(count));
+            else
+                AppendNumber(out, static_cast<uint64_t>(date.year), static_cast<int>(count));
+            break;
+        case 'M':
+            if (count <= 2)
+                AppendNumber(out, static_cast<uint64_t>(date.month), digits);
+            else
+                out +=
+                    MonthNames[static_cast<size_t>(date.month - 1)].substr(0, count == 3 ? 3 : std::string_view::npos);
+            break;
+        case 'd':
+            if (count <= 2) {
+                AppendNumber(out, static_cast<uint64_t>(date.day), digits);
+            } else {
+                const auto weekDay = static_cast<size_t>((ticks / TicksPerDay + 1) % 7);
+                out += DayNames[weekDay].substr(0, count == 3 ? 3 : std::string_view::npos);
             }
-            case 't': out += std::string_view(hour < 12 ? "AM" : "PM").substr(0, count == 1 ? 1 : 2); break;
-            case 'g': out += "A.D."; break;
-            case 'K': break; // the time-zone kind: instants here carry none
-            case 'z': ThrowBadFormat(format, "time-zone offsets are not available");
-            case '\'':
-            case '"': i += AppendQuoted(out, format, i); continue;
-            case '%':
-            case '\\':
-                i += AppendPercentOrEscape(out, format, i, [&](std::string_view one) {
-                    FormatDateCustom(out, ticks, one);
-                });
-                continue;
-            default: out += ch; i += 1; continue;
+            break;
+        case 'H':
+            AppendNumber(out, static_cast<uint64_t>(hour), digits);
+            break;
+        case 'h':
+            AppendNumber(out, static_cast<uint64_t>(hour % 12 == 0 ? 12 : hour % 12), digits);
+            break;
+        case 'm':
+            AppendNumber(out, static_cast<uint64_t>(time / TicksPerMinute % 60), digits);
+            break;
+        case 's':
+            AppendNumber(out, static_cast<uint64_t>(time / TicksPerSecond % 60), digits);
+            break;
+        case 'f':
+        case 'F': {
+            if (count > MaxFractionDigits) ThrowBadFormat(format, "at most 7 fraction digits");
+            const size_t before = out.size();
+            AppendFraction(out, time % TicksPerSecond, static_cast<int>(count), ch == 'F');
+            // An all-zero F fraction also takes its decimal point away.
+            if (out.size() == before && !out.empty() && out.back() == '.') out.pop_back();
+            break;
+        }
+        case 't':
+            out += std::string_view(hour < 12 ? "AM" : "PM").substr(0, count == 1 ? 1 : 2);
+            break;
+        case 'g':
+            out += "A.D.";
+            break;
+        case 'K':
+            break; // the time-zone kind: instants here carry none
+        case 'z':
+            ThrowBadFormat(format, "time-zone offsets are not available");
+        case '\'':
+        case '"':
+            i += AppendQuoted(out, format, i);
+            continue;
+        case '%':
+        case '\\':
+            i +=
+                AppendPercentOrEscape(out, format, i, [&](std::string_view one) { FormatDateCustom(out, ticks, one); });
+            continue;
+        default:
+            out += ch;
+            i += 1;
+            continue;
         }
         i += count;
     }
@@ -302,23 +320,37 @@ void FormatDateCustom(std::string& out, int64_t ticks, std::string_view format)
 std::string_view StandardDatePattern(char letter)
 {
     switch (letter) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
-        case 'm':
-        case 'M': return "MMMM dd";
-        case 'o':
-        case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'y':
-        case 'Y': return "yyyy MMMM";
-        default: return {};
+    case 'd':
+        return "MM/dd/yyyy";
+    case 'D':
+        return "dddd, dd MMMM yyyy";
+    case 'f':
+        return "dddd, dd MMMM yyyy HH:mm";
+    case 'F':
+        return "dddd, dd MMMM yyyy HH:mm:ss";
+    case 'g':
+        return "MM/dd/yyyy HH:mm";
+    case 'G':
+        return "MM/dd/yyyy HH:mm:ss";
+    case 'm':
+    case 'M':
+        return "MMMM dd";
+    case 'o':
+    case 'O':
+        return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff";
+    case 's':
+        return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    case 't':
+        return "HH:mm";
+    case 'T':
+        return "HH:mm:ss";
+    case 'u':
+        return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+    case 'y':
+    case 'Y':
+        return "yyyy MMMM";
+    default:
+        return {};
     }
 }
 
@@ -331,21 +363,18 @@ struct Reader {
     bool Peek(char c) const { return at < text.size() && text[at] == c; }
     bool Take(char c)
     {
-        if (!Peek(c))
-            return false;
+        if (!Peek(c)) return false;
         ++at;
         return true;
     }
     // Exactly `count` digits.
     bool Number(int count, int& value)
     {
-        if (at + static_cast<size_t>(count) > text.size())
-            return false;
+        if (at + static_cast<size_t>(count) > text.size()) return false;
         value = 0;
         for (int i = 0; i < count; ++i) {
             char c = text[at + static_cast<size_t>(i)];
-            if (c < '0' || c > '9')
-                return false;
+            if (c < '0' || c > '9') return false;
             value = value * 10 + (c - '0');
         }
         at += static_cast<size_t>(count);
@@ -374,18 +403,15 @@ bool ReadTime(Reader& in, ParsedFields& f, bool allowFraction)
 {
     if (!in.Number(2, f.hour) || !in.Take(':') || !in.Number(2, f.minute) || !in.Take(':') || !in.Number(2, f.second))
         return false;
-    if (allowFraction && in.Take('.'))
-        return in.Fraction(f.fraction);
+    if (allowFraction && in.Take('.')) return in.Fraction(f.fraction);
     return true;
 }
 
 // "Z", "+hh:mm" or "-hh:mm"; the written wall-clock time is kept.
 bool SkipOffset(Reader& in)
 {
-    if (in.Take('Z'))
-        return true;
-    if (!in.Take('+') && !in.Take('-'))
-        return true;
+    if (in.Take('Z')) return true;
+    if (!in.Take('+') && !in.Take('-')) return true;
     int hours = 0, minutes = 0;
     return in.Number(2, hours) && in.Take(':') && in.Number(2, minutes) && hours <= 14 && minutes < 60;
 }
@@ -396,18 +422,15 @@ bool ParseFields(std::string_view text, ParsedFields& f)
     if (text.size() > 2 && text[2] == '/') {
         if (!in.Number(2, f.month) || !in.Take('/') || !in.Number(2, f.day) || !in.Take('/') || !in.Number(4, f.year))
             return false;
-        if (in.Take(' ') && !ReadTime(in, f, false))
-            return false;
+        if (in.Take(' ') && !ReadTime(in, f, false)) return false;
         return in.Done();
     }
     if (!in.Number(4, f.year) || !in.Take('-') || !in.Number(2, f.month) || !in.Take('-') || !in.Number(2, f.day))
         return false;
     if (in.Take('T')) {
-        if (!ReadTime(in, f, true) || !SkipOffset(in))
-            return false;
+        if (!ReadTime(in, f, true) || !SkipOffset(in)) return false;
     } else if (in.Take(' ')) {
-        if (!ReadTime(in, f, true))
-            return false;
+        if (!ReadTime(in, f, true)) return false;
     }
     return in.Done();
 }
@@ -452,13 +475,31 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
     }
 }
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return TimeSpan(TicksFromUnits(milliseconds, TicksPerMillisecond)); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return TimeSpan(TicksFromUnits(seconds, TicksPerSecond)); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return TimeSpan(TicksFromUnits(minutes, TicksPerMinute)); }
-TimeSpan TimeSpan::FromHours(double hours) { return TimeSpan(TicksFromUnits(hours, TicksPerHour)); }
-TimeSpan TimeSpan::FromDays(double days) { return TimeSpan(TicksFromUnits(days, TicksPerDay)); }
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds)
+{
+    return TimeSpan(TicksFromUnits(milliseconds, TicksPerMillisecond));
+}
+TimeSpan TimeSpan::FromSeconds(double seconds)
+{
+    return TimeSpan(TicksFromUnits(seconds, TicksPerSecond));
+}
+TimeSpan TimeSpan::FromMinutes(double minutes)
+{
+    return TimeSpan(TicksFromUnits(minutes, TicksPerMinute));
+}
+TimeSpan TimeSpan::FromHours(double hours)
+{
+    return TimeSpan(TicksFromUnits(hours, TicksPerHour));
+}
+TimeSpan TimeSpan::FromDays(double days)
+{
+    return TimeSpan(TicksFromUnits(days, TicksPerDay));
+}
 
-TimeSpan TimeSpan::Duration() const { return tickCount < 0 ? -*this : *this; }
+TimeSpan TimeSpan::Duration() const
+{
+    return tickCount < 0 ? -*this : *this;
+}
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const
 {
@@ -476,19 +517,30 @@ TimeSpan TimeSpan::operator-(TimeSpan other) const
     return TimeSpan(difference);
 }
 
-TimeSpan TimeSpan::operator-() const { return TimeSpan() - *this; }
+TimeSpan TimeSpan::operator-() const
+{
+    return TimeSpan() - *this;
+}
 
 // Products and quotients round to the nearest tick (halves to even).
-TimeSpan TimeSpan::operator*(double factor) const { return SpanFromDoubleTicks(std::nearbyint(tickCount * factor)); }
-TimeSpan TimeSpan::operator/(double divisor) const { return SpanFromDoubleTicks(std::nearbyint(tickCount / divisor)); }
+TimeSpan TimeSpan::operator*(double factor) const
+{
+    return SpanFromDoubleTicks(std::nearbyint(tickCount * factor));
+}
+TimeSpan TimeSpan::operator/(double divisor) const
+{
+    return SpanFromDoubleTicks(std::nearbyint(tickCount / divisor));
+}
 
-std::string TimeSpan::ToString() const { return ToString("c"); }
+std::string TimeSpan::ToString() const
+{
+    return ToString("c");
+}
 
 std::string TimeSpan::ToString(std::string_view format) const
 {
     std::string out;
-    if (format.empty())
-        format = "c";
+    if (format.empty()) format = "c";
     if (format.size() > 1) {
         FormatSpanCustom(out, tickCount, format);
         return out;
@@ -497,38 +549,38 @@ std::string TimeSpan::ToString(std::string_view format) const
     const uint64_t days = magnitude / TicksPerDay;
     const int64_t time = static_cast<int64_t>(magnitude % TicksPerDay);
     const int64_t fraction = time % TicksPerSecond;
-    if (tickCount < 0)
-        out += '-';
+    if (tickCount < 0) out += '-';
     switch (format[0]) {
-        case 'c':
-        case 't':
-        case 'T':
-            if (days != 0) {
-                AppendNumber(out, days, 1);
-                out += '.';
-            }
-            FormatSpanCustom(out, tickCount, "hh\\:mm\\:ss");
-            if (fraction != 0) {
-                out += '.';
-                AppendFraction(out, fraction, MaxFractionDigits, false);
-            }
-            break;
-        case 'g':
-            if (days != 0) {
-                AppendNumber(out, days, 1);
-                out += ':';
-            }
-            FormatSpanCustom(out, tickCount, "%h\\:mm\\:ss");
-            if (fraction != 0) {
-                out += '.';
-                AppendFraction(out, fraction, MaxFractionDigits, true);
-            }
-            break;
-        case 'G':
+    case 'c':
+    case 't':
+    case 'T':
+        if (days != 0) {
             AppendNumber(out, days, 1);
-            FormatSpanCustom(out, tickCount, "\\:hh\\:mm\\:ss\\.fffffff");
-            break;
-        default: ThrowBadFormat(format, "not a standard span format (write \"%x\" for a lone specifier)");
+            out += '.';
+        }
+        FormatSpanCustom(out, tickCount, "hh\\:mm\\:ss");
+        if (fraction != 0) {
+            out += '.';
+            AppendFraction(out, fraction, MaxFractionDigits, false);
+        }
+        break;
+    case 'g':
+        if (days != 0) {
+            AppendNumber(out, days, 1);
+            out += ':';
+        }
+        FormatSpanCustom(out, tickCount, "%h\\:mm\\:ss");
+        if (fraction != 0) {
+            out += '.';
+            AppendFraction(out, fraction, MaxFractionDigits, true);
+        }
+        break;
+    case 'G':
+        AppendNumber(out, days, 1);
+        FormatSpanCustom(out, tickCount, "\\:hh\\:mm\\:ss\\.fffffff");
+        break;
+    default:
+        ThrowBadFormat(format, "not a standard span format (write \"%x\" for a lone specifier)");
     }
     return out;
 }
@@ -555,8 +607,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::Now()
 {
-    if (auto testClock = CurrentTestClock())
-        return DateTime(testClock());
+    if (auto testClock = CurrentTestClock()) return DateTime(testClock());
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
     const std::time_t unixSeconds = static_cast<std::time_t>(seconds.count());
@@ -570,13 +621,15 @@ DateTime DateTime::Now()
 
 DateTime DateTime::UtcNow()
 {
-    if (auto testClock = CurrentTestClock())
-        return DateTime(testClock());
+    if (auto testClock = CurrentTestClock()) return DateTime(testClock());
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return DateTime(UnixEpochTicks + std::chrono::duration_cast<TickDuration>(sinceEpoch).count());
 }
 
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Today()
+{
+    return Now().Date();
+}
 
 void DateTime::SetClockForTests(std::function<int64_t()> nowTicksLocal)
 {
@@ -585,11 +638,20 @@ void DateTime::SetClockForTests(std::function<int64_t()> nowTicksLocal)
     clock.now = std::move(nowTicksLocal);
 }
 
-void DateTime::ClearClockForTests() { SetClockForTests(nullptr); }
+void DateTime::ClearClockForTests()
+{
+    SetClockForTests(nullptr);
+}
 
-DateTime DateTime::MaxValue() { return DateTime(MaxTicks); }
+DateTime DateTime::MaxValue()
+{
+    return DateTime(MaxTicks);
+}
 
-bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateTime::IsLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DateTime::DaysInMonth(int year, int month)
 {
@@ -613,12 +675,24 @@ bool DateTime::TryParse(std::string_view text, DateTime& result)
     return true;
 }
 
-int DateTime::Year() const { return CivilFromDays(tickCount / TicksPerDay).year; }
-int DateTime::Month() const { return CivilFromDays(tickCount / TicksPerDay).month; }
-int DateTime::Day() const { return CivilFromDays(tickCount / TicksPerDay).day; }
+int DateTime::Year() const
+{
+    return CivilFromDays(tickCount / TicksPerDay).year;
+}
+int DateTime::Month() const
+{
+    return CivilFromDays(tickCount / TicksPerDay).month;
+}
+int DateTime::Day() const
+{
+    return CivilFromDays(tickCount / TicksPerDay).day;
+}
 
 // 0001-01-01 was a Monday.
-Engine::DayOfWeek DateTime::DayOfWeek() const { return static_cast<Engine::DayOfWeek>((tickCount / TicksPerDay + 1) % 7); }
+Engine::DayOfWeek DateTime::DayOfWeek() const
+{
+    return static_cast<Engine::DayOfWeek>((tickCount / TicksPerDay + 1) % 7);
+}
 
 int DateTime::DayOfYear() const
 {
@@ -634,11 +708,26 @@ DateTime DateTime::AddTicks(int64_t ticks) const
     return DateTime(sum);
 }
 
-DateTime DateTime::AddMilliseconds(double milliseconds) const { return AddTicks(TicksFromUnits(milliseconds, TicksPerMillisecond)); }
-DateTime DateTime::AddSeconds(double seconds) const { return AddTicks(TicksFromUnits(seconds, TicksPerSecond)); }
-DateTime DateTime::AddMinutes(double minutes) const { return AddTicks(TicksFromUnits(minutes, TicksPerMinute)); }
-DateTime DateTime::AddHours(double hours) const { return AddTicks(TicksFromUnits(hours, TicksPerHour)); }
-DateTime DateTime::AddDays(double days) const { return AddTicks(TicksFromUnits(days, TicksPerDay)); }
+DateTime DateTime::AddMilliseconds(double milliseconds) const
+{
+    return AddTicks(TicksFromUnits(milliseconds, TicksPerMillisecond));
+}
+DateTime DateTime::AddSeconds(double seconds) const
+{
+    return AddTicks(TicksFromUnits(seconds, TicksPerSecond));
+}
+DateTime DateTime::AddMinutes(double minutes) const
+{
+    return AddTicks(TicksFromUnits(minutes, TicksPerMinute));
+}
+DateTime DateTime::AddHours(double hours) const
+{
+    return AddTicks(TicksFromUnits(hours, TicksPerHour));
+}
+DateTime DateTime::AddDays(double days) const
+{
+    return AddTicks(TicksFromUnits(days, TicksPerDay));
+}
 
 DateTime DateTime::operator-(TimeSpan span) const
 {
@@ -647,16 +736,17 @@ DateTime DateTime::operator-(TimeSpan span) const
     return AddTicks(-span.Ticks());
 }
 
-std::string DateTime::ToString() const { return ToString("G"); }
+std::string DateTime::ToString() const
+{
+    return ToString("G");
+}
 
 std::string DateTime::ToString(std::string_view format) const
 {
-    if (format.empty())
-        format = "G";
+    if (format.empty()) format = "G";
     if (format.size() == 1) {
         std::string_view pattern = StandardDatePattern(format[0]);
-        if (pattern.empty())
-            ThrowBadFormat(format, "not a standard date format (write \"%x\" for a lone specifier)");
+        if (pattern.empty()) ThrowBadFormat(format, "not a standard date format (write \"%x\" for a lone specifier)");
         format = pattern;
     }
     std::string out;

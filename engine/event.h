@@ -51,8 +51,8 @@ public:
 
     /// A member function bound to its object; equal when object and method match.
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Delegate(T* object, Method method) : target(object), key(Detail::KeyOf(method))
+    requires std::is_member_function_pointer_v<Method> Delegate(T* object, Method method)
+        : target(object), key(Detail::KeyOf(method))
     {
         if constexpr (std::is_base_of_v<Object, T>) {
             call = [ref = Ref<T>(object), method](Args... args) { ((*ref).*method)(std::forward<Args>(args)...); };
@@ -63,8 +63,8 @@ public:
 
     /// Any callable; equal only to copies of this delegate.
     template <class F>
-        requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>)
-    Delegate(F&& callable) : call(std::forward<F>(callable))
+    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>) Delegate(F&& callable)
+        : call(std::forward<F>(callable))
     {
         uint64_t id = Detail::NextDelegateId();
         std::memcpy(key.data(), &id, sizeof id);
@@ -105,8 +105,7 @@ public:
     Event(const Event& other) : handlers(other.handlers ? std::make_shared<List>(*other.handlers) : nullptr) {}
     Event& operator=(const Event& other)
     {
-        if (this != &other)
-            handlers = other.handlers ? std::make_shared<List>(*other.handlers) : nullptr;
+        if (this != &other) handlers = other.handlers ? std::make_shared<List>(*other.handlers) : nullptr;
         return *this;
     }
     Event(Event&&) noexcept = default;
@@ -114,16 +113,14 @@ public:
 
     void Add(Handler handler)
     {
-        if (!handler)
-            return;
+        if (!handler) return;
         Writable().push_back(std::move(handler));
     }
 
     /// Removes the most recently added handler equal to `handler`; nothing when none is.
     void Remove(const Handler& handler)
     {
-        if (!handlers)
-            return;
+        if (!handlers) return;
         for (size_t i = handlers->size(); i-- > 0;) {
             if ((*handlers)[i] == handler) {
                 List& list = Writable();
@@ -148,8 +145,7 @@ public:
     void Invoke(Args... args) const
     {
         std::shared_ptr<const List> snapshot = handlers;
-        if (!snapshot)
-            return;
+        if (!snapshot) return;
         for (const Handler& handler : *snapshot)
             handler(args...);
     }

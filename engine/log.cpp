@@ -23,18 +23,30 @@ LogState& State()
 const char* Prefix(LogLevel level)
 {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+    case LogLevel::Info:
+        return "";
+    case LogLevel::Warning:
+        return "warning: ";
+    case LogLevel::Error:
+        return "error: ";
     }
     return "";
 }
 
 } // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message)
+{
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message)
+{
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message)
+{
+    Write(LogLevel::Error, message);
+}
 
 void Log::Exception(const std::exception& error, std::string_view where)
 {
@@ -93,22 +105,23 @@ LogCapture::LogCapture()
     sinkId = Log::AddSink([this](const LogEntry& entry) { entries.push_back(entry); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId); }
+LogCapture::~LogCapture()
+{
+    Log::RemoveSink(sinkId);
+}
 
 int LogCapture::Count(LogLevel level, std::string_view text) const
 {
     int count = 0;
     for (const auto& entry : entries)
-        if (entry.level == level && (text.empty() || entry.message.find(text) != std::string::npos))
-            ++count;
+        if (entry.level == level && (text.empty() || entry.message.find(text) != std::string::npos)) ++count;
     return count;
 }
 
 bool LogCapture::Contains(std::string_view text) const
 {
     for (const auto& entry : entries)
-        if (entry.message.find(text) != std::string::npos)
-            return true;
+        if (entry.message.find(text) != std::string::npos) return true;
     return false;
 }
 

@@ -25,8 +25,7 @@ Color Color::FromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 bool Color::TryParseHtml(const std::string& text, Color& out)
 {
     std::string hex = !text.empty() && text[0] == '#' ? text.substr(1) : text;
-    if (hex.size() != 6 && hex.size() != 8)
-        return false;
+    if (hex.size() != 6 && hex.size() != 8) return false;
     uint8_t bytes[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < hex.size(); i += 2) {
         int value = 0;
@@ -36,8 +35,7 @@ bool Color::TryParseHtml(const std::string& text, Color& out)
                         : c >= 'a' && c <= 'f' ? c - 'a' + 10
                         : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                : -1;
-            if (digit < 0)
-                return false;
+            if (digit < 0) return false;
             value = value * 16 + digit;
         }
         bytes[i / 2] = static_cast<uint8_t>(value);
@@ -53,11 +51,26 @@ bool Approximately(float a, float b)
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
-float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
-int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Clamp(float value, float min, float max)
+{
+    return value < min ? min : (value > max ? max : value);
+}
+int Clamp(int value, int min, int max)
+{
+    return value < min ? min : (value > max ? max : value);
+}
+float Clamp01(float value)
+{
+    return Clamp(value, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t)
+{
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
 
 float InverseLerp(float a, float b, float value)
 {
@@ -66,8 +79,7 @@ float InverseLerp(float a, float b, float value)
 
 float MoveTowards(float current, float target, float maxDelta)
 {
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
+    if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
 
@@ -78,7 +90,10 @@ float SmoothStep(float from, float to, float t)
     return to * t + from * (1.0f - t);
 }
 
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length)
+{
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float PingPong(float t, float length)
 {
@@ -89,13 +104,18 @@ float PingPong(float t, float length)
 float DeltaAngle(float current, float target)
 {
     float delta = Repeat(target - current, 360.0f);
-    if (delta > 180.0f)
-        delta -= 360.0f;
+    if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+float LerpAngle(float a, float b, float t)
+{
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
+float Sign(float value)
+{
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 float Round(float value)
 {
@@ -103,18 +123,24 @@ float Round(float value)
     return std::nearbyint(value);
 }
 
-int RoundToInt(float value) { return SaturatingToInt(std::nearbyint(value)); }
-int FloorToInt(float value) { return SaturatingToInt(std::floor(value)); }
-int CeilToInt(float value) { return SaturatingToInt(std::ceil(value)); }
+int RoundToInt(float value)
+{
+    return SaturatingToInt(std::nearbyint(value));
+}
+int FloorToInt(float value)
+{
+    return SaturatingToInt(std::floor(value));
+}
+int CeilToInt(float value)
+{
+    return SaturatingToInt(std::ceil(value));
+}
 
 int SaturatingToInt(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
 }
 
@@ -122,8 +148,14 @@ int SaturatingToInt(double value)
 
 namespace Vec3 {
 
-float Magnitude(Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-float SqrMagnitude(Vector3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+float Magnitude(Vector3 v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+float SqrMagnitude(Vector3 v)
+{
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
 
 Vector3 Normalize(Vector3 v)
 {
@@ -131,15 +163,23 @@ Vector3 Normalize(Vector3 v)
     return length > 1e-5f ? v / length : Zero;
 }
 
-float Distance(Vector3 a, Vector3 b) { return Magnitude(a - b); }
-float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vector3 Cross(Vector3 a, Vector3 b) { return glm::cross(a, b); }
+float Distance(Vector3 a, Vector3 b)
+{
+    return Magnitude(a - b);
+}
+float Dot(Vector3 a, Vector3 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vector3 Cross(Vector3 a, Vector3 b)
+{
+    return glm::cross(a, b);
+}
 
 float Angle(Vector3 from, Vector3 to)
 {
     float denominator = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
-    if (denominator < 1e-15f)
-        return 0.0f;
+    if (denominator < 1e-15f) return 0.0f;
     float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -150,46 +190,63 @@ float SignedAngle(Vector3 from, Vector3 to, Vector3 axis)
     return Dot(axis, Cross(from, to)) < 0.0f ? -angle : angle;
 }
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
-Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+Vector3 Lerp(Vector3 a, Vector3 b, float t)
+{
+    return a + (b - a) * Mathf::Clamp01(t);
+}
+Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t)
+{
+    return a + (b - a) * t;
+}
 
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta)
 {
     Vector3 delta = target - current;
     float sqr = SqrMagnitude(delta);
-    if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta))
-        return target;
+    if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta)) return target;
     return current + delta / std::sqrt(sqr) * maxDistanceDelta;
 }
 
 Vector3 ClampMagnitude(Vector3 v, float maxLength)
 {
     float sqr = SqrMagnitude(v);
-    if (sqr > maxLength * maxLength)
-        return v / std::sqrt(sqr) * maxLength;
+    if (sqr > maxLength * maxLength) return v / std::sqrt(sqr) * maxLength;
     return v;
 }
 
 Vector3 Project(Vector3 v, Vector3 onNormal)
 {
     float sqr = SqrMagnitude(onNormal);
-    if (sqr < std::numeric_limits<float>::epsilon())
-        return Zero;
+    if (sqr < std::numeric_limits<float>::epsilon()) return Zero;
     return onNormal * (Dot(v, onNormal) / sqr);
 }
 
-Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
-Vector3 Reflect(Vector3 direction, Vector3 normal) { return direction - 2.0f * Dot(normal, direction) * normal; }
-Vector3 Scale(Vector3 a, Vector3 b) { return a * b; }
-Vector3 Min(Vector3 a, Vector3 b) { return glm::min(a, b); }
-Vector3 Max(Vector3 a, Vector3 b) { return glm::max(a, b); }
+Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal)
+{
+    return v - Project(v, planeNormal);
+}
+Vector3 Reflect(Vector3 direction, Vector3 normal)
+{
+    return direction - 2.0f * Dot(normal, direction) * normal;
+}
+Vector3 Scale(Vector3 a, Vector3 b)
+{
+    return a * b;
+}
+Vector3 Min(Vector3 a, Vector3 b)
+{
+    return glm::min(a, b);
+}
+Vector3 Max(Vector3 a, Vector3 b)
+{
+    return glm::max(a, b);
+}
 
 Vector3 Slerp(Vector3 a, Vector3 b, float t)
 {
     t = Mathf::Clamp01(t);
     float lengthA = Magnitude(a), lengthB = Magnitude(b);
-    if (lengthA < 1e-6f || lengthB < 1e-6f)
-        return LerpUnclamped(a, b, t);
+    if (lengthA < 1e-6f || lengthB < 1e-6f) return LerpUnclamped(a, b, t);
     Vector3 dirA = a / lengthA, dirB = b / lengthB;
     float angle = std::acos(Mathf::Clamp(Dot(dirA, dirB), -1.0f, 1.0f));
     Vector3 direction;
@@ -226,7 +283,10 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
     return output;
 }
 
-bool Equal(Vector3 a, Vector3 b) { return SqrMagnitude(a - b) < 1e-10f; }
+bool Equal(Vector3 a, Vector3 b)
+{
+    return SqrMagnitude(a - b) < 1e-10f;
+}
 
 std::string ToString(Vector3 v)
 {
@@ -239,8 +299,14 @@ std::string ToString(Vector3 v)
 
 namespace Vec2 {
 
-float Magnitude(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-float SqrMagnitude(Vector2 v) { return v.x * v.x + v.y * v.y; }
+float Magnitude(Vector2 v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+float SqrMagnitude(Vector2 v)
+{
+    return v.x * v.x + v.y * v.y;
+}
 
 Vector2 Normalize(Vector2 v)
 {
@@ -248,28 +314,38 @@ Vector2 Normalize(Vector2 v)
     return length > 1e-5f ? v / length : Zero;
 }
 
-float Distance(Vector2 a, Vector2 b) { return Magnitude(a - b); }
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+float Distance(Vector2 a, Vector2 b)
+{
+    return Magnitude(a - b);
+}
+float Dot(Vector2 a, Vector2 b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+Vector2 Lerp(Vector2 a, Vector2 b, float t)
+{
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta)
 {
     Vector2 delta = target - current;
     float sqr = SqrMagnitude(delta);
-    if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta))
-        return target;
+    if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta)) return target;
     return current + delta / std::sqrt(sqr) * maxDistanceDelta;
 }
 
 float Angle(Vector2 from, Vector2 to)
 {
     float denominator = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
-    if (denominator < 1e-15f)
-        return 0.0f;
+    if (denominator < 1e-15f) return 0.0f;
     return std::acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
 }
 
-bool Equal(Vector2 a, Vector2 b) { return SqrMagnitude(a - b) < 1e-10f; }
+bool Equal(Vector2 a, Vector2 b)
+{
+    return SqrMagnitude(a - b) < 1e-10f;
+}
 
 } // namespace Vec2
 
@@ -283,16 +359,17 @@ Quaternion Euler(float x, float y, float z)
     return qy * qx * qz;
 }
 
-Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+Quaternion Euler(Vector3 degrees)
+{
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 namespace {
 float Wrap360(float degrees)
 {
     float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0.0f)
-        wrapped += 360.0f;
-    if (wrapped >= 360.0f)
-        wrapped -= 360.0f;
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    if (wrapped >= 360.0f) wrapped -= 360.0f;
     return wrapped;
 }
 } // namespace
@@ -318,16 +395,14 @@ Vector3 ToEuler(Quaternion q)
 Quaternion AngleAxis(float degrees, Vector3 axis)
 {
     Vector3 n = Vec3::Normalize(axis);
-    if (n == Vec3::Zero)
-        return Identity;
+    if (n == Vec3::Zero) return Identity;
     return glm::angleAxis(degrees * Mathf::Deg2Rad, n);
 }
 
 Quaternion LookRotation(Vector3 forward, Vector3 up)
 {
     Vector3 f = Vec3::Normalize(forward);
-    if (f == Vec3::Zero)
-        return Identity;
+    if (f == Vec3::Zero) return Identity;
     Vector3 r = Vec3::Cross(Vec3::Normalize(up), f);
     if (Vec3::SqrMagnitude(r) < 1e-12f) {
         // Forward parallel to up: pick any perpendicular right.
@@ -342,42 +417,46 @@ Quaternion LookRotation(Vector3 forward, Vector3 up)
 Quaternion FromToRotation(Vector3 from, Vector3 to)
 {
     Vector3 a = Vec3::Normalize(from), b = Vec3::Normalize(to);
-    if (a == Vec3::Zero || b == Vec3::Zero)
-        return Identity;
+    if (a == Vec3::Zero || b == Vec3::Zero) return Identity;
     float d = Vec3::Dot(a, b);
-    if (d > 0.999999f)
-        return Identity;
+    if (d > 0.999999f) return Identity;
     if (d < -0.999999f) {
         Vector3 axis = Vec3::Cross(Vec3::Right, a);
-        if (Vec3::SqrMagnitude(axis) < 1e-6f)
-            axis = Vec3::Cross(Vec3::Up, a);
+        if (Vec3::SqrMagnitude(axis) < 1e-6f) axis = Vec3::Cross(Vec3::Up, a);
         return glm::angleAxis(Mathf::PI, glm::normalize(axis));
     }
     return glm::rotation(a, b);
 }
 
-Quaternion Slerp(Quaternion a, Quaternion b, float t) { return glm::slerp(a, b, Mathf::Clamp01(t)); }
+Quaternion Slerp(Quaternion a, Quaternion b, float t)
+{
+    return glm::slerp(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Lerp(Quaternion a, Quaternion b, float t)
 {
     t = Mathf::Clamp01(t);
-    if (glm::dot(a, b) < 0.0f)
-        b = -b;
-    return glm::normalize(Quaternion(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                                     a.z + (b.z - a.z) * t));
+    if (glm::dot(a, b) < 0.0f) b = -b;
+    return glm::normalize(
+        Quaternion(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t));
 }
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta)
 {
     float angle = Angle(from, to);
-    if (angle == 0.0f)
-        return to;
+    if (angle == 0.0f) return to;
     return glm::slerp(from, to, std::min(1.0f, maxDegreesDelta / angle));
 }
 
-Quaternion Inverse(Quaternion q) { return glm::inverse(q); }
+Quaternion Inverse(Quaternion q)
+{
+    return glm::inverse(q);
+}
 
-float Dot(Quaternion a, Quaternion b) { return glm::dot(a, b); }
+float Dot(Quaternion a, Quaternion b)
+{
+    return glm::dot(a, b);
+}
 
 float Angle(Quaternion a, Quaternion b)
 {
@@ -391,7 +470,10 @@ Quaternion Normalize(Quaternion q)
     return length < 1e-12f ? Identity : q / length;
 }
 
-Vector3 Rotate(Quaternion q, Vector3 v) { return q * v; }
+Vector3 Rotate(Quaternion q, Vector3 v)
+{
+    return q * v;
+}
 
 } // namespace Quat
 
@@ -405,7 +487,13 @@ Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale)
     return m;
 }
 
-Vector3 MultiplyPoint(const Matrix4x4& m, Vector3 point) { return Vector3(m * Vector4(point, 1.0f)); }
-Vector3 MultiplyVector(const Matrix4x4& m, Vector3 vector) { return Vector3(m * Vector4(vector, 0.0f)); }
+Vector3 MultiplyPoint(const Matrix4x4& m, Vector3 point)
+{
+    return Vector3(m * Vector4(point, 1.0f));
+}
+Vector3 MultiplyVector(const Matrix4x4& m, Vector3 vector)
+{
+    return Vector3(m * Vector4(vector, 0.0f));
+}
 
 } // namespace Engine

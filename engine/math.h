@@ -67,20 +67,20 @@ bool Approximately(float a, float b);
 float Clamp(float value, float min, float max);
 int Clamp(int value, int min, int max);
 float Clamp01(float value);
-float Lerp(float a, float b, float t);          ///< t clamped to [0, 1]
+float Lerp(float a, float b, float t); ///< t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value); ///< 0 when a == b
 float MoveTowards(float current, float target, float maxDelta);
 float SmoothStep(float from, float to, float t);
 float Repeat(float t, float length);
 float PingPong(float t, float length);
-float DeltaAngle(float current, float target);  ///< shortest signed difference in degrees
+float DeltaAngle(float current, float target); ///< shortest signed difference in degrees
 float LerpAngle(float a, float b, float t);
-float Sign(float value);                        ///< 1 for value >= 0, else -1
-int RoundToInt(float value);                    ///< halves to even
+float Sign(float value);     ///< 1 for value >= 0, else -1
+int RoundToInt(float value); ///< halves to even
 int FloorToInt(float value);
 int CeilToInt(float value);
-float Round(float value);                       ///< halves to even
+float Round(float value); ///< halves to even
 /// Float to int with saturation at the int limits (NaN gives 0).
 int SaturatingToInt(double value);
 
@@ -99,13 +99,13 @@ inline constexpr Vector3 Left{-1, 0, 0};
 
 float Magnitude(Vector3 v);
 float SqrMagnitude(Vector3 v);
-Vector3 Normalize(Vector3 v);                       ///< zero for |v| <= 1e-5
+Vector3 Normalize(Vector3 v); ///< zero for |v| <= 1e-5
 float Distance(Vector3 a, Vector3 b);
 float Dot(Vector3 a, Vector3 b);
 Vector3 Cross(Vector3 a, Vector3 b);
-float Angle(Vector3 from, Vector3 to);              ///< degrees in [0, 180]
+float Angle(Vector3 from, Vector3 to); ///< degrees in [0, 180]
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
-Vector3 Lerp(Vector3 a, Vector3 b, float t);        ///< t clamped to [0, 1]
+Vector3 Lerp(Vector3 a, Vector3 b, float t); ///< t clamped to [0, 1]
 Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
 Vector3 ClampMagnitude(Vector3 v, float maxLength);
@@ -161,7 +161,7 @@ Quaternion Slerp(Quaternion a, Quaternion b, float t); ///< t clamped to [0, 1]
 Quaternion Lerp(Quaternion a, Quaternion b, float t);  ///< normalised, t clamped
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
 Quaternion Inverse(Quaternion q);
-float Angle(Quaternion a, Quaternion b);                 ///< degrees in [0, 180]
+float Angle(Quaternion a, Quaternion b); ///< degrees in [0, 180]
 float Dot(Quaternion a, Quaternion b);
 Quaternion Normalize(Quaternion q);
 Vector3 Rotate(Quaternion q, Vector3 v);

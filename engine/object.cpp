@@ -15,12 +15,14 @@ Object::Object(std::string objectName)
     anchor->target = this;
 }
 
-Object::~Object() { ReleaseAnchor(); }
+Object::~Object()
+{
+    ReleaseAnchor();
+}
 
 void Object::ReleaseAnchor()
 {
-    if (anchor)
-        anchor->target = nullptr;
+    if (anchor) anchor->target = nullptr;
 }
 
 } // namespace Engine

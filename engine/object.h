@@ -78,8 +78,8 @@ public:
     }
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : anchor(other.GetAnchor()), pointer(other.GetUnchecked())
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : anchor(other.GetAnchor()), pointer(other.GetUnchecked())
     {
     }
 
@@ -137,14 +137,23 @@ template <class T> bool IsAlive(const T* object)
 {
     return object != nullptr && static_cast<const Object*>(object)->IsAlive();
 }
-template <class T> bool IsAlive(const Ref<T>& ref) { return ref.IsAlive(); }
+template <class T> bool IsAlive(const Ref<T>& ref)
+{
+    return ref.IsAlive();
+}
 
 } // namespace Engine
 
 #define ENG_OBJECT(Type, BaseType)                                                                                     \
 public:                                                                                                                \
     using Base = BaseType;                                                                                             \
-    static constexpr std::string_view StaticTypeName() { return #Type; }                                               \
-    std::string_view GetTypeName() const override { return #Type; }                                                    \
+    static constexpr std::string_view StaticTypeName()                                                                 \
+    {                                                                                                                  \
+        return #Type;                                                                                                  \
+    }                                                                                                                  \
+    std::string_view GetTypeName() const override                                                                      \
+    {                                                                                                                  \
+        return #Type;                                                                                                  \
+    }                                                                                                                  \
                                                                                                                        \
 private:

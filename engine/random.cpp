@@ -58,7 +58,10 @@ float RandomGenerator::Range(float minInclusive, float maxInclusive)
     return std::clamp(value, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
-float RandomGenerator::Value() { return static_cast<float>(NextUInt() & ValueMask) / static_cast<float>(ValueMask); }
+float RandomGenerator::Value()
+{
+    return static_cast<float>(NextUInt() & ValueMask) / static_cast<float>(ValueMask);
+}
 
 Vector3 RandomGenerator::InsideUnitSphere()
 {
@@ -95,7 +98,10 @@ Quaternion RandomGenerator::Rotation()
     return Quat::Normalize(Quaternion(c * std::cos(b), s * std::sin(a), s * std::cos(a), c * std::sin(b)));
 }
 
-bool RandomGenerator::CoinFlip() { return Value() < 0.5f; }
+bool RandomGenerator::CoinFlip()
+{
+    return Value() < 0.5f;
+}
 
 RandomGenerator& Random::Shared()
 {
@@ -103,16 +109,49 @@ RandomGenerator& Random::Shared()
     return shared;
 }
 
-void Random::InitState(int seed) { Shared().InitState(seed); }
-RandomGenerator::State Random::GetState() { return Shared().GetState(); }
-void Random::SetState(RandomGenerator::State saved) { Shared().SetState(saved); }
-int Random::Range(int minInclusive, int maxExclusive) { return Shared().Range(minInclusive, maxExclusive); }
-float Random::Range(float minInclusive, float maxInclusive) { return Shared().Range(minInclusive, maxInclusive); }
-float Random::Value() { return Shared().Value(); }
-Vector3 Random::InsideUnitSphere() { return Shared().InsideUnitSphere(); }
-Vector3 Random::OnUnitSphere() { return Shared().OnUnitSphere(); }
-Vector2 Random::InsideUnitCircle() { return Shared().InsideUnitCircle(); }
-Quaternion Random::Rotation() { return Shared().Rotation(); }
-bool Random::CoinFlip() { return Shared().CoinFlip(); }
+void Random::InitState(int seed)
+{
+    Shared().InitState(seed);
+}
+RandomGenerator::State Random::GetState()
+{
+    return Shared().GetState();
+}
+void Random::SetState(RandomGenerator::State saved)
+{
+    Shared().SetState(saved);
+}
+int Random::Range(int minInclusive, int maxExclusive)
+{
+    return Shared().Range(minInclusive, maxExclusive);
+}
+float Random::Range(float minInclusive, float maxInclusive)
+{
+    return Shared().Range(minInclusive, maxInclusive);
+}
+float Random::Value()
+{
+    return Shared().Value();
+}
+Vector3 Random::InsideUnitSphere()
+{
+    return Shared().InsideUnitSphere();
+}
+Vector3 Random::OnUnitSphere()
+{
+    return Shared().OnUnitSphere();
+}
+Vector2 Random::InsideUnitCircle()
+{
+    return Shared().InsideUnitCircle();
+}
+Quaternion Random::Rotation()
+{
+    return Shared().Rotation();
+}
+bool Random::CoinFlip()
+{
+    return Shared().CoinFlip();
+}
 
 } // namespace Engine

@@ -41,9 +41,18 @@ void WaitRealSeconds::await_suspend(Routine::Handle h) const
     s.until = s.world->GetTime().unscaledTime + seconds;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { Suspend(Detail::StateOf(h), WaitKind::Frames); }
-void EndOfFrame::await_suspend(Routine::Handle h) const { Suspend(Detail::StateOf(h), WaitKind::EndOfFrame); }
-void PhysicsStep::await_suspend(Routine::Handle h) const { Suspend(Detail::StateOf(h), WaitKind::PhysicsStep); }
+void NextFrame::await_suspend(Routine::Handle h) const
+{
+    Suspend(Detail::StateOf(h), WaitKind::Frames);
+}
+void EndOfFrame::await_suspend(Routine::Handle h) const
+{
+    Suspend(Detail::StateOf(h), WaitKind::EndOfFrame);
+}
+void PhysicsStep::await_suspend(Routine::Handle h) const
+{
+    Suspend(Detail::StateOf(h), WaitKind::PhysicsStep);
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) const
 {
@@ -66,29 +75,33 @@ void WaitFor::await_suspend(Routine::Handle h) const
     s.condition = &condition;
 }
 
-Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
+Routine::NestedAwaiter Routine::operator co_await() &&
+{
+    return NestedAwaiter{std::move(*this)};
+}
 
 bool Routine::NestedAwaiter::await_suspend(Routine::Handle h)
 {
     RoutineState& parent = Detail::StateOf(h);
     Behaviour* host = parent.host.Get();
-    if (host == nullptr)
-        return false;
+    if (host == nullptr) return false;
     Suspend(parent, WaitKind::Nested);
     RoutineScheduler& scheduler = parent.world->GetRoutines();
     auto launched = scheduler.Launch(*host, child.Release(), &parent);
     if (launched->finished) {
         parent.child.reset();
-        if (parent.finished || launched->failed)
-            return true; // stopped: Resume destroys the frame
+        if (parent.finished || launched->failed) return true; // stopped: Resume destroys the frame
         parent.wait = WaitKind::None;
-        return false;    // ended in its first segment: go straight on
+        return false; // ended in its first segment: go straight on
     }
     parent.child = launched;
     return true;
 }
 
-RoutineHandle::Awaiter RoutineHandle::operator co_await() const { return Awaiter{*this}; }
+RoutineHandle::Awaiter RoutineHandle::operator co_await() const
+{
+    return Awaiter{*this};
+}
 
 void RoutineHandle::Awaiter::await_suspend(Routine::Handle h) const
 {
@@ -105,17 +118,18 @@ bool RoutineHandle::IsRunning() const
 
 void RoutineHandle::Stop() const
 {
-    if (auto s = state.lock(); s && s->world != nullptr)
-        s->world->GetRoutines().Stop(*this);
+    if (auto s = state.lock(); s && s->world != nullptr) s->world->GetRoutines().Stop(*this);
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler()
+{
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine)
 {
     Routine::Handle coroutine = routine.Release();
-    if (!coroutine)
-        return {};
+    if (!coroutine) return {};
     return RoutineHandle(Launch(host, coroutine, nullptr));
 }
 
@@ -134,8 +148,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Launch(Behaviour& host, Routine:
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state)
 {
-    if (state->finished || state->running)
-        return;
+    if (state->finished || state->running) return;
     state->wait = WaitKind::None;
     state->predicate = nullptr;
     state->condition = nullptr;
@@ -163,8 +176,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state)
         Finish(state);
         return;
     }
-    if (state->coroutine.done())
-        Finish(state);
+    if (state->coroutine.done()) Finish(state);
 }
 
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state)
@@ -177,14 +189,12 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state)
     needsCompact = true;
     RoutineState* parent = state->parent;
     state->parent = nullptr;
-    if (parent == nullptr || parent->finished)
-        return;
+    if (parent == nullptr || parent->finished) return;
     parent->child.reset();
     if (state->failed) {
         // The caller does not go on past a failed nested routine.
         auto it = std::find_if(routines.begin(), routines.end(), [&](const auto& s) { return s.get() == parent; });
-        if (it != routines.end())
-            StopState(*it);
+        if (it != routines.end()) StopState(*it);
         return;
     }
     if (parent->running) // the child ended inside the caller's own step; the awaiter continues it
@@ -198,8 +208,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state)
 
 void RoutineScheduler::StopState(const std::shared_ptr<RoutineState>& state)
 {
-    if (state->finished)
-        return;
+    if (state->finished) return;
     state->finished = true;
     needsCompact = true;
     if (state->child) {
@@ -218,8 +227,7 @@ void RoutineScheduler::StopState(const std::shared_ptr<RoutineState>& state)
             parent->waitFrame = world.GetTime().frameCount;
         }
     }
-    if (state->running)
-        return; // Resume destroys the frame once the step returns
+    if (state->running) return; // Resume destroys the frame once the step returns
     if (state->coroutine) {
         state->coroutine.destroy();
         state->coroutine = {};
@@ -228,18 +236,15 @@ void RoutineScheduler::StopState(const std::shared_ptr<RoutineState>& state)
 
 void RoutineScheduler::Stop(const RoutineHandle& handle)
 {
-    if (auto state = handle.Lock())
-        StopState(state);
+    if (auto state = handle.Lock()) StopState(state);
 }
 
 void RoutineScheduler::StopAll(const Behaviour& host)
 {
-    if (routines.empty())
-        return;
+    if (routines.empty()) return;
     auto copy = routines;
     for (auto& state : copy)
-        if (!state->finished && state->host.GetUnchecked() == &host)
-            StopState(state);
+        if (!state->finished && state->host.GetUnchecked() == &host) StopState(state);
 }
 
 bool RoutineScheduler::HostUsable(const RoutineState& state) const
@@ -251,16 +256,22 @@ bool RoutineScheduler::HostUsable(const RoutineState& state) const
 bool RoutineScheduler::Ready(RoutineState& s)
 {
     const TimeState& t = world.GetTime();
-    if (t.frameCount <= s.waitFrame)
-        return false;
+    if (t.frameCount <= s.waitFrame) return false;
     switch (s.wait) {
-        case WaitKind::Frames: return true;
-        case WaitKind::Seconds: return t.time >= s.until;
-        case WaitKind::RealSeconds: return t.unscaledTime >= s.until;
-        case WaitKind::Until: return s.predicate && s.predicate();
-        case WaitKind::While: return !s.predicate || !s.predicate();
-        case WaitKind::Condition: return s.condition == nullptr || !s.condition->KeepWaiting();
-        default: return false;
+    case WaitKind::Frames:
+        return true;
+    case WaitKind::Seconds:
+        return t.time >= s.until;
+    case WaitKind::RealSeconds:
+        return t.unscaledTime >= s.until;
+    case WaitKind::Until:
+        return s.predicate && s.predicate();
+    case WaitKind::While:
+        return !s.predicate || !s.predicate();
+    case WaitKind::Condition:
+        return s.condition == nullptr || !s.condition->KeepWaiting();
+    default:
+        return false;
     }
 }
 
@@ -268,8 +279,7 @@ void RoutineScheduler::RunFrameWaits()
 {
     snapshot.assign(routines.begin(), routines.end());
     for (auto& state : snapshot) {
-        if (state->finished || state->running)
-            continue;
+        if (state->finished || state->running) continue;
         if (!HostUsable(*state)) {
             StopState(state);
             continue;
@@ -282,8 +292,7 @@ void RoutineScheduler::RunFrameWaits()
             StopState(state);
             continue;
         }
-        if (ready)
-            Resume(state);
+        if (ready) Resume(state);
     }
     snapshot.clear();
     Compact();
@@ -310,8 +319,7 @@ void RoutineScheduler::RunEndOfFrameWaits()
 {
     snapshot.assign(routines.begin(), routines.end());
     for (auto& state : snapshot) {
-        if (state->finished || state->running || state->wait != WaitKind::EndOfFrame)
-            continue;
+        if (state->finished || state->running || state->wait != WaitKind::EndOfFrame) continue;
         if (!HostUsable(*state)) {
             StopState(state);
             continue;
@@ -324,8 +332,7 @@ void RoutineScheduler::RunEndOfFrameWaits()
 
 void RoutineScheduler::Compact()
 {
-    if (!needsCompact)
-        return;
+    if (!needsCompact) return;
     std::erase_if(routines, [](const auto& s) { return s->finished; });
     needsCompact = false;
 }

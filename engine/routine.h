@@ -21,10 +21,10 @@
 #include "engine/object.h"
 
 #include <coroutine>
-#include <utility>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -53,8 +53,7 @@ public:
     Routine& operator=(Routine&& other) noexcept
     {
         if (this != &other) {
-            if (handle)
-                handle.destroy();
+            if (handle) handle.destroy();
             handle = std::exchange(other.handle, {});
         }
         return *this;
@@ -63,8 +62,7 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine()
     {
-        if (handle)
-            handle.destroy();
+        if (handle) handle.destroy();
     }
 
     explicit operator bool() const { return static_cast<bool>(handle); }
@@ -86,7 +84,10 @@ public:
     /// Stops the routine if it still runs.
     void Stop() const;
     explicit operator bool() const { return IsRunning(); }
-    bool operator==(const RoutineHandle& other) const { return !state.owner_before(other.state) && !other.state.owner_before(state); }
+    bool operator==(const RoutineHandle& other) const
+    {
+        return !state.owner_before(other.state) && !other.state.owner_before(state);
+    }
     std::shared_ptr<RoutineState> Lock() const { return state.lock(); }
 
     struct Awaiter;
@@ -110,7 +111,7 @@ struct RoutineState {
     Ref<Behaviour> host;
     World* world = nullptr;
     WaitKind wait = WaitKind::None;
-    int64_t waitFrame = 0;      // frame in which the wait began
+    int64_t waitFrame = 0; // frame in which the wait began
     int64_t waitPhysicsStep = 0;
     double until = 0.0;
     std::function<bool()> predicate;

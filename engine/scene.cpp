@@ -21,15 +21,13 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder)
 int World::BuildIndexOf(const std::string& name) const
 {
     for (size_t i = 0; i < sceneList.size(); ++i)
-        if (sceneList[i].name == name)
-            return static_cast<int>(i);
+        if (sceneList[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
 bool World::SceneExists(const std::string& name) const
 {
-    if (BuildIndexOf(name) >= 0)
-        return true;
+    if (BuildIndexOf(name) >= 0) return true;
     return sceneSource.has && sceneSource.has(name);
 }
 
@@ -78,8 +76,7 @@ void World::UnloadScene(Scene& scene)
         system->OnSceneUnloading(scene);
     std::vector<Ref<SceneObject>> roots(scene.roots.begin(), scene.roots.end());
     for (auto& root : roots)
-        if (SceneObject* object = root.Get())
-            DestroyObjectNow(*object);
+        if (SceneObject* object = root.Get()) DestroyObjectNow(*object);
     scene.loaded = false;
     sceneUnloaded.Invoke(scene);
 }
@@ -118,8 +115,7 @@ void World::DoLoadScene(const std::string& name)
         if (old != nullptr && old != persistentScene) {
             UnloadScene(*old);
             auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == old; });
-            if (it != scenes.end())
-                scenes.erase(it);
+            if (it != scenes.end()) scenes.erase(it);
         }
         scene->loaded = true;
         activeScene = scene.get();
@@ -133,8 +129,7 @@ void World::KeepAcrossLoads(SceneObject& object)
 {
     Transform& root = object.GetTransform().GetRoot();
     SceneObject& rootObject = root.GetSceneObject();
-    if (rootObject.scene == persistentScene)
-        return;
+    if (rootObject.scene == persistentScene) return;
     RootRemoved(rootObject);
     RootAdded(rootObject, persistentScene);
 }
@@ -143,18 +138,42 @@ void SceneManager::Register(const std::string& name, SceneBuilder builder)
 {
     World::Current().RegisterScene(name, std::move(builder));
 }
-void SceneManager::SetSceneSource(SceneSource source) { World::Current().SetSceneSource(std::move(source)); }
-bool SceneManager::Exists(const std::string& name) { return World::Current().SceneExists(name); }
-void SceneManager::LoadScene(const std::string& name) { World::Current().LoadScene(name); }
+void SceneManager::SetSceneSource(SceneSource source)
+{
+    World::Current().SetSceneSource(std::move(source));
+}
+bool SceneManager::Exists(const std::string& name)
+{
+    return World::Current().SceneExists(name);
+}
+void SceneManager::LoadScene(const std::string& name)
+{
+    World::Current().LoadScene(name);
+}
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name)
 {
     return World::Current().LoadSceneAsync(name);
 }
-Scene& SceneManager::GetActiveScene() { return World::Current().GetActiveScene(); }
-Scene& SceneManager::GetPersistentScene() { return World::Current().GetPersistentScene(); }
-void SceneManager::KeepAcrossLoads(SceneObject& object) { World::Current().KeepAcrossLoads(object); }
-Event<Scene&>& SceneManager::SceneLoaded() { return World::Current().sceneLoaded; }
-Event<Scene&>& SceneManager::SceneUnloaded() { return World::Current().sceneUnloaded; }
+Scene& SceneManager::GetActiveScene()
+{
+    return World::Current().GetActiveScene();
+}
+Scene& SceneManager::GetPersistentScene()
+{
+    return World::Current().GetPersistentScene();
+}
+void SceneManager::KeepAcrossLoads(SceneObject& object)
+{
+    World::Current().KeepAcrossLoads(object);
+}
+Event<Scene&>& SceneManager::SceneLoaded()
+{
+    return World::Current().sceneLoaded;
+}
+Event<Scene&>& SceneManager::SceneUnloaded()
+{
+    return World::Current().sceneUnloaded;
+}
 
 namespace {
 struct Hook {
@@ -178,8 +197,7 @@ void Startup::Run(StartupStage stage)
 {
     auto hooks = Hooks(); // a hook may register more; they run next time
     for (auto& hook : hooks) {
-        if (hook.stage != stage)
-            continue;
+        if (hook.stage != stage) continue;
         try {
             hook.run();
         } catch (const std::exception& error) {
@@ -188,7 +206,10 @@ void Startup::Run(StartupStage stage)
     }
 }
 
-void Startup::Clear() { Hooks().clear(); }
+void Startup::Clear()
+{
+    Hooks().clear();
+}
 
 size_t Startup::Count(StartupStage stage)
 {
@@ -200,10 +221,8 @@ void World::Boot(const std::string& firstScene)
 {
     Startup::Run(StartupStage::BeforeFirstSceneLoad);
     std::string name = firstScene;
-    if (name.empty() && !sceneList.empty())
-        name = sceneList.front().name;
-    if (!name.empty())
-        LoadScene(name);
+    if (name.empty() && !sceneList.empty()) name = sceneList.front().name;
+    if (!name.empty()) LoadScene(name);
     Startup::Run(StartupStage::AfterFirstSceneLoad);
 }
 

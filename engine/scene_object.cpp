@@ -6,8 +6,14 @@ namespace Engine {
 
 SceneObject::SceneObject(std::string objectName) : Object(std::move(objectName)) {}
 
-size_t SceneObject::ChildCount() const { return transform->GetChildren().size(); }
-SceneObject& SceneObject::ChildAt(size_t index) const { return transform->GetChildren()[index]->GetSceneObject(); }
+size_t SceneObject::ChildCount() const
+{
+    return transform->GetChildren().size();
+}
+SceneObject& SceneObject::ChildAt(size_t index) const
+{
+    return transform->GetChildren()[index]->GetSceneObject();
+}
 SceneObject* SceneObject::ParentObject() const
 {
     Transform* parent = transform->GetParent();
@@ -21,13 +27,15 @@ SceneObject::~SceneObject()
         components.pop_back();
 }
 
-SceneObject& SceneObject::Create(std::string name) { return World::Current().CreateObject(std::move(name)); }
+SceneObject& SceneObject::Create(std::string name)
+{
+    return World::Current().CreateObject(std::move(name));
+}
 
 SceneObject* SceneObject::Find(std::string_view name)
 {
     for (const auto& object : World::Current().GetAllObjects())
-        if (object->activeInHierarchy && !object->destroyQueued && object->GetName() == name)
-            return object.get();
+        if (object->activeInHierarchy && !object->destroyQueued && object->GetName() == name) return object.get();
     return nullptr;
 }
 
@@ -35,17 +43,18 @@ std::vector<SceneObject*> SceneObject::FindWithTag(std::string_view value)
 {
     std::vector<SceneObject*> found;
     for (const auto& object : World::Current().GetAllObjects())
-        if (object->activeInHierarchy && !object->destroyQueued && object->tag == value)
-            found.push_back(object.get());
+        if (object->activeInHierarchy && !object->destroyQueued && object->tag == value) found.push_back(object.get());
     return found;
 }
 
-Scene* SceneObject::GetScene() const { return transform->GetRoot().GetSceneObject().scene; }
+Scene* SceneObject::GetScene() const
+{
+    return transform->GetRoot().GetSceneObject().scene;
+}
 
 void SceneObject::SetActive(bool value)
 {
-    if (activeSelf == value)
-        return;
+    if (activeSelf == value) return;
     activeSelf = value;
     RefreshActivity();
 }
@@ -59,8 +68,7 @@ bool SceneObject::ParentActive() const
 void SceneObject::RefreshActivity()
 {
     bool now = activeSelf && !held && ParentActive();
-    if (now == activeInHierarchy)
-        return;
+    if (now == activeInHierarchy) return;
     activeInHierarchy = now;
 
     Ref<SceneObject> self(this);
@@ -75,26 +83,22 @@ void SceneObject::RefreshActivity()
 
     if (now) {
         for (auto& component : list) {
-            if (!self || !activeInHierarchy)
-                return;
-            if (Component* c = component.Get())
-                world->ActivateComponent(*c);
+            if (!self || !activeInHierarchy) return;
+            if (Component* c = component.Get()) world->ActivateComponent(*c);
         }
         for (auto& kid : kids)
-            if (SceneObject* child = kid.Get(); child && self && activeInHierarchy &&
-                                                 child->transform->GetParent() == transform)
+            if (SceneObject* child = kid.Get();
+                child && self && activeInHierarchy && child->transform->GetParent() == transform)
                 child->RefreshActivity();
     } else {
         for (auto& kid : kids)
             if (SceneObject* child = kid.Get(); child && child->transform->GetParent() == transform)
                 child->RefreshActivity();
         for (auto& component : list) {
-            if (!self || activeInHierarchy)
-                return;
+            if (!self || activeInHierarchy) return;
             if (Component* c = component.Get()) {
                 world->DeactivateComponent(*c);
-                if (auto* behaviour = dynamic_cast<Behaviour*>(c))
-                    world->GetRoutines().StopAll(*behaviour);
+                if (auto* behaviour = dynamic_cast<Behaviour*>(c)) world->GetRoutines().StopAll(*behaviour);
             }
         }
     }
@@ -112,8 +116,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
-    if (activeInHierarchy)
-        world->ActivateComponent(c);
+    if (activeInHierarchy) world->ActivateComponent(c);
 }
 
 } // namespace Engine

@@ -60,8 +60,7 @@ public:
     template <class T> T* GetComponent() const
     {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get()))
-                return found;
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
         return nullptr;
     }
     template <class T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
@@ -75,19 +74,15 @@ public:
     template <class T> void GetComponents(std::vector<T*>& out) const
     {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get()))
-                out.push_back(found);
+            if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
     }
     /// Depth first, this object included; inactive objects only with includeInactive.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const
     {
-        if (!includeInactive && !activeInHierarchy)
-            return nullptr;
-        if (T* found = GetComponent<T>())
-            return found;
+        if (!includeInactive && !activeInHierarchy) return nullptr;
+        if (T* found = GetComponent<T>()) return found;
         for (size_t i = 0, n = ChildCount(); i < n; ++i)
-            if (T* found = ChildAt(i).template GetComponentInChildren<T>(includeInactive))
-                return found;
+            if (T* found = ChildAt(i).template GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
@@ -101,8 +96,7 @@ public:
     {
         for (const SceneObject* object = this; object != nullptr; object = object->ParentObject())
             if (includeInactive || object->activeInHierarchy)
-                if (T* found = object->GetComponent<T>())
-                    return found;
+                if (T* found = object->GetComponent<T>()) return found;
         return nullptr;
     }
 
@@ -120,8 +114,7 @@ private:
 
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
     {
-        if (!includeInactive && !activeInHierarchy)
-            return;
+        if (!includeInactive && !activeInHierarchy) return;
         GetComponents(out);
         for (size_t i = 0, n = ChildCount(); i < n; ++i)
             ChildAt(i).CollectInChildren(out, includeInactive);
@@ -140,13 +133,19 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
-    bool held = false;          // created inside a batch that has not ended yet
+    bool held = false; // created inside a batch that has not ended yet
     bool destroyQueued = false;
-    size_t storageIndex = 0;    // slot in the world's object storage
+    size_t storageIndex = 0; // slot in the world's object storage
 };
 
-template <class T> T* Component::GetComponent() const { return owner->GetComponent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return owner->GetComponents<T>(); }
+template <class T> T* Component::GetComponent() const
+{
+    return owner->GetComponent<T>();
+}
+template <class T> std::vector<T*> Component::GetComponents() const
+{
+    return owner->GetComponents<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const
 {
     return owner->GetComponentInChildren<T>(includeInactive);

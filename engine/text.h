@@ -57,8 +57,7 @@ struct FormatArg {
 
     /// Other integer types (short, long long, unsigned char...) widen to the matching 32 or 64 bits.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T number)
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T number)
     {
         if constexpr (std::is_signed_v<T>) {
             if constexpr (sizeof(T) <= 4)
@@ -79,8 +78,8 @@ std::string Format(std::string_view format, std::span<const FormatArg> args);
 
 /// Format(format, a, b, ...) with any arguments a FormatArg can be built from.
 template <class... A>
-    requires(std::constructible_from<FormatArg, const A&> && ...)
-std::string Format(std::string_view format, const A&... args)
+requires(std::constructible_from<FormatArg, const A&>&&...) std::string
+    Format(std::string_view format, const A&... args)
 {
     const std::array<FormatArg, sizeof...(A)> list{FormatArg(args)...};
     return Format(format, std::span<const FormatArg>(list));

@@ -18,10 +18,10 @@ struct TimeState {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     float timeScale = 1.0f;
-    double time = 0.0;           // scaled seconds since start
-    double unscaledTime = 0.0;   // unscaled seconds since start
-    double fixedTime = 0.0;      // scaled time of the last physics step
-    double sceneLoadTime = 0.0;  // scaled time when the active scene loaded
+    double time = 0.0;          // scaled seconds since start
+    double unscaledTime = 0.0;  // unscaled seconds since start
+    double fixedTime = 0.0;     // scaled time of the last physics step
+    double sceneLoadTime = 0.0; // scaled time when the active scene loaded
     double fixedAccumulator = 0.0;
     int64_t frameCount = 0;
     int64_t physicsStepCount = 0;
@@ -40,7 +40,7 @@ public:
     static float TimeScale();
     /// Negative values are clamped to 0.
     static void SetTimeScale(float scale);
-    static float GameTime();             ///< scaled seconds since start
+    static float GameTime(); ///< scaled seconds since start
     static double GameTimeDouble();
     static float UnscaledTime();
     static double UnscaledTimeDouble();

@@ -19,8 +19,7 @@ void Transform::MarkDirty()
 
 void Transform::UpdateCache() const
 {
-    if (!dirty)
-        return;
+    if (!dirty) return;
     Matrix4x4 local = TRS(localPosition, localRotation, localScale);
     if (parent != nullptr) {
         localToWorld = parent->GetLocalToWorldMatrix() * local;
@@ -32,7 +31,10 @@ void Transform::UpdateCache() const
     dirty = false;
 }
 
-uint64_t Transform::GetVersion() const { return version; }
+uint64_t Transform::GetVersion() const
+{
+    return version;
+}
 
 void Transform::SetLocalPosition(Vector3 value)
 {
@@ -52,8 +54,14 @@ void Transform::SetLocalScale(Vector3 value)
     MarkDirty();
 }
 
-Vector3 Transform::GetLocalEulerAngles() const { return Quat::ToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+Vector3 Transform::GetLocalEulerAngles() const
+{
+    return Quat::ToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(Vector3 degrees)
+{
+    SetLocalRotation(Quat::Euler(degrees));
+}
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation)
 {
@@ -84,8 +92,14 @@ void Transform::SetRotation(Quaternion value)
     SetLocalRotation(parent != nullptr ? Quat::Inverse(parent->GetRotation()) * value : value);
 }
 
-Vector3 Transform::GetEulerAngles() const { return Quat::ToEuler(GetRotation()); }
-void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Quat::Euler(degrees)); }
+Vector3 Transform::GetEulerAngles() const
+{
+    return Quat::ToEuler(GetRotation());
+}
+void Transform::SetEulerAngles(Vector3 degrees)
+{
+    SetRotation(Quat::Euler(degrees));
+}
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
 {
@@ -107,10 +121,22 @@ Vector3 Transform::GetLossyScale() const
     return scale;
 }
 
-Vector3 Transform::GetForward() const { return GetRotation() * Vec3::Forward; }
-Vector3 Transform::GetRight() const { return GetRotation() * Vec3::Right; }
-Vector3 Transform::GetUp() const { return GetRotation() * Vec3::Up; }
-void Transform::SetForward(Vector3 direction) { SetRotation(Quat::LookRotation(direction)); }
+Vector3 Transform::GetForward() const
+{
+    return GetRotation() * Vec3::Forward;
+}
+Vector3 Transform::GetRight() const
+{
+    return GetRotation() * Vec3::Right;
+}
+Vector3 Transform::GetUp() const
+{
+    return GetRotation() * Vec3::Up;
+}
+void Transform::SetForward(Vector3 direction)
+{
+    SetRotation(Quat::LookRotation(direction));
+}
 
 const Matrix4x4& Transform::GetLocalToWorldMatrix() const
 {
@@ -118,9 +144,15 @@ const Matrix4x4& Transform::GetLocalToWorldMatrix() const
     return localToWorld;
 }
 
-Matrix4x4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
+Matrix4x4 Transform::GetWorldToLocalMatrix() const
+{
+    return glm::inverse(GetLocalToWorldMatrix());
+}
 
-Vector3 Transform::TransformPoint(Vector3 localPoint) const { return MultiplyPoint(GetLocalToWorldMatrix(), localPoint); }
+Vector3 Transform::TransformPoint(Vector3 localPoint) const
+{
+    return MultiplyPoint(GetLocalToWorldMatrix(), localPoint);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const
 {
@@ -131,7 +163,10 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const
     return {safeDiv(local.x, localScale.x), safeDiv(local.y, localScale.y), safeDiv(local.z, localScale.z)};
 }
 
-Vector3 Transform::TransformDirection(Vector3 localDirection) const { return GetRotation() * localDirection; }
+Vector3 Transform::TransformDirection(Vector3 localDirection) const
+{
+    return GetRotation() * localDirection;
+}
 
 Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const
 {
@@ -181,17 +216,18 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees)
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp)
 {
     Vector3 direction = worldPoint - GetPosition();
-    if (Vec3::SqrMagnitude(direction) < 1e-12f)
-        return;
+    if (Vec3::SqrMagnitude(direction) < 1e-12f) return;
     SetRotation(Quat::LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, Vector3 worldUp) { LookAt(target.GetPosition(), worldUp); }
+void Transform::LookAt(const Transform& target, Vector3 worldUp)
+{
+    LookAt(target.GetPosition(), worldUp);
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays)
 {
-    if (newParent == parent)
-        return;
+    if (newParent == parent) return;
     if (newParent != nullptr && newParent->IsChildOf(*this)) {
         Log::Error("Cannot parent '" + GetName() + "' under its own descendant '" + newParent->GetName() + "'.");
         return;
@@ -232,8 +268,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
 
     Ref<SceneObject> self(object);
     object.RefreshActivity();
-    if (!self)
-        return;
+    if (!self) return;
     std::vector<Ref<Component>> components;
     for (const auto& component : object.GetAllComponents())
         components.emplace_back(component.get());
@@ -253,15 +288,13 @@ Transform& Transform::GetRoot()
 bool Transform::IsChildOf(const Transform& ancestor) const
 {
     for (const Transform* t = this; t != nullptr; t = t->parent)
-        if (t == &ancestor)
-            return true;
+        if (t == &ancestor) return true;
     return false;
 }
 
 Transform* Transform::GetChild(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(children.size()))
-        return nullptr;
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
     return children[static_cast<size_t>(index)];
 }
 
@@ -272,12 +305,10 @@ int Transform::GetSiblingIndex() const
         siblings = &parent->children;
     } else {
         Scene* scene = GetSceneObject().GetScene();
-        if (scene == nullptr)
-            return 0;
+        if (scene == nullptr) return 0;
         auto& roots = scene->GetRootObjects();
         for (size_t i = 0; i < roots.size(); ++i)
-            if (&roots[i]->GetTransform() == this)
-                return static_cast<int>(i);
+            if (&roots[i]->GetTransform() == this) return static_cast<int>(i);
         return 0;
     }
     auto it = std::find(siblings->begin(), siblings->end(), this);
@@ -288,8 +319,7 @@ void Transform::SetSiblingIndex(int index)
 {
     if (parent == nullptr) {
         Scene* scene = GetSceneObject().GetScene();
-        if (scene == nullptr)
-            return;
+        if (scene == nullptr) return;
         auto& roots = scene->roots;
         SceneObject* self = &GetSceneObject();
         std::erase(roots, self);
@@ -303,7 +333,10 @@ void Transform::SetSiblingIndex(int index)
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling()
+{
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const
 {
@@ -326,10 +359,8 @@ Transform* Transform::Find(std::string_view path) const
 Transform* Transform::FindDeep(std::string_view childName) const
 {
     for (Transform* child : children) {
-        if (child->GetName() == childName)
-            return child;
-        if (Transform* found = child->FindDeep(childName))
-            return found;
+        if (child->GetName() == childName) return child;
+        if (Transform* found = child->FindDeep(childName)) return found;
     }
     return nullptr;
 }

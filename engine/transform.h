@@ -50,9 +50,9 @@ public:
     Matrix4x4 GetWorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
-    Vector3 TransformDirection(Vector3 localDirection) const;       ///< rotation only
+    Vector3 TransformDirection(Vector3 localDirection) const; ///< rotation only
     Vector3 InverseTransformDirection(Vector3 worldDirection) const;
-    Vector3 TransformVector(Vector3 localVector) const;             ///< rotation and scale
+    Vector3 TransformVector(Vector3 localVector) const; ///< rotation and scale
     Vector3 InverseTransformVector(Vector3 worldVector) const;
 
     void Translate(Vector3 offset, Space relativeTo = Space::Self);

@@ -26,10 +26,22 @@ void CollectSubtree(SceneObject& object, std::vector<Ref<SceneObject>>& out)
 // Calls the protected lifecycle hooks; a friend of Component and Behaviour through LifecycleAccess's
 // neighbour, World.
 struct WorldCalls {
-    static void Created(Component& c) { GuardedCall(c, "OnCreated", [&] { c.OnCreated(); }); }
-    static void Enabled(Component& c) { GuardedCall(c, "OnEnabled", [&] { c.OnEnabled(); }); }
-    static void Disabled(Component& c) { GuardedCall(c, "OnDisabled", [&] { c.OnDisabled(); }); }
-    static void Destroyed(Component& c) { GuardedCall(c, "OnDestroyed", [&] { c.OnDestroyed(); }); }
+    static void Created(Component& c)
+    {
+        GuardedCall(c, "OnCreated", [&] { c.OnCreated(); });
+    }
+    static void Enabled(Component& c)
+    {
+        GuardedCall(c, "OnEnabled", [&] { c.OnEnabled(); });
+    }
+    static void Disabled(Component& c)
+    {
+        GuardedCall(c, "OnDisabled", [&] { c.OnDisabled(); });
+    }
+    static void Destroyed(Component& c)
+    {
+        GuardedCall(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+    }
 };
 
 World::World()
@@ -54,25 +66,25 @@ World::~World()
         auto roots = (*it)->roots;
         std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
         for (auto& root : refs)
-            if (SceneObject* object = root.Get())
-                DestroyObjectNow(*object);
+            if (SceneObject* object = root.Get()) DestroyObjectNow(*object);
     }
     routines.Clear();
     systems.clear();
     objects.clear();
     assets.clear();
-    if (current == this)
-        current = previous;
+    if (current == this) current = previous;
 }
 
 World& World::Current()
 {
-    if (current == nullptr)
-        throw std::logic_error("No engine world is running.");
+    if (current == nullptr) throw std::logic_error("No engine world is running.");
     return *current;
 }
 
-World* World::CurrentOrNull() { return current; }
+World* World::CurrentOrNull()
+{
+    return current;
+}
 
 SceneObject& World::CreateObject(std::string name, Scene* scene)
 {
@@ -105,7 +117,10 @@ Object& World::AdoptAsset(std::unique_ptr<Object> asset)
     return ref;
 }
 
-void World::BeginBatch() { ++batchDepth; }
+void World::BeginBatch()
+{
+    ++batchDepth;
+}
 
 void World::EndBatch()
 {
@@ -113,60 +128,50 @@ void World::EndBatch()
         Log::Error("EndBatch without BeginBatch.");
         return;
     }
-    if (--batchDepth > 0)
-        return;
+    if (--batchDepth > 0) return;
     auto held = std::move(batchRoots);
     batchRoots.clear();
     for (auto& ref : held)
-        if (SceneObject* object = ref.Get())
-            object->held = false;
+        if (SceneObject* object = ref.Get()) object->held = false;
     for (auto& ref : held)
-        if (SceneObject* object = ref.Get())
-            object->RefreshActivity();
+        if (SceneObject* object = ref.Get()) object->RefreshActivity();
 }
 
 void World::RootAdded(SceneObject& object, Scene* scene)
 {
-    if (scene == nullptr)
-        scene = activeScene;
+    if (scene == nullptr) scene = activeScene;
     object.scene = scene;
     scene->roots.push_back(&object);
 }
 
 void World::RootRemoved(SceneObject& object)
 {
-    if (object.scene != nullptr)
-        std::erase(object.scene->roots, &object);
+    if (object.scene != nullptr) std::erase(object.scene->roots, &object);
     object.scene = nullptr;
 }
 
 void World::ActivateComponent(Component& component)
 {
     SceneObject& owner = *component.owner;
-    if (!owner.activeInHierarchy || component.destroyQueued)
-        return;
+    if (!owner.activeInHierarchy || component.destroyQueued) return;
     Ref<Component> self(component);
     if (!component.created) {
         component.created = true;
         WorldCalls::Created(component);
-        if (!self || !owner.activeInHierarchy)
-            return;
+        if (!self || !owner.activeInHierarchy) return;
     }
     if (component.IsEnabledSelf() && !component.enabledInvoked) {
         component.enabledInvoked = true;
-        if (auto* behaviour = dynamic_cast<Behaviour*>(&component))
-            RegisterBehaviour(*behaviour);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RegisterBehaviour(*behaviour);
         WorldCalls::Enabled(component);
     }
 }
 
 void World::DeactivateComponent(Component& component)
 {
-    if (!component.enabledInvoked)
-        return;
+    if (!component.enabledInvoked) return;
     component.enabledInvoked = false;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component))
-        UnregisterBehaviour(*behaviour);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) UnregisterBehaviour(*behaviour);
     WorldCalls::Disabled(component);
 }
 
@@ -176,8 +181,7 @@ void World::RegisterBehaviour(Behaviour& behaviour)
         behaviour.frameSlot = static_cast<int>(frameList.size());
         frameList.push_back(&behaviour);
     }
-    if (!behaviour.started)
-        startQueue.emplace_back(&behaviour);
+    if (!behaviour.started) startQueue.emplace_back(&behaviour);
 }
 
 void World::UnregisterBehaviour(Behaviour& behaviour)
@@ -191,8 +195,7 @@ void World::UnregisterBehaviour(Behaviour& behaviour)
 
 void World::CompactFrameList()
 {
-    if (!frameListHoles || iterating > 0)
-        return;
+    if (!frameListHoles || iterating > 0) return;
     size_t out = 0;
     for (Behaviour* behaviour : frameList)
         if (behaviour != nullptr) {
@@ -214,8 +217,7 @@ template <class Call> void World::ForEachStartedBehaviour(Call call, const char*
     // Behaviours enabled during the walk are appended and not started yet, so the bound is safe.
     for (size_t i = 0, n = frameList.size(); i < n; ++i) {
         Behaviour* behaviour = frameList[i];
-        if (behaviour == nullptr || !behaviour->started)
-            continue;
+        if (behaviour == nullptr || !behaviour->started) continue;
         GuardedCall(*behaviour, what, [&] { call(*behaviour); });
     }
     --iterating;
@@ -227,8 +229,7 @@ void World::RunFirstFrameCalls()
     starting.swap(startQueue);
     for (auto& ref : starting) {
         Behaviour* behaviour = ref.Get();
-        if (behaviour == nullptr || behaviour->started || !behaviour->enabledInvoked)
-            continue;
+        if (behaviour == nullptr || behaviour->started || !behaviour->enabledInvoked) continue;
         behaviour->started = true;
         GuardedCall(*behaviour, "OnFirstFrame", [&] { behaviour->OnFirstFrame(); });
     }
@@ -252,8 +253,7 @@ void World::RunPhysicsSteps()
         routines.RunPhysicsWaits();
         time.inPhysicsStep = false;
     }
-    if (time.fixedAccumulator < 0.0)
-        time.fixedAccumulator = 0.0;
+    if (time.fixedAccumulator < 0.0) time.fixedAccumulator = 0.0;
 }
 
 void World::Frame(float unscaledSeconds)
@@ -296,15 +296,13 @@ void World::Frame(float unscaledSeconds)
 
 void World::Destroy(Object* object, float delaySeconds)
 {
-    if (!Object::IsAlive(object))
-        return;
+    if (!Object::IsAlive(object)) return;
     if (delaySeconds > 0.0f) {
         timedDestroys.push_back({Ref<Object>(object), time.time + delaySeconds});
         return;
     }
     if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
-        if (sceneObject->destroyQueued)
-            return;
+        if (sceneObject->destroyQueued) return;
         sceneObject->destroyQueued = true;
     } else if (auto* component = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(component) != nullptr) {
@@ -312,8 +310,7 @@ void World::Destroy(Object* object, float delaySeconds)
                        "' is not allowed; destroy the object instead.");
             return;
         }
-        if (component->destroyQueued)
-            return;
+        if (component->destroyQueued) return;
         component->destroyQueued = true;
     }
     destroyQueue.emplace_back(object);
@@ -321,8 +318,7 @@ void World::Destroy(Object* object, float delaySeconds)
 
 void World::DestroyImmediate(Object* object)
 {
-    if (!Object::IsAlive(object))
-        return;
+    if (!Object::IsAlive(object)) return;
     if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
         DestroyObjectNow(*sceneObject);
     } else if (auto* component = dynamic_cast<Component*>(object)) {
@@ -361,8 +357,7 @@ void World::RunDeferredDestruction()
         auto batch = std::move(destroyQueue);
         destroyQueue.clear();
         for (auto& ref : batch)
-            if (Object* object = ref.Get())
-                DestroyImmediate(object);
+            if (Object* object = ref.Get()) DestroyImmediate(object);
     }
 }
 
@@ -375,8 +370,7 @@ void World::DestroyObjectNow(SceneObject& root)
     // Disable the whole subtree, children first, then the destroy calls, children first.
     for (auto& ref : order) {
         SceneObject* object = ref.Get();
-        if (object == nullptr)
-            continue;
+        if (object == nullptr) continue;
         object->destroyQueued = true;
         bool wasActive = object->activeInHierarchy;
         object->activeInHierarchy = false;
@@ -385,16 +379,13 @@ void World::DestroyObjectNow(SceneObject& root)
             list[i] = Ref<Component>(object->components[i].get());
         for (auto& c : list)
             if (Component* component = c.Get()) {
-                if (wasActive)
-                    DeactivateComponent(*component);
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component))
-                    routines.StopAll(*behaviour);
+                if (wasActive) DeactivateComponent(*component);
+                if (auto* behaviour = dynamic_cast<Behaviour*>(component)) routines.StopAll(*behaviour);
             }
     }
     for (auto& ref : order) {
         SceneObject* object = ref.Get();
-        if (object == nullptr)
-            continue;
+        if (object == nullptr) continue;
         std::vector<Ref<Component>> list(object->components.size());
         for (size_t i = 0; i < list.size(); ++i)
             list[i] = Ref<Component>(object->components[i].get());
@@ -414,8 +405,7 @@ void World::DestroyObjectNow(SceneObject& root)
         transform.parent = nullptr;
     }
     for (auto& ref : order)
-        if (SceneObject* object = ref.Get())
-            FreeObject(*object);
+        if (SceneObject* object = ref.Get()) FreeObject(*object);
 }
 
 void World::DestroyComponentNow(Component& component)
@@ -423,25 +413,21 @@ void World::DestroyComponentNow(Component& component)
     Ref<Component> self(component);
     component.destroyQueued = true;
     DeactivateComponent(component);
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component))
-        routines.StopAll(*behaviour);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) routines.StopAll(*behaviour);
     if (self && component.created) {
         component.created = false;
         WorldCalls::Destroyed(component);
     }
-    if (!self)
-        return;
+    if (!self) return;
     auto& list = component.owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
-    if (it != list.end())
-        list.erase(it);
+    if (it != list.end()) list.erase(it);
 }
 
 void World::FreeObject(SceneObject& object)
 {
     size_t index = object.storageIndex;
-    if (index >= objects.size() || objects[index].get() != &object)
-        return;
+    if (index >= objects.size() || objects[index].get() != &object) return;
     if (index != objects.size() - 1) {
         std::swap(objects[index], objects.back());
         objects[index]->storageIndex = index;
@@ -453,14 +439,12 @@ void World::FreeObject(SceneObject& object)
 
 void Destroy(Object* object, float delaySeconds)
 {
-    if (World* world = World::CurrentOrNull())
-        world->Destroy(object, delaySeconds);
+    if (World* world = World::CurrentOrNull()) world->Destroy(object, delaySeconds);
 }
 
 void DestroyImmediate(Object* object)
 {
-    if (World* world = World::CurrentOrNull())
-        world->DestroyImmediate(object);
+    if (World* world = World::CurrentOrNull()) world->DestroyImmediate(object);
 }
 
 } // namespace Engine

@@ -70,8 +70,7 @@ public:
     template <class T> T* GetSystem() const
     {
         for (const auto& system : systems)
-            if (auto* found = dynamic_cast<T*>(system.get()))
-                return found;
+            if (auto* found = dynamic_cast<T*>(system.get())) return found;
         return nullptr;
     }
 

@@ -1,15 +1,12 @@
 #include "gameplay/register_gameplay_types.h"
 
 #include "engine/types/type_registry.h"
-#include "gameplay/sdk/ads_presenter.h"
-#include "gameplay/sdk/analytics_events_sender.h"
 #include "gameplay/damage/damagable_effects.h"
 #include "gameplay/damage/damagable_killer.h"
 #include "gameplay/damage/damagable_with_shield.h"
 #include "gameplay/damage/damage_collider.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/damage/ragdoll.h"
-#include "gameplay/progress/towers_data.h"
 #include "gameplay/game_loop/game_logic.h"
 #include "gameplay/game_loop/game_loop_delays_config.h"
 #include "gameplay/game_loop/player_logic.h"
@@ -17,6 +14,9 @@
 #include "gameplay/game_loop/transform_context.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/pools/pools_handler.h"
+#include "gameplay/progress/towers_data.h"
+#include "gameplay/sdk/ads_presenter.h"
+#include "gameplay/sdk/analytics_events_sender.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/level_configs.h"
 #include "gameplay/startup/main_event_components.h"
@@ -53,7 +53,9 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         .Value("Generate", GenerateEnumEM::Generate)
         .Value("Update", GenerateEnumEM::Update)
         .Value("SetPlayer", GenerateEnumEM::SetPlayer);
-    registry.Enum<CameraEM>("CameraEM").Value("StopShake", CameraEM::StopShake).Value("StartShake", CameraEM::StartShake);
+    registry.Enum<CameraEM>("CameraEM")
+        .Value("StopShake", CameraEM::StopShake)
+        .Value("StartShake", CameraEM::StartShake);
     registry.Enum<MainEvents>("MainEvents")
         .Value("Clear", MainEvents::Clear)
         .Value("PreparePlayer", MainEvents::PreparePlayer)
@@ -167,11 +169,16 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
             .Field("Fog", &::Core::Game::Configuration::GameViewParameters::Fog);
         using namespace Keelhart::Common::Runtime::Api::Context;
         registry.Class<ITransformContextProvider>("Keelhart.Common.Runtime.Api.Context.ITransformContextProvider");
-        registry.Register<GlobalTransformContextProvider>("Keelhart.Common.Runtime.Api.Context.GlobalTransformContextProvider")
+        registry
+            .Register<GlobalTransformContextProvider>(
+                "Keelhart.Common.Runtime.Api.Context.GlobalTransformContextProvider")
             .Base<ITransformContextProvider>();
-        registry.Register<GlobalTransformContextRouter>("Keelhart.Common.Runtime.Api.Context.GlobalTransformContextRouter")
+        registry
+            .Register<GlobalTransformContextRouter>("Keelhart.Common.Runtime.Api.Context.GlobalTransformContextRouter")
             .Base<ITransformContextProvider>();
-        registry.Register<LocalTransformContextProvider>("Keelhart.Common.Runtime.Api.Context.LocalTransformContextProvider")
+        registry
+            .Register<LocalTransformContextProvider>(
+                "Keelhart.Common.Runtime.Api.Context.LocalTransformContextProvider")
             .Base<ITransformContextProvider>();
     }
 

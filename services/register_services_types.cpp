@@ -18,13 +18,10 @@
 #include "services/events/toolkit/event_listener_view.h"
 #include "services/events/toolkit/listener_views.h"
 #include "services/events/toolkit/toolkit_game_event.h"
+#include "services/pools/pool_in_game.h"
 #include "services/save/file_save_service.h"
 #include "services/save/preferences_save_service.h"
 #include "services/save/save_config.h"
-#include "services/pools/pool_in_game.h"
-#include "services/visuals/sky_parameters.h"
-#include "services/visuals/visual_config.h"
-#include "services/visuals/visual_variant.h"
 #include "services/sound/background_music.h"
 #include "services/sound/play_sound_action.h"
 #include "services/sound/sound_factory.h"
@@ -35,6 +32,9 @@
 #include "services/triggers/mono_triggers.h"
 #include "services/triggers/object_actions.h"
 #include "services/triggers/physical_triggers.h"
+#include "services/visuals/sky_parameters.h"
+#include "services/visuals/visual_config.h"
+#include "services/visuals/visual_variant.h"
 
 namespace Tidewall {
 

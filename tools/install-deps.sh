@@ -8,7 +8,7 @@ packages=(
     libbullet-dev librecast-dev
     libsdl2-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libimgui-dev fonts-dejavu-core
     xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libegl1 libgles2
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     locales
 )
 missing=()

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+bash tools/check-format.sh
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci

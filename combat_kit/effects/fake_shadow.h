@@ -52,10 +52,7 @@ protected:
     void OnFrame() override;
 
 private:
-    bool Keeps(RotationMode axis) const
-    {
-        return (static_cast<int>(RotationAxis) & static_cast<int>(axis)) != 0;
-    }
+    bool Keeps(RotationMode axis) const { return (static_cast<int>(RotationAxis) & static_cast<int>(axis)) != 0; }
 
     ::Engine::Vector3 _initialScale{1.0f, 1.0f, 1.0f};
     ::Engine::Transform* _transform = nullptr;

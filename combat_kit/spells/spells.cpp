@@ -1,6 +1,5 @@
 #include "combat_kit/spells/spell_data.h"
 #include "combat_kit/spells/spells_config.h"
-
 #include "engine/log.h"
 
 #include <algorithm>
@@ -23,7 +22,10 @@ void StatBase::Bind(::Engine::TypeBuilder<StatBase>& type)
     type.Field("_bulletCount", &StatBase::_bulletCount);
 }
 
-void WaterStat::Bind(::Engine::TypeBuilder<WaterStat>& type) { type.Field("_punchForce", &WaterStat::_punchForce); }
+void WaterStat::Bind(::Engine::TypeBuilder<WaterStat>& type)
+{
+    type.Field("_punchForce", &WaterStat::_punchForce);
+}
 
 void SteamStat::Bind(::Engine::TypeBuilder<SteamStat>& type)
 {
@@ -67,8 +69,7 @@ void SpellCraft::AppendBasicElements(std::vector<PickupType>& out, std::vector<i
         return;
     }
     auto* viaSpell = dynamic_cast<const CraftViaSpell*>(_mode.get());
-    if (viaSpell == nullptr)
-        return;
+    if (viaSpell == nullptr) return;
     int index = viaSpell->SpellIndex;
     if (std::find(expanding.begin(), expanding.end(), index) != expanding.end()) {
         ::Engine::Log::Warning("The recipe of spell " + std::to_string(index) + " leads back to itself.");
@@ -79,15 +80,17 @@ void SpellCraft::AppendBasicElements(std::vector<PickupType>& out, std::vector<i
         throw std::out_of_range("The recipe names spell " + std::to_string(index) + ", but the configuration holds " +
                                 std::to_string(spells.size()) + ".");
     const SpellDataBase<>* data = spells[static_cast<size_t>(index)].Data();
-    if (data == nullptr)
-        return;
+    if (data == nullptr) return;
     expanding.push_back(index);
     for (const SpellCraft& recipe : data->Craft())
         recipe.AppendBasicElements(out, expanding);
     expanding.pop_back();
 }
 
-void SpellCraft::Bind(::Engine::TypeBuilder<SpellCraft>& type) { type.Field("_mode", &SpellCraft::_mode); }
+void SpellCraft::Bind(::Engine::TypeBuilder<SpellCraft>& type)
+{
+    type.Field("_mode", &SpellCraft::_mode);
+}
 
 void SpellDataBase<>::Bind(::Engine::TypeBuilder<SpellDataBase<>>& type)
 {
@@ -100,7 +103,10 @@ void SimpleSpellData::Bind(::Engine::TypeBuilder<SimpleSpellData>& type)
     type.Field("_stats", &SimpleSpellData::_stats);
 }
 
-void WaterData::Bind(::Engine::TypeBuilder<WaterData>& type) { type.Field("_stats", &WaterData::_stats); }
+void WaterData::Bind(::Engine::TypeBuilder<WaterData>& type)
+{
+    type.Field("_stats", &WaterData::_stats);
+}
 
 void SteamData::Bind(::Engine::TypeBuilder<SteamData>& type)
 {
@@ -121,7 +127,10 @@ void LightingAirStrikeData::Bind(::Engine::TypeBuilder<LightingAirStrikeData>& t
     type.Field("_shotsCount", &LightingAirStrikeData::_shotsCount);
 }
 
-void MeteorData::Bind(::Engine::TypeBuilder<MeteorData>& type) { type.Field("_stats", &MeteorData::_stats); }
+void MeteorData::Bind(::Engine::TypeBuilder<MeteorData>& type)
+{
+    type.Field("_stats", &MeteorData::_stats);
+}
 
 void CirculImpulsData::Bind(::Engine::TypeBuilder<CirculImpulsData>& type)
 {
@@ -129,7 +138,10 @@ void CirculImpulsData::Bind(::Engine::TypeBuilder<CirculImpulsData>& type)
     type.Field("_sizeMultiplyOverLifetime", &CirculImpulsData::_sizeMultiplyOverLifetime);
 }
 
-void LaserData::Bind(::Engine::TypeBuilder<LaserData>& type) { type.Field("_stats", &LaserData::_stats); }
+void LaserData::Bind(::Engine::TypeBuilder<LaserData>& type)
+{
+    type.Field("_stats", &LaserData::_stats);
+}
 
 void SpellData::Bind(::Engine::TypeBuilder<SpellData>& type)
 {
@@ -144,8 +156,7 @@ void SpellData::Bind(::Engine::TypeBuilder<SpellData>& type)
 const SpellData& SpellsConfig::GetStartSpell(PickupType type) const
 {
     for (const SpellData& spell : _startSpells)
-        if (spell.MainType() == type)
-            return spell;
+        if (spell.MainType() == type) return spell;
     throw std::runtime_error("базовый спелл для пикапа " + ::Engine::EnumName(type));
 }
 

@@ -22,9 +22,7 @@ class ConfigAttribute : public ::Engine::TypeAttribute {
 public:
     static constexpr int UndefinedOrderId = -1;
 
-    explicit ConfigAttribute(std::string name, int order = UndefinedOrderId) : Name(std::move(name)), OrderId(order)
-    {
-    }
+    explicit ConfigAttribute(std::string name, int order = UndefinedOrderId) : Name(std::move(name)), OrderId(order) {}
 
     /// -1, 0 or 1 (see the header comment).
     int CompareTo(const ::Engine::TypeAttribute* other) const;

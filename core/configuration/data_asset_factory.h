@@ -33,11 +33,9 @@ public:
     {
         std::lock_guard lock(InstanceLock());
         ::Engine::Ref<T> result;
-        if (TryGetInstanceFromCache(type, result))
-            return result;
+        if (TryGetInstanceFromCache(type, result)) return result;
         T* loaded = dynamic_cast<T*>(DataAssetFactory<void>::GetInstance(path));
-        if (!::Engine::Object::IsAlive(loaded))
-            throw std::runtime_error("Name " + type.GetFullName() + " is taken!");
+        if (!::Engine::Object::IsAlive(loaded)) throw std::runtime_error("Name " + type.GetFullName() + " is taken!");
         Cache()[&type] = ::Engine::Ref<T>(loaded);
         return ::Engine::Ref<T>(loaded);
     }
@@ -60,8 +58,7 @@ private:
     {
         auto& cache = Cache();
         auto it = cache.find(&type);
-        if (it == cache.end())
-            return false;
+        if (it == cache.end()) return false;
         if (!it->second) {
             cache.erase(it);
             return false;

@@ -6,7 +6,10 @@
 
 namespace Keelhart::Modules::Utils::Singletons::Runtime::Engine::Utils {
 
-::Engine::Object* DataAssetFactory<void>::GetInstance(const std::string& path) { return ::Engine::Resources::Load(path); }
+::Engine::Object* DataAssetFactory<void>::GetInstance(const std::string& path)
+{
+    return ::Engine::Resources::Load(path);
+}
 
 } // namespace Keelhart::Modules::Utils::Singletons::Runtime::Engine::Utils
 
@@ -38,15 +41,14 @@ namespace Factory {
 
 namespace Utils {
 
-std::vector<::Engine::Ref<SO::ObjectConfig<>>> ObjectConfigLocator::GetAllConfigs(const ::Engine::TypeRegistry& registry)
+std::vector<::Engine::Ref<SO::ObjectConfig<>>>
+ObjectConfigLocator::GetAllConfigs(const ::Engine::TypeRegistry& registry)
 {
     std::vector<::Engine::Ref<SO::ObjectConfig<>>> result;
     const ::Engine::TypeInfo* base = registry.Find<SO::ObjectConfig<>>();
-    if (base == nullptr)
-        return result;
+    if (base == nullptr) return result;
     for (const ::Engine::TypeInfo* type : registry.GetTypes())
-        if (!type->IsAbstract() && type->IsSubclassOf(*base))
-            result.push_back(SO::ObjectConfig<>::GetConfig(*type));
+        if (!type->IsAbstract() && type->IsSubclassOf(*base)) result.push_back(SO::ObjectConfig<>::GetConfig(*type));
     return result;
 }
 

@@ -52,16 +52,15 @@ public:
     /// T's configuration asset, loaded on first use; empty when the asset at T's path is of another class.
     static const ::Engine::Ref<T>& Instance()
     {
-        if (_internalInstance)
-            return _internalInstance;
+        if (_internalInstance) return _internalInstance;
         ::Engine::Ref<ObjectConfig<>> loaded = ObjectConfig<>::GetConfig(TypeCache());
         T* typed = dynamic_cast<T*>(loaded.Get());
         if (typed == nullptr && loaded && !_reported) {
             _reported = true;
             const ::Engine::TypeInfo* stored = ::Engine::TypeRegistry::Main().FindOf(*loaded);
             ::Engine::Log::Error("Configs/" + TypeCache().GetName() + " holds a " +
-                                 (stored ? stored->GetFullName() : std::string(loaded->GetTypeName())) +
-                                 ", not a " + TypeCache().GetFullName() + "; its Instance is empty.");
+                                 (stored ? stored->GetFullName() : std::string(loaded->GetTypeName())) + ", not a " +
+                                 TypeCache().GetFullName() + "; its Instance is empty.");
         }
         _internalInstance = ::Engine::Ref<T>(typed);
         return _internalInstance;

@@ -21,11 +21,9 @@ public:
     {
         std::vector<::Engine::Ref<T>> result;
         const ::Engine::TypeInfo* target = registry.Find<T>();
-        if (target == nullptr)
-            return result;
+        if (target == nullptr) return result;
         for (const ::Engine::TypeInfo* type : registry.GetTypes())
-            if (!type->IsAbstract() && type->IsA(*target))
-                result.push_back(SO::ObjectConfig<T>::Instance());
+            if (!type->IsAbstract() && type->IsA(*target)) result.push_back(SO::ObjectConfig<T>::Instance());
         return result;
     }
 };

@@ -23,13 +23,14 @@ struct EnumerableExtensions {
     /// An absent sequence throws "Collection is Null!"; an empty one gives T{}.
     template <class T> static T RandomElement(const std::vector<T>* elements)
     {
-        if (elements == nullptr)
-            throw Exceptions::NullReferenceError("Collection is Null!");
-        if (elements->empty())
-            return T{};
+        if (elements == nullptr) throw Exceptions::NullReferenceError("Collection is Null!");
+        if (elements->empty()) return T{};
         return (*elements)[static_cast<size_t>(RandomRange(0, static_cast<int>(elements->size())))];
     }
-    template <class T> static bool IsNullOrEmpty(const std::vector<T>* source) { return source == nullptr || source->empty(); }
+    template <class T> static bool IsNullOrEmpty(const std::vector<T>* source)
+    {
+        return source == nullptr || source->empty();
+    }
     template <class T> static const std::vector<T>& Or(const std::vector<T>* source, const std::vector<T>& other)
     {
         return IsNullOrEmpty(source) ? other : *source;
@@ -42,21 +43,20 @@ struct EnumerableExtensions {
 
     /// The transform of the component nearest to `point` (strictly nearer wins, so the first of
     /// equals); an empty sequence throws an argument-missing error for "enumerable".
-    template <class T> static Engine::Transform& FindNearestPoint(const std::vector<T*>& components, Engine::Vector3 point)
+    template <class T>
+    static Engine::Transform& FindNearestPoint(const std::vector<T*>& components, Engine::Vector3 point)
     {
         Engine::Transform* best = nullptr;
         float bestDistance = Engine::Mathf::Infinity;
         for (T* component : components) {
-            if (component == nullptr)
-                continue;
+            if (component == nullptr) continue;
             float d = Engine::Vec3::Distance(component->GetTransform().GetPosition(), point);
             if (d < bestDistance) {
                 bestDistance = d;
                 best = &component->GetTransform();
             }
         }
-        if (best == nullptr)
-            throw Exceptions::ArgumentMissingError("enumerable", "Collection argument empty!");
+        if (best == nullptr) throw Exceptions::ArgumentMissingError("enumerable", "Collection argument empty!");
         return *best;
     }
 };
@@ -65,28 +65,23 @@ struct ListExtensions {
     /// T{} for an empty list (no draw).
     template <class T> static T RandomElement(const std::vector<T>& list)
     {
-        if (list.empty())
-            return T{};
+        if (list.empty()) return T{};
         return list[static_cast<size_t>(RandomRange(0, static_cast<int>(list.size())))];
     }
     /// The element after `current`; the first after the last or when `current` is not in the list.
     template <class T> static T Next(const std::vector<T>& list, const T& current)
     {
-        if (list.empty())
-            return T{};
+        if (list.empty()) return T{};
         auto it = std::find(list.begin(), list.end(), current);
-        if (it == list.end() || it + 1 == list.end())
-            return list.front();
+        if (it == list.end() || it + 1 == list.end()) return list.front();
         return *(it + 1);
     }
     /// The element before `current`; the last before the first or when `current` is not in the list.
     template <class T> static T Previous(const std::vector<T>& list, const T& current)
     {
-        if (list.empty())
-            return T{};
+        if (list.empty()) return T{};
         auto it = std::find(list.begin(), list.end(), current);
-        if (it == list.end() || it == list.begin())
-            return list.back();
+        if (it == list.end() || it == list.begin()) return list.back();
         return *(it - 1);
     }
     /// Removes the last element `n` times (fewer when the list runs out).

@@ -9,26 +9,22 @@ namespace Keelhart::Modules::Extensions::Exceptions {
 
 void ExceptionHelper::ThrowIfNull(bool throwEx, const std::string& exMessage)
 {
-    if (throwEx)
-        throw NullReferenceError(exMessage);
+    if (throwEx) throw NullReferenceError(exMessage);
 }
 
 void ExceptionHelper::ThrowIfArgumentNull(bool throwEx, const std::string& exMessage)
 {
-    if (throwEx)
-        throw ArgumentMissingError(exMessage);
+    if (throwEx) throw ArgumentMissingError(exMessage);
 }
 
 void ExceptionHelper::ThrowIfEmpty(bool throwEx, const std::string& exMessage)
 {
-    if (throwEx)
-        throw EmptyException(exMessage);
+    if (throwEx) throw EmptyException(exMessage);
 }
 
 void ExceptionHelper::ThrowIfArgumentOutOfRange(bool throwEx, const std::string& exMessage)
 {
-    if (throwEx)
-        throw ArgumentOutOfRangeError(exMessage);
+    if (throwEx) throw ArgumentOutOfRangeError(exMessage);
 }
 
 const std::string* ThrowExtensions::ThrowIfNullOrEmpty(const std::string* s, const std::string& exMessage)
@@ -59,7 +55,8 @@ const std::string* ThrowExtensions::ThrowIfNullOrWhiteSpaceArgument(const std::s
     return s;
 }
 
-const std::vector<const std::string*>& ThrowExtensions::ThrowIfNullOrEmpty(const std::vector<const std::string*>& values)
+const std::vector<const std::string*>&
+ThrowExtensions::ThrowIfNullOrEmpty(const std::vector<const std::string*>& values)
 {
     for (const std::string* s : values)
         ThrowIfNullOrEmpty(s);
@@ -87,6 +84,9 @@ unsigned ThrowExtensions::ThrowIfArgumentOutOfRange(unsigned x, const std::strin
     return x;
 }
 
-void DialogException::ShowError(const std::string& message) { Engine::Log::Error(message); }
+void DialogException::ShowError(const std::string& message)
+{
+    Engine::Log::Error(message);
+}
 
 } // namespace Keelhart::Modules::Extensions::Exceptions

@@ -52,8 +52,8 @@ public:
 
 class ArgumentOutOfRangeError : public ArgumentError {
 public:
-    explicit ArgumentOutOfRangeError(std::string parameter,
-                                     const std::string& message = "Specified argument was out of the range of valid values.")
+    explicit ArgumentOutOfRangeError(
+        std::string parameter, const std::string& message = "Specified argument was out of the range of valid values.")
         : ArgumentError(message, std::move(parameter))
     {
     }
@@ -90,12 +90,10 @@ template <class T> std::string ShortTypeName()
 {
     std::string_view signature = __PRETTY_FUNCTION__;
     size_t at = signature.find("T = ");
-    if (at == std::string_view::npos)
-        return "enum";
+    if (at == std::string_view::npos) return "enum";
     std::string_view name = signature.substr(at + 4);
     name = name.substr(0, name.find_first_of(";]"));
-    if (size_t colon = name.rfind("::"); colon != std::string_view::npos)
-        name = name.substr(colon + 2);
+    if (size_t colon = name.rfind("::"); colon != std::string_view::npos) name = name.substr(colon + 2);
     return std::string(name);
 }
 } // namespace Detail
@@ -153,7 +151,8 @@ struct ThrowExtensions {
     static const std::string* ThrowIfNullOrWhiteSpace(const std::string* s, const std::string& exMessage = {});
     static const std::string* ThrowIfNullOrWhiteSpaceArgument(const std::string* s, const std::string& exMessage = {});
     static const std::vector<const std::string*>& ThrowIfNullOrEmpty(const std::vector<const std::string*>& values);
-    static const std::vector<const std::string*>& ThrowIfNullOrWhiteSpace(const std::vector<const std::string*>& values);
+    static const std::vector<const std::string*>&
+    ThrowIfNullOrWhiteSpace(const std::vector<const std::string*>& values);
     static int ThrowIfArgumentOutOfRange(int x, const std::string& exMessage, int minRange = 0,
                                          int maxRange = std::numeric_limits<int>::max());
     static unsigned ThrowIfArgumentOutOfRange(unsigned x, const std::string& exMessage, unsigned minRange = 0,

@@ -5,16 +5,14 @@ namespace Keelhart::Modules::Extensions::EngineTypes {
 Engine::Routine ExtendedBehaviour::AtTime(float time, std::function<void()> endAction)
 {
     co_await Engine::WaitSeconds(time);
-    if (endAction)
-        endAction();
+    if (endAction) endAction();
 }
 
 Engine::Routine ExtendedBehaviour::AtCondition(std::function<bool()> cond, std::function<void()> endAction)
 {
     while (!cond())
         co_await Engine::NextFrame();
-    if (endAction)
-        endAction();
+    if (endAction) endAction();
     co_await Engine::NextFrame();
 }
 
@@ -25,8 +23,7 @@ Engine::RoutineHandle ExtendedBehaviour::InvokeAtTime(float time, std::function<
 
 Engine::RoutineHandle ExtendedBehaviour::InvokeAtCondition(std::function<bool()> cond, std::function<void()> endAction)
 {
-    if (!cond)
-        cond = [] { return true; };
+    if (!cond) cond = [] { return true; };
     return StartRoutine(AtCondition(std::move(cond), std::move(endAction)));
 }
 

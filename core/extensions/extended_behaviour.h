@@ -21,8 +21,7 @@ public:
     /// Makes sure this object has a T.
     template <class T> void GetOrAddComponent()
     {
-        if (GetComponent<T>() == nullptr)
-            GetSceneObject().template AddComponent<T>();
+        if (GetComponent<T>() == nullptr) GetSceneObject().template AddComponent<T>();
     }
 
 private:

@@ -55,8 +55,7 @@ public:
     bool InvokeConditions(T* item) const
     {
         for (const auto& condition : conditions)
-            if (!condition(item))
-                return false;
+            if (!condition(item)) return false;
         return true;
     }
 
@@ -67,8 +66,7 @@ private:
 struct IterationFilterExtensions {
     template <class T> static bool NeedIgnore(const IterationFilter<T>& filter, T* item)
     {
-        if (filter.Ignoring && filter.Ignoring->contains(item))
-            return true;
+        if (filter.Ignoring && filter.Ignoring->contains(item)) return true;
         return !filter.InvokeConditions(item);
     }
 };
@@ -78,8 +76,14 @@ struct IterationFilterExtensions {
 namespace Keelhart::Modules::Extensions::EngineTypes {
 
 namespace Detail {
-template <class T> T* Unwrap(T* item) { return item; }
-template <class T> T* Unwrap(const Engine::Ref<T>& item) { return item.Get(); }
+template <class T> T* Unwrap(T* item)
+{
+    return item;
+}
+template <class T> T* Unwrap(const Engine::Ref<T>& item)
+{
+    return item.Get();
+}
 
 template <class Range, class T>
 T* Search(const Range& collection, Engine::Vector3 point, const ::Extensions::IterationFilter<T>* filter,
@@ -89,17 +93,12 @@ T* Search(const Range& collection, Engine::Vector3 point, const ::Extensions::It
     float bestDistance = Engine::Mathf::Infinity;
     for (const auto& entry : collection) {
         T* candidate = Unwrap(entry);
-        if (candidate == nullptr)
-            continue;
-        if (filter != nullptr && ::Extensions::IterationFilterExtensions::NeedIgnore(*filter, candidate))
-            continue;
-        if (filter != nullptr && filter->IsFirstResult && maxDistance == nullptr)
-            return candidate;
+        if (candidate == nullptr) continue;
+        if (filter != nullptr && ::Extensions::IterationFilterExtensions::NeedIgnore(*filter, candidate)) continue;
+        if (filter != nullptr && filter->IsFirstResult && maxDistance == nullptr) return candidate;
         float distance = Engine::Vec3::Distance(candidate->GetTransform().GetPosition(), point);
-        if (maxDistance != nullptr && distance > *maxDistance)
-            continue;
-        if (filter != nullptr && filter->IsFirstResult)
-            return candidate;
+        if (maxDistance != nullptr && distance > *maxDistance) continue;
+        if (filter != nullptr && filter->IsFirstResult) return candidate;
         if (distance < bestDistance) {
             bestDistance = distance;
             best = candidate;
@@ -110,8 +109,7 @@ T* Search(const Range& collection, Engine::Vector3 point, const ::Extensions::It
 
 template <class C> const C& Require(const C* collection)
 {
-    if (collection == nullptr)
-        throw Exceptions::NullReferenceError("The collection is absent.");
+    if (collection == nullptr) throw Exceptions::NullReferenceError("The collection is absent.");
     return *collection;
 }
 } // namespace Detail
@@ -124,11 +122,11 @@ struct TransformExtensions {
     template <class T, class Range>
     static T* FindClosed(const Range* collection, Engine::Vector3 point, const ::Extensions::IterationFilter<T>* filter)
     {
-        if (filter == nullptr)
-            throw Exceptions::NullReferenceError("The filter is absent.");
+        if (filter == nullptr) throw Exceptions::NullReferenceError("The filter is absent.");
         return Detail::Search<Range, T>(Detail::Require(collection), point, filter, nullptr);
     }
-    template <class T, class Range> static T* FindClosed(const Range* collection, Engine::Vector3 point, float maxDistance)
+    template <class T, class Range>
+    static T* FindClosed(const Range* collection, Engine::Vector3 point, float maxDistance)
     {
         return Detail::Search<Range, T>(Detail::Require(collection), point, nullptr, &maxDistance);
     }
@@ -136,8 +134,7 @@ struct TransformExtensions {
     static T* FindClosed(const Range* collection, Engine::Vector3 point, const ::Extensions::IterationFilter<T>* filter,
                          float maxDistance)
     {
-        if (filter == nullptr)
-            throw Exceptions::NullReferenceError("The filter is absent.");
+        if (filter == nullptr) throw Exceptions::NullReferenceError("The filter is absent.");
         return Detail::Search<Range, T>(Detail::Require(collection), point, filter, &maxDistance);
     }
     // Forms for element types deduced from the container.
@@ -146,13 +143,14 @@ struct TransformExtensions {
         return FindClosed<T, std::vector<T*>>(list, point);
     }
     template <class T>
-    static T* FindClosed(const std::vector<T*>* list, Engine::Vector3 point, const ::Extensions::IterationFilter<T>* filter,
-                         float maxDistance)
+    static T* FindClosed(const std::vector<T*>* list, Engine::Vector3 point,
+                         const ::Extensions::IterationFilter<T>* filter, float maxDistance)
     {
         return FindClosed<T, std::vector<T*>>(list, point, filter, maxDistance);
     }
     template <class T>
-    static T* FindClosed(const std::vector<T*>* list, Engine::Vector3 point, const ::Extensions::IterationFilter<T>* filter)
+    static T* FindClosed(const std::vector<T*>* list, Engine::Vector3 point,
+                         const ::Extensions::IterationFilter<T>* filter)
     {
         return FindClosed<T, std::vector<T*>>(list, point, filter);
     }
@@ -187,15 +185,13 @@ struct SceneObjectExtension {
     template <class T> static bool HasComponent(const Engine::SceneObject& object) { return object.GetComponent<T>(); }
     template <class T> static T& GetOrAddComponent(Engine::SceneObject& object)
     {
-        if (T* found = object.GetComponent<T>())
-            return *found;
+        if (T* found = object.GetComponent<T>()) return *found;
         return object.AddComponent<T>();
     }
     /// The first T on the object or its children (inactive ones too), or a new one on the object.
     template <class T> static T& GetInChildrenOrAddComponent(Engine::SceneObject& object)
     {
-        if (T* found = object.GetComponentInChildren<T>(true))
-            return *found;
+        if (T* found = object.GetComponentInChildren<T>(true)) return *found;
         return object.AddComponent<T>();
     }
 };
@@ -205,8 +201,7 @@ struct ComponentExtensions {
     template <class T> static T* GetSingleActive(const std::vector<T*>& collection)
     {
         for (T* c : collection)
-            if (Engine::IsAlive(c) && c->GetSceneObject().IsActiveInHierarchy())
-                return c;
+            if (Engine::IsAlive(c) && c->GetSceneObject().IsActiveInHierarchy()) return c;
         return nullptr;
     }
 };

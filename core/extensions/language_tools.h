@@ -20,8 +20,7 @@ struct LanguageTools {
             std::lock_guard lock(CacheMutex());
             auto& cache = Cache();
             auto it = cache.find(std::type_index(typeid(T)));
-            if (it == cache.end())
-                it = cache.emplace(std::type_index(typeid(T)), GenerateHasFlag<T>()).first;
+            if (it == cache.end()) it = cache.emplace(std::type_index(typeid(T)), GenerateHasFlag<T>()).first;
             test = std::any_cast<std::function<bool(T, T)>>(it->second);
         }
         return test(value, flag);

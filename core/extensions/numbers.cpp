@@ -12,33 +12,26 @@ namespace StandardTypes {
 float NumberExtensions::CapRange(float value, float max)
 {
     // The stepping loop, in closed form so that far-off values cost nothing.
-    if (!(max > 0.0f))
-        throw Exceptions::InvalidArgumentError("max must be positive");
-    if (value < 0.0f)
-        value += max * std::ceil(-value / max);
-    if (value > max)
-        value -= max * std::ceil((value - max) / max);
+    if (!(max > 0.0f)) throw Exceptions::InvalidArgumentError("max must be positive");
+    if (value < 0.0f) value += max * std::ceil(-value / max);
+    if (value > max) value -= max * std::ceil((value - max) / max);
     return value;
 }
 
 int NumberExtensions::CapRange(int value, int max, int min)
 {
-    if (max < min)
-        throw Exceptions::InvalidArgumentError("max must be greater than or equal to min");
-    if (max == min)
-        return max;
+    if (max < min) throw Exceptions::InvalidArgumentError("max must be greater than or equal to min");
+    if (max == min) return max;
     int64_t span = static_cast<int64_t>(max) - min + 1;
     int64_t offset = (static_cast<int64_t>(value) - min) % span;
-    if (offset < 0)
-        offset += span;
+    if (offset < 0) offset += span;
     return static_cast<int>(min + offset);
 }
 
 namespace {
 void CheckExponent(int exponent)
 {
-    if (exponent < 0)
-        throw Exceptions::ArgumentOutOfRangeError("exponent", "must be at least 0");
+    if (exponent < 0) throw Exceptions::ArgumentOutOfRangeError("exponent", "must be at least 0");
 }
 } // namespace
 
@@ -78,10 +71,8 @@ float FloatExtensions::GaussFalloff(float distance, float inRadius)
 
 float InterpolationExtensions::Lerp(float from, float to, float value)
 {
-    if (value < 0.0f)
-        return from;
-    if (value > 1.0f)
-        return to;
+    if (value < 0.0f) return from;
+    if (value > 1.0f) return to;
     return from + (to - from) * value;
 }
 
@@ -93,10 +84,8 @@ float InterpolationExtensions::SmoothStepUnclamped(float from, float to, float v
 
 float InterpolationExtensions::SmoothStep(float from, float to, float value)
 {
-    if (value < 0.0f)
-        return from;
-    if (value > 1.0f)
-        return to;
+    if (value < 0.0f) return from;
+    if (value > 1.0f) return to;
     return SmoothStepUnclamped(from, to, value);
 }
 
@@ -113,8 +102,7 @@ float InterpolationExtensions::SuperLerp(float from, float to, float from2, floa
 
 float InterpolationExtensions::InverseLerp(float from, float to, float value)
 {
-    if (from == to)
-        return 0.0f;
+    if (from == to) return 0.0f;
     return Clamp01((value - from) / (to - from));
 }
 
@@ -148,14 +136,15 @@ float InterpolationExtensions::Bounce(float value)
 float InterpolationExtensions::Clerp(float start, float end, float value)
 {
     float difference = end - start;
-    if (difference < -180.0f)
-        return start + (360.0f - start + end) * value;
-    if (difference > 180.0f)
-        return start - (360.0f - end + start) * value;
+    if (difference < -180.0f) return start + (360.0f - start + end) * value;
+    if (difference > 180.0f) return start - (360.0f - end + start) * value;
     return start + difference * value;
 }
 
-float RoundingExtensions::RoundTo(float value, float nearest) { return Engine::Mathf::Round(value / nearest) * nearest; }
+float RoundingExtensions::RoundTo(float value, float nearest)
+{
+    return Engine::Mathf::Round(value / nearest) * nearest;
+}
 
 Engine::Vector2 RoundingExtensions::RoundTo(Engine::Vector2 value, float nearest)
 {
@@ -204,12 +193,9 @@ std::string IntExtensions::ConvertSeconds(int time)
 {
     int minutes = time / 60, seconds = time % 60;
     std::string text;
-    if (time >= 60)
-        text += std::to_string(minutes) + " minute" + (minutes > 1 ? "s " : " ");
-    if (seconds > 0)
-        text += std::to_string(seconds) + " second" + (seconds > 1 ? "s " : " ");
-    if (!text.empty())
-        text.pop_back();
+    if (time >= 60) text += std::to_string(minutes) + " minute" + (minutes > 1 ? "s " : " ");
+    if (seconds > 0) text += std::to_string(seconds) + " second" + (seconds > 1 ? "s " : " ");
+    if (!text.empty()) text.pop_back();
     return text;
 }
 

@@ -43,7 +43,10 @@ struct NumberExtensions {
     static bool IsPrettyCloseTo(float a, float b, float margin = 0.01f) { return std::fabs(a - b) <= margin; }
     static bool IsPrettyCloseTo(double a, double b, double margin = 0.01) { return std::fabs(a - b) <= margin; }
     static float AbsoluteValue(float value) { return std::fabs(value); }
-    static int AbsoluteValue(int value) { return value < 0 ? static_cast<int>(0u - static_cast<unsigned>(value)) : value; }
+    static int AbsoluteValue(int value)
+    {
+        return value < 0 ? static_cast<int>(0u - static_cast<unsigned>(value)) : value;
+    }
     /// 1 for zero.
     static float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
     /// 0 for zero.
@@ -111,9 +114,14 @@ namespace StandardTypes {
 
 /// Draws over any generator with NextDouble() in [0, 1) and Next(maxExclusive).
 template <class G>
-concept UniformGenerator = requires(G g) {
-    { g.NextDouble() } -> std::convertible_to<double>;
-    { g.Next(1) } -> std::convertible_to<int>;
+concept UniformGenerator = requires(G g)
+{
+    {
+        g.NextDouble()
+        } -> std::convertible_to<double>;
+    {
+        g.Next(1)
+        } -> std::convertible_to<int>;
 };
 
 struct RandomExtension {
@@ -123,16 +131,15 @@ struct RandomExtension {
         double u2 = random.NextDouble();
         return mu + sigma * std::sqrt(-2.0 * std::log(1.0 - u1)) * std::sin(2.0 * Engine::Mathf::PI * (1.0 - u2));
     }
-    template <UniformGenerator G> static std::string NextString(G& random, int length, std::optional<std::string_view> charset)
+    template <UniformGenerator G>
+    static std::string NextString(G& random, int length, std::optional<std::string_view> charset)
     {
-        if (length < 0)
-            throw Exceptions::ArgumentOutOfRangeError("length");
+        if (length < 0) throw Exceptions::ArgumentOutOfRangeError("length");
         std::string_view set = charset ? *charset : std::string_view();
         bool blank = true;
         for (char c : set)
             blank = blank && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f');
-        if (blank)
-            throw Exceptions::InvalidArgumentError("charset");
+        if (blank) throw Exceptions::InvalidArgumentError("charset");
         std::string out;
         for (int i = 0; i < length; ++i)
             out.push_back(set[static_cast<size_t>(random.Next(static_cast<int>(set.size())))]);

@@ -15,22 +15,25 @@ RandomSource& Source()
 
 int RandomRange(int minInclusive, int maxExclusive)
 {
-    if (Source().range)
-        return Source().range(minInclusive, maxExclusive);
-    if (maxExclusive <= minInclusive)
-        return minInclusive;
+    if (Source().range) return Source().range(minInclusive, maxExclusive);
+    if (maxExclusive <= minInclusive) return minInclusive;
     return Engine::Random::Range(minInclusive, maxExclusive);
 }
 
 float RandomRange(float minInclusive, float maxInclusive)
 {
-    if (Source().rangeFloat)
-        return Source().rangeFloat(minInclusive, maxInclusive);
+    if (Source().rangeFloat) return Source().rangeFloat(minInclusive, maxInclusive);
     return Engine::Random::Range(minInclusive, maxInclusive);
 }
 
-void SetRandomSource(RandomSource source) { Source() = std::move(source); }
+void SetRandomSource(RandomSource source)
+{
+    Source() = std::move(source);
+}
 
-void ResetRandomSource() { Source() = {}; }
+void ResetRandomSource()
+{
+    Source() = {};
+}
 
 } // namespace Keelhart::Modules::Extensions

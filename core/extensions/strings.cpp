@@ -10,9 +10,18 @@ namespace {
 using Exceptions::ArgumentOutOfRangeError;
 using Exceptions::InvalidArgumentError;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char Upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string_view TrimSpaces(std::string_view s)
 {
@@ -25,12 +34,9 @@ std::string_view TrimSpaces(std::string_view s)
 
 std::string SnipChecked(std::string_view text, int startIndex, int endIndex)
 {
-    if (startIndex < 0)
-        throw InvalidArgumentError("startIndex must not be less than 0");
-    if (endIndex < 0)
-        throw InvalidArgumentError("endIndex must not be less than 0");
-    if (endIndex < startIndex)
-        throw InvalidArgumentError("endIndex must not be less than startIndex");
+    if (startIndex < 0) throw InvalidArgumentError("startIndex must not be less than 0");
+    if (endIndex < 0) throw InvalidArgumentError("endIndex must not be less than 0");
+    if (endIndex < startIndex) throw InvalidArgumentError("endIndex must not be less than startIndex");
     if (static_cast<size_t>(startIndex) >= text.size())
         throw ArgumentOutOfRangeError("startIndex", "startIndex is outside the range of the string!");
     if (static_cast<size_t>(endIndex) >= text.size())
@@ -38,7 +44,10 @@ std::string SnipChecked(std::string_view text, int startIndex, int endIndex)
     return std::string(text.substr(static_cast<size_t>(startIndex), static_cast<size_t>(endIndex - startIndex + 1)));
 }
 
-size_t Start(int startIndex) { return startIndex < 0 ? 0 : static_cast<size_t>(startIndex); }
+size_t Start(int startIndex)
+{
+    return startIndex < 0 ? 0 : static_cast<size_t>(startIndex);
+}
 
 } // namespace
 
@@ -47,7 +56,10 @@ bool StringExtensions::IsNullOrEmpty(Text value, bool trimSpaces)
     return !value || (trimSpaces ? TrimSpaces(*value) : *value).empty();
 }
 
-bool StringExtensions::IsNullOrWhiteSpace(Text value) { return !value || TrimSpaces(*value).empty(); }
+bool StringExtensions::IsNullOrWhiteSpace(Text value)
+{
+    return !value || TrimSpaces(*value).empty();
+}
 
 std::string StringExtensions::Or(Text value, std::string_view other)
 {
@@ -56,24 +68,22 @@ std::string StringExtensions::Or(Text value, std::string_view other)
 
 std::optional<std::string> StringExtensions::NullIfEmpty(Text value)
 {
-    if (IsNullOrEmpty(value))
-        return std::nullopt;
+    if (IsNullOrEmpty(value)) return std::nullopt;
     return std::string(*value);
 }
 
 std::optional<std::string> StringExtensions::NullIfWhiteSpace(Text value)
 {
-    if (IsNullOrWhiteSpace(value))
-        return std::nullopt;
+    if (IsNullOrWhiteSpace(value)) return std::nullopt;
     return std::string(*value);
 }
 
 int StringExtensions::CountInstancesOf(std::string_view source, std::string_view substring)
 {
-    if (substring.empty())
-        return 0;
+    if (substring.empty()) return 0;
     int count = 0;
-    for (size_t at = source.find(substring); at != std::string_view::npos; at = source.find(substring, at + substring.size()))
+    for (size_t at = source.find(substring); at != std::string_view::npos;
+         at = source.find(substring, at + substring.size()))
         ++count;
     return count;
 }
@@ -87,20 +97,18 @@ std::string StringExtensions::ReplaceFirst(std::string_view text, std::string_vi
                                            size_t startIndex)
 {
     std::string out(text);
-    if (search.empty() || startIndex > out.size())
-        return out;
+    if (search.empty() || startIndex > out.size()) return out;
     size_t at = out.find(search, startIndex);
-    if (at != std::string::npos)
-        out.replace(at, search.size(), replace);
+    if (at != std::string::npos) out.replace(at, search.size(), replace);
     return out;
 }
 
-std::string StringExtensions::ReplaceAny(std::string_view text, std::string_view search, char replace, size_t startIndex)
+std::string StringExtensions::ReplaceAny(std::string_view text, std::string_view search, char replace,
+                                         size_t startIndex)
 {
     std::string out(text);
     for (size_t i = startIndex; i < out.size(); ++i)
-        if (search.find(out[i]) != std::string_view::npos)
-            out[i] = replace;
+        if (search.find(out[i]) != std::string_view::npos) out[i] = replace;
     return out;
 }
 
@@ -112,22 +120,19 @@ std::string StringExtensions::Snip(std::string_view text, int startIndex, int en
 int StringBuilderExtensions::IndexOf(const std::string& builder, char find, int startIndex, bool ignoreCase)
 {
     for (size_t i = Start(startIndex); i < builder.size(); ++i)
-        if (ignoreCase ? Lower(builder[i]) == Lower(find) : builder[i] == find)
-            return static_cast<int>(i);
+        if (ignoreCase ? Lower(builder[i]) == Lower(find) : builder[i] == find) return static_cast<int>(i);
     return -1;
 }
 
 int StringBuilderExtensions::IndexOf(const std::string& builder, std::string_view find, int startIndex, bool ignoreCase)
 {
     size_t from = Start(startIndex);
-    if (find.size() > builder.size())
-        return -1;
+    if (find.size() > builder.size()) return -1;
     for (size_t i = from; i + find.size() <= builder.size(); ++i) {
         size_t k = 0;
         while (k < find.size() && (ignoreCase ? Lower(builder[i + k]) == Lower(find[k]) : builder[i + k] == find[k]))
             ++k;
-        if (k == find.size())
-            return static_cast<int>(i);
+        if (k == find.size()) return static_cast<int>(i);
     }
     return -1;
 }
@@ -135,15 +140,13 @@ int StringBuilderExtensions::IndexOf(const std::string& builder, std::string_vie
 int StringBuilderExtensions::IndexOfWhitespace(const std::string& builder, int startIndex)
 {
     for (size_t i = Start(startIndex); i < builder.size(); ++i)
-        if (IsSpace(builder[i]))
-            return static_cast<int>(i);
+        if (IsSpace(builder[i])) return static_cast<int>(i);
     return -1;
 }
 
 int StringBuilderExtensions::CountInstancesOf(const std::string& builder, std::string_view find)
 {
-    if (find.empty())
-        return 0;
+    if (find.empty()) return 0;
     int count = 0;
     for (int at = IndexOf(builder, find, 0); at >= 0; at = IndexOf(builder, find, at + static_cast<int>(find.size())))
         ++count;
@@ -161,8 +164,7 @@ std::string& StringBuilderExtensions::ReplaceFirst(std::string& builder, std::st
                                                    std::string_view replace, int startIndex, int& position)
 {
     position = search.empty() ? -1 : IndexOf(builder, search, startIndex);
-    if (position >= 0)
-        builder.replace(static_cast<size_t>(position), search.size(), replace);
+    if (position >= 0) builder.replace(static_cast<size_t>(position), search.size(), replace);
     return builder;
 }
 
@@ -170,8 +172,7 @@ std::string& StringBuilderExtensions::ReplaceAny(std::string& builder, std::stri
                                                  int startIndex)
 {
     for (size_t i = Start(startIndex); i < builder.size(); ++i)
-        if (search.find(builder[i]) != std::string_view::npos)
-            builder[i] = replace;
+        if (search.find(builder[i]) != std::string_view::npos) builder[i] = replace;
     return builder;
 }
 
@@ -221,8 +222,7 @@ std::string& StringBuilderExtensions::RemoveCharactersAtStart(std::string& build
 {
     if (characterCount > static_cast<int>(builder.size()))
         throw InvalidArgumentError("characterCount is greater than the length of the builder");
-    if (characterCount < 0)
-        throw InvalidArgumentError("characterCount cannot be less than 0");
+    if (characterCount < 0) throw InvalidArgumentError("characterCount cannot be less than 0");
     builder.erase(0, static_cast<size_t>(characterCount));
     return builder;
 }
@@ -231,8 +231,7 @@ std::string& StringBuilderExtensions::RemoveCharactersAtEnd(std::string& builder
 {
     if (characterCount > static_cast<int>(builder.size()))
         throw InvalidArgumentError("characterCount is greater than the length of the builder");
-    if (characterCount < 0)
-        throw InvalidArgumentError("characterCount cannot be less than 0");
+    if (characterCount < 0) throw InvalidArgumentError("characterCount cannot be less than 0");
     builder.erase(builder.size() - static_cast<size_t>(characterCount));
     return builder;
 }
@@ -262,8 +261,7 @@ std::string& StringBuilderExtensions::InsertChain(std::string& builder, int inde
 std::string& StringBuilderExtensions::InsertChain(std::string& builder, int index,
                                                   const std::vector<std::string>& elements, int& endPosition)
 {
-    if (index < 0 || index > static_cast<int>(builder.size()))
-        throw ArgumentOutOfRangeError("index");
+    if (index < 0 || index > static_cast<int>(builder.size())) throw ArgumentOutOfRangeError("index");
     size_t at = static_cast<size_t>(index);
     for (const std::string& element : elements) {
         builder.insert(at, element);
@@ -296,15 +294,34 @@ bool StringBuilderExtensions::IsExclusively(const std::string& builder, char tar
 bool CharExtensions::IsWhitespace(char32_t c)
 {
     switch (c) {
-        case U' ': case U'\t': case U'\n': case U'\v': case U'\f': case U'\r':
-        case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-            return true;
-        default: return c >= 0x2000 && c <= 0x200A;
+    case U' ':
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200A;
     }
 }
 
-bool CharExtensions::IsWhitespaceOrNonBreakingSpace(char32_t c) { return IsWhitespace(c) || c == 0x200B; }
+bool CharExtensions::IsWhitespaceOrNonBreakingSpace(char32_t c)
+{
+    return IsWhitespace(c) || c == 0x200B;
+}
 
-bool CharExtensions::EqualsCaseInsensitive(char a, char b) { return Upper(a) == Upper(b); }
+bool CharExtensions::EqualsCaseInsensitive(char a, char b)
+{
+    return Upper(a) == Upper(b);
+}
 
 } // namespace Keelhart::Modules::Extensions::StandardTypes

@@ -12,8 +12,7 @@ struct SyntaxExtensions {
     /// failValue when self is absent or function(self) throws anything, else its result.
     template <class T, class F, class R> static R Try(T* self, F&& function, R failValue)
     {
-        if (self == nullptr)
-            return failValue;
+        if (self == nullptr) return failValue;
         try {
             return static_cast<R>(function(*self));
         } catch (...) {

@@ -1,5 +1,4 @@
 #include "core/extensions/iteration_filter.h"
-
 #include "engine/scene_object.h"
 
 namespace Keelhart::Modules::Extensions::EngineTypes {

@@ -16,8 +16,7 @@ Vector3 RandomUnitVector()
     for (int i = 0; i < 64; ++i) {
         Vector3 v(RandomRange(-1.0f, 1.0f), RandomRange(-1.0f, 1.0f), RandomRange(-1.0f, 1.0f));
         float sq = Vec3::SqrMagnitude(v);
-        if (sq > 1e-6f && sq <= 1.0f)
-            return v / std::sqrt(sq);
+        if (sq > 1e-6f && sq <= 1.0f) return v / std::sqrt(sq);
     }
     return Vec3::Up;
 }
@@ -56,8 +55,7 @@ Vector3 Vector3Extensions::NearestPoint(Vector3 lineStart, Vector3 lineEnd, Vect
 {
     Vector3 n = Vec3::Normalize(lineEnd - lineStart);
     float nn = Vec3::Dot(n, n);
-    if (nn == 0.0f)
-        return lineStart;
+    if (nn == 0.0f) return lineStart;
     return lineStart + n * (Vec3::Dot(point - lineStart, n) / nn);
 }
 
@@ -79,12 +77,10 @@ bool Vector3Extensions::CalculateLineLineIntersection(Vector3 line1Point1, Vecto
     Vector3 u = line1Point2 - line1Point1;
     Vector3 v = line2Point2 - line2Point1;
     float vv = Vec3::SqrMagnitude(v), uu = Vec3::SqrMagnitude(u);
-    if (vv < epsilon || uu < epsilon)
-        return false;
+    if (vv < epsilon || uu < epsilon) return false;
     float uv = Vec3::Dot(u, v);
     float determinant = uu * vv - uv * uv;
-    if (std::fabs(determinant) < epsilon)
-        return false;
+    if (std::fabs(determinant) < epsilon) return false;
     Vector3 w = line1Point1 - line2Point1;
     float wv = Vec3::Dot(w, v), wu = Vec3::Dot(w, u);
     float s = (wv * uv - vv * wu) / determinant;
@@ -110,9 +106,15 @@ Vector3 Vector3Extensions::Center(const std::vector<Vector3>& points)
     return sum / static_cast<float>(points.size());
 }
 
-Vector3 Vector3Extensions::ProjectOntoPlane(Vector3 v, Vector3 normal) { return v - Vec3::Project(v, normal); }
+Vector3 Vector3Extensions::ProjectOntoPlane(Vector3 v, Vector3 normal)
+{
+    return v - Vec3::Project(v, normal);
+}
 
-bool Vector3Extensions::IsNaN(Vector3 v) { return std::isnan(v.x * v.y * v.z); }
+bool Vector3Extensions::IsNaN(Vector3 v)
+{
+    return std::isnan(v.x * v.y * v.z);
+}
 
 Vector3 Vector3Extensions::RandomDirection(float spread, Vector3 forward)
 {
@@ -153,10 +155,8 @@ Vector2 Vector2Extensions::NearestPointStrict(Vector2 lineStart, Vector2 lineEnd
 
 Vector2 Vector2Extensions::Lerp(Vector2 a, Vector2 b, float value)
 {
-    if (value > 1.0f)
-        return b;
-    if (value < 0.0f)
-        return a;
+    if (value > 1.0f) return b;
+    if (value < 0.0f) return a;
     return a + (b - a) * value;
 }
 
@@ -178,8 +178,7 @@ HSV HSV::FromColor(Color color)
     else
         hue = 4.0f + (color.r - color.g) / d;
     hue *= 60.0f;
-    if (hue < 0.0f)
-        hue += 360.0f;
+    if (hue < 0.0f) hue += 360.0f;
     hsv.SetHue(hue);
     hsv.SetSaturation(d / max);
     hsv.SetValue(max);
@@ -189,8 +188,7 @@ HSV HSV::FromColor(Color color)
 Color HSV::GetColor() const
 {
     float v = _value;
-    if (_saturation == 0.0f)
-        return {v, v, v, 1.0f};
+    if (_saturation == 0.0f) return {v, v, v, 1.0f};
     float h = _hue / 60.0f;
     int sector = static_cast<int>(h);
     float f = h - static_cast<float>(sector);
@@ -198,12 +196,18 @@ Color HSV::GetColor() const
     float q = v * (1.0f - _saturation * f);
     float t = v * (1.0f - _saturation * (1.0f - f));
     switch (sector) {
-        case 0: return {v, t, p, 1.0f};
-        case 1: return {q, v, p, 1.0f};
-        case 2: return {p, v, t, 1.0f};
-        case 3: return {p, q, v, 1.0f};
-        case 4: return {t, p, v, 1.0f};
-        default: return {v, p, q, 1.0f};
+    case 0:
+        return {v, t, p, 1.0f};
+    case 1:
+        return {q, v, p, 1.0f};
+    case 2:
+        return {p, v, t, 1.0f};
+    case 3:
+        return {p, q, v, 1.0f};
+    case 4:
+        return {t, p, v, 1.0f};
+    default:
+        return {v, p, q, 1.0f};
     }
 }
 
@@ -213,8 +217,7 @@ HSL HSL::FromColor(Color color)
     float min = std::min({color.r, color.g, color.b});
     HSL hsl;
     hsl.L = (max + min) * 0.5f;
-    if (Mathf::Approximately(max, min))
-        return hsl;
+    if (Mathf::Approximately(max, min)) return hsl;
     float d = max - min;
     hsl.S = hsl.L > 0.5f ? d / (2.0f - max - min) : d / (max + min);
     if (color.r > color.g && color.r > color.b)
@@ -230,24 +233,18 @@ HSL HSL::FromColor(Color color)
 namespace {
 float Hue2Rgb(float p, float q, float t)
 {
-    if (t < 0.0f)
-        t += 1.0f;
-    if (t > 1.0f)
-        t -= 1.0f;
-    if (t < 1.0f / 6.0f)
-        return p + (q - p) * 6.0f * t;
-    if (t < 0.5f)
-        return q;
-    if (t < 2.0f / 3.0f)
-        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    if (t < 0.0f) t += 1.0f;
+    if (t > 1.0f) t -= 1.0f;
+    if (t < 1.0f / 6.0f) return p + (q - p) * 6.0f * t;
+    if (t < 0.5f) return q;
+    if (t < 2.0f / 3.0f) return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
     return p;
 }
 } // namespace
 
 Color HSL::ToColor() const
 {
-    if (S == 0.0f)
-        return {L, L, L, 1.0f};
+    if (S == 0.0f) return {L, L, L, 1.0f};
     float q = L < 0.5f ? L * (1.0f + S) : L + S - L * S;
     float p = 2.0f * L - q;
     return {Hue2Rgb(p, q, H + 1.0f / 3.0f), Hue2Rgb(p, q, H), Hue2Rgb(p, q, H - 1.0f / 3.0f), 1.0f};
@@ -255,17 +252,16 @@ Color HSL::ToColor() const
 
 Color ColorExtensions::Lerp(Color a, Color b, float value)
 {
-    if (value > 1.0f)
-        return b;
-    if (value < 0.0f)
-        return a;
+    if (value > 1.0f) return b;
+    if (value < 0.0f) return a;
     return a + (b - a) * value;
 }
 
 Color ColorExtensions::MakeRandomColor(Color, float minClamp)
 {
     Vector3 v = RandomUnitVector() * 3.0f;
-    return {Mathf::Clamp(v.x, minClamp, 1.0f), Mathf::Clamp(v.y, minClamp, 1.0f), Mathf::Clamp(v.z, minClamp, 1.0f), 1.0f};
+    return {Mathf::Clamp(v.x, minClamp, 1.0f), Mathf::Clamp(v.y, minClamp, 1.0f), Mathf::Clamp(v.z, minClamp, 1.0f),
+            1.0f};
 }
 
 } // namespace Keelhart::Modules::Extensions::EngineStructs

@@ -21,18 +21,23 @@ struct PropertyName {
 };
 
 constexpr PropertyName PropertyNames[] = {
-    {"localPosition.x", AnimatedProperty::LocalPositionX},   {"localPosition.y", AnimatedProperty::LocalPositionY},
-    {"localPosition.z", AnimatedProperty::LocalPositionZ},   {"localEulerAngles.x", AnimatedProperty::LocalEulerX},
-    {"localEulerAngles.y", AnimatedProperty::LocalEulerY},   {"localEulerAngles.z", AnimatedProperty::LocalEulerZ},
-    {"localScale.x", AnimatedProperty::LocalScaleX},         {"localScale.y", AnimatedProperty::LocalScaleY},
-    {"localScale.z", AnimatedProperty::LocalScaleZ},         {"active", AnimatedProperty::Active},
-    {"alpha", AnimatedProperty::GraphicAlpha},               {"canvasGroup.alpha", AnimatedProperty::CanvasGroupAlpha},
+    {"localPosition.x", AnimatedProperty::LocalPositionX},
+    {"localPosition.y", AnimatedProperty::LocalPositionY},
+    {"localPosition.z", AnimatedProperty::LocalPositionZ},
+    {"localEulerAngles.x", AnimatedProperty::LocalEulerX},
+    {"localEulerAngles.y", AnimatedProperty::LocalEulerY},
+    {"localEulerAngles.z", AnimatedProperty::LocalEulerZ},
+    {"localScale.x", AnimatedProperty::LocalScaleX},
+    {"localScale.y", AnimatedProperty::LocalScaleY},
+    {"localScale.z", AnimatedProperty::LocalScaleZ},
+    {"active", AnimatedProperty::Active},
+    {"alpha", AnimatedProperty::GraphicAlpha},
+    {"canvasGroup.alpha", AnimatedProperty::CanvasGroupAlpha},
 };
 
 bool Fail(std::string* error, std::string message)
 {
-    if (error != nullptr)
-        *error = std::move(message);
+    if (error != nullptr) *error = std::move(message);
     return false;
 }
 
@@ -64,24 +69,32 @@ float ReadProperty(SceneObject& object, AnimatedProperty property)
 {
     Transform& t = object.GetTransform();
     switch (property) {
-        case AnimatedProperty::LocalPositionX: return t.GetLocalPosition().x;
-        case AnimatedProperty::LocalPositionY: return t.GetLocalPosition().y;
-        case AnimatedProperty::LocalPositionZ: return t.GetLocalPosition().z;
-        case AnimatedProperty::LocalEulerX: return t.GetLocalEulerAngles().x;
-        case AnimatedProperty::LocalEulerY: return t.GetLocalEulerAngles().y;
-        case AnimatedProperty::LocalEulerZ: return t.GetLocalEulerAngles().z;
-        case AnimatedProperty::LocalScaleX: return t.GetLocalScale().x;
-        case AnimatedProperty::LocalScaleY: return t.GetLocalScale().y;
-        case AnimatedProperty::LocalScaleZ: return t.GetLocalScale().z;
-        case AnimatedProperty::Active: return object.IsActiveSelf() ? 1.0f : 0.0f;
-        case AnimatedProperty::GraphicAlpha:
-            if (const Graphic* g = object.GetComponent<Graphic>())
-                return g->GetColor().a;
-            return 1.0f;
-        case AnimatedProperty::CanvasGroupAlpha:
-            if (const CanvasGroup* g = object.GetComponent<CanvasGroup>())
-                return g->GetAlpha();
-            return 1.0f;
+    case AnimatedProperty::LocalPositionX:
+        return t.GetLocalPosition().x;
+    case AnimatedProperty::LocalPositionY:
+        return t.GetLocalPosition().y;
+    case AnimatedProperty::LocalPositionZ:
+        return t.GetLocalPosition().z;
+    case AnimatedProperty::LocalEulerX:
+        return t.GetLocalEulerAngles().x;
+    case AnimatedProperty::LocalEulerY:
+        return t.GetLocalEulerAngles().y;
+    case AnimatedProperty::LocalEulerZ:
+        return t.GetLocalEulerAngles().z;
+    case AnimatedProperty::LocalScaleX:
+        return t.GetLocalScale().x;
+    case AnimatedProperty::LocalScaleY:
+        return t.GetLocalScale().y;
+    case AnimatedProperty::LocalScaleZ:
+        return t.GetLocalScale().z;
+    case AnimatedProperty::Active:
+        return object.IsActiveSelf() ? 1.0f : 0.0f;
+    case AnimatedProperty::GraphicAlpha:
+        if (const Graphic* g = object.GetComponent<Graphic>()) return g->GetColor().a;
+        return 1.0f;
+    case AnimatedProperty::CanvasGroupAlpha:
+        if (const CanvasGroup* g = object.GetComponent<CanvasGroup>()) return g->GetAlpha();
+        return 1.0f;
     }
     return 0.0f;
 }
@@ -94,33 +107,30 @@ void WriteProperty(SceneObject& object, AnimatedProperty property, float value)
         return v;
     };
     switch (property) {
-        case AnimatedProperty::LocalPositionX:
-        case AnimatedProperty::LocalPositionY:
-        case AnimatedProperty::LocalPositionZ:
-            t.SetLocalPosition(axis(t.GetLocalPosition(), static_cast<int>(property), value));
-            break;
-        case AnimatedProperty::LocalEulerX:
-        case AnimatedProperty::LocalEulerY:
-        case AnimatedProperty::LocalEulerZ:
-            t.SetLocalEulerAngles(axis(t.GetLocalEulerAngles(), static_cast<int>(property) - 3, value));
-            break;
-        case AnimatedProperty::LocalScaleX:
-        case AnimatedProperty::LocalScaleY:
-        case AnimatedProperty::LocalScaleZ:
-            t.SetLocalScale(axis(t.GetLocalScale(), static_cast<int>(property) - 6, value));
-            break;
-        case AnimatedProperty::Active:
-            if (object.IsActiveSelf() != (value >= 0.5f))
-                object.SetActive(value >= 0.5f);
-            break;
-        case AnimatedProperty::GraphicAlpha:
-            if (Graphic* g = object.GetComponent<Graphic>())
-                g->SetAlpha(value);
-            break;
-        case AnimatedProperty::CanvasGroupAlpha:
-            if (CanvasGroup* g = object.GetComponent<CanvasGroup>())
-                g->SetAlpha(value);
-            break;
+    case AnimatedProperty::LocalPositionX:
+    case AnimatedProperty::LocalPositionY:
+    case AnimatedProperty::LocalPositionZ:
+        t.SetLocalPosition(axis(t.GetLocalPosition(), static_cast<int>(property), value));
+        break;
+    case AnimatedProperty::LocalEulerX:
+    case AnimatedProperty::LocalEulerY:
+    case AnimatedProperty::LocalEulerZ:
+        t.SetLocalEulerAngles(axis(t.GetLocalEulerAngles(), static_cast<int>(property) - 3, value));
+        break;
+    case AnimatedProperty::LocalScaleX:
+    case AnimatedProperty::LocalScaleY:
+    case AnimatedProperty::LocalScaleZ:
+        t.SetLocalScale(axis(t.GetLocalScale(), static_cast<int>(property) - 6, value));
+        break;
+    case AnimatedProperty::Active:
+        if (object.IsActiveSelf() != (value >= 0.5f)) object.SetActive(value >= 0.5f);
+        break;
+    case AnimatedProperty::GraphicAlpha:
+        if (Graphic* g = object.GetComponent<Graphic>()) g->SetAlpha(value);
+        break;
+    case AnimatedProperty::CanvasGroupAlpha:
+        if (CanvasGroup* g = object.GetComponent<CanvasGroup>()) g->SetAlpha(value);
+        break;
     }
 }
 
@@ -179,8 +189,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
             clip->AddEvent(std::move(event));
         }
     clip->length = json.contains("length") && json["length"].is_number() ? json["length"].get<float>() : lastKey;
-    if (clip->length < 0.0f)
-        clip->length = 0.0f;
+    if (clip->length < 0.0f) clip->length = 0.0f;
     return clip;
 }
 
@@ -188,8 +197,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path)
 {
     std::lock_guard lock(CacheMutex());
     auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end())
-        return it->second;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto file = Application::DataPath() / "Resources" / (path + ".json");
     std::ifstream stream(file);
     if (!stream) {
@@ -219,12 +227,10 @@ void DispatchAnimationEvent(SceneObject& object, const AnimationEvent& event)
     Ref<SceneObject> alive(&object);
     std::vector<Ref<Component>> receivers;
     for (const auto& component : object.GetAllComponents())
-        if (dynamic_cast<AnimationEventReceiver*>(component.get()) != nullptr)
-            receivers.emplace_back(component.get());
+        if (dynamic_cast<AnimationEventReceiver*>(component.get()) != nullptr) receivers.emplace_back(component.get());
     for (auto& ref : receivers) {
         Component* component = ref.Get();
-        if (component == nullptr || !component->IsActiveAndEnabled())
-            continue;
+        if (component == nullptr || !component->IsActiveAndEnabled()) continue;
         try {
             dynamic_cast<AnimationEventReceiver*>(component)->OnAnimationEvent(event);
         } catch (const std::exception& error) {

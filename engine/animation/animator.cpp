@@ -1,7 +1,6 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/legacy_animation.h"
-
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
@@ -67,8 +66,7 @@ void Animator::Restart()
 {
     values.clear();
     layers.clear();
-    if (!controller)
-        return;
+    if (!controller) return;
     for (const AnimatorParameter& p : controller->parameters)
         values.push_back(p.defaultValue);
     for (const AnimatorLayer& layer : controller->layers) {
@@ -85,8 +83,7 @@ void Animator::OnEnabled()
         slot = static_cast<int>(system.animators.size());
         system.animators.push_back(this);
     }
-    if (!keepStateOnDisable || layers.empty())
-        Restart();
+    if (!keepStateOnDisable || layers.empty()) Restart();
 }
 
 void Animator::OnDisabled()
@@ -101,29 +98,24 @@ void Animator::OnDisabled()
 int Animator::Parameter(int id, ParameterType type, bool warn) const
 {
     int index = controller ? controller->FindParameter(id) : -1;
-    if (index >= 0 && controller->parameters[static_cast<size_t>(index)].type == type)
-        return index;
-    if (warn && controller)
-        Log::Warning("Parameter '" + NameOf(id) + "' does not exist.");
+    if (index >= 0 && controller->parameters[static_cast<size_t>(index)].type == type) return index;
+    if (warn && controller) Log::Warning("Parameter '" + NameOf(id) + "' does not exist.");
     return -1;
 }
 
 void Animator::SetTrigger(int id)
 {
-    if (int i = Parameter(id, ParameterType::Trigger, true); i >= 0)
-        values[static_cast<size_t>(i)] = 1.0f;
+    if (int i = Parameter(id, ParameterType::Trigger, true); i >= 0) values[static_cast<size_t>(i)] = 1.0f;
 }
 
 void Animator::ResetTrigger(int id)
 {
-    if (int i = Parameter(id, ParameterType::Trigger, true); i >= 0)
-        values[static_cast<size_t>(i)] = 0.0f;
+    if (int i = Parameter(id, ParameterType::Trigger, true); i >= 0) values[static_cast<size_t>(i)] = 0.0f;
 }
 
 void Animator::SetBool(int id, bool value)
 {
-    if (int i = Parameter(id, ParameterType::Bool, true); i >= 0)
-        values[static_cast<size_t>(i)] = value ? 1.0f : 0.0f;
+    if (int i = Parameter(id, ParameterType::Bool, true); i >= 0) values[static_cast<size_t>(i)] = value ? 1.0f : 0.0f;
 }
 
 bool Animator::GetBool(int id) const
@@ -134,8 +126,7 @@ bool Animator::GetBool(int id) const
 
 void Animator::SetFloat(int id, float value)
 {
-    if (int i = Parameter(id, ParameterType::Float, true); i >= 0)
-        values[static_cast<size_t>(i)] = value;
+    if (int i = Parameter(id, ParameterType::Float, true); i >= 0) values[static_cast<size_t>(i)] = value;
 }
 
 float Animator::GetFloat(int id) const
@@ -156,7 +147,10 @@ int Animator::GetInteger(int id) const
     return i >= 0 ? static_cast<int>(values[static_cast<size_t>(i)]) : 0;
 }
 
-bool Animator::HasParameter(int id) const { return controller && controller->FindParameter(id) >= 0; }
+bool Animator::HasParameter(int id) const
+{
+    return controller && controller->FindParameter(id) >= 0;
+}
 
 bool Animator::HasState(int layer, int stateHash) const
 {
@@ -171,16 +165,12 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime)
 
 void Animator::Play(int stateHash, int layer, float normalizedTime)
 {
-    if (!controller)
-        return;
-    if (layers.empty())
-        Restart();
+    if (!controller) return;
+    if (layers.empty()) Restart();
     for (int i = 0; i < static_cast<int>(layers.size()); ++i) {
-        if (layer >= 0 && i != layer)
-            continue;
+        if (layer >= 0 && i != layer) continue;
         int s = controller->layers[static_cast<size_t>(i)].FindState(stateHash);
-        if (s < 0)
-            continue;
+        if (s < 0) continue;
         LayerState& l = layers[static_cast<size_t>(i)];
         const AnimatorState& state = controller->layers[static_cast<size_t>(i)].states[static_cast<size_t>(s)];
         if (normalizedTime >= 0.0f)
@@ -197,16 +187,13 @@ void Animator::Play(int stateHash, int layer, float normalizedTime)
 
 void Animator::CrossFade(std::string_view state, float seconds, int layer)
 {
-    if (!controller)
-        return;
+    if (!controller) return;
     int hash = StringToHash(state);
     for (int i = 0; i < static_cast<int>(layers.size()); ++i) {
-        if (layer >= 0 && i != layer)
-            continue;
+        if (layer >= 0 && i != layer) continue;
         const AnimatorLayer& al = controller->layers[static_cast<size_t>(i)];
         int s = al.FindState(hash);
-        if (s < 0)
-            continue;
+        if (s < 0) continue;
         StateTransition t;
         t.to = s;
         t.duration = std::max(0.0f, seconds);
@@ -220,8 +207,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer)
 float Animator::StateSpeed(const AnimatorState& state) const
 {
     float k = state.speed;
-    if (state.speedParameter >= 0)
-        k *= values[static_cast<size_t>(state.speedParameter)];
+    if (state.speedParameter >= 0) k *= values[static_cast<size_t>(state.speedParameter)];
     return k;
 }
 
@@ -231,15 +217,26 @@ bool Animator::ConditionsHold(const StateTransition& t) const
         float v = values[static_cast<size_t>(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v != 0.0f; break;
-            case ConditionMode::IfNot: ok = v == 0.0f; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
-            case ConditionMode::Equals: ok = static_cast<int>(v) == static_cast<int>(c.threshold); break;
-            case ConditionMode::NotEqual: ok = static_cast<int>(v) != static_cast<int>(c.threshold); break;
+        case ConditionMode::If:
+            ok = v != 0.0f;
+            break;
+        case ConditionMode::IfNot:
+            ok = v == 0.0f;
+            break;
+        case ConditionMode::Greater:
+            ok = v > c.threshold;
+            break;
+        case ConditionMode::Less:
+            ok = v < c.threshold;
+            break;
+        case ConditionMode::Equals:
+            ok = static_cast<int>(v) == static_cast<int>(c.threshold);
+            break;
+        case ConditionMode::NotEqual:
+            ok = static_cast<int>(v) != static_cast<int>(c.threshold);
+            break;
         }
-        if (!ok)
-            return false;
+        if (!ok) return false;
     }
     return true;
 }
@@ -248,8 +245,7 @@ bool Animator::ExitTimeReached(const StateTransition& t, const AnimatorState& fr
 {
     double length = from.Length() > 0.0f ? from.Length() : 1.0;
     double nb = before / length - Tiny, na = after / length, e = t.exitTime;
-    if (from.Loops() && e < 1.0)
-        return std::floor(na - e) > std::floor(nb - e);
+    if (from.Loops() && e < 1.0) return std::floor(na - e) > std::floor(nb - e);
     return na >= e;
 }
 
@@ -278,11 +274,9 @@ void Animator::Begin(LayerState& l, const AnimatorState& from, const StateTransi
 
 SceneObject* Animator::Resolve(const std::string& path)
 {
-    if (path.empty())
-        return &GetSceneObject();
+    if (path.empty()) return &GetSceneObject();
     auto it = bindings.find(path);
-    if (it != bindings.end() && it->second)
-        return it->second.Get();
+    if (it != bindings.end() && it->second) return it->second.Get();
     Transform* found = GetTransform().Find(path);
     SceneObject* object = found ? &found->GetSceneObject() : nullptr;
     bindings[path] = Ref<SceneObject>(object);
@@ -292,12 +286,10 @@ SceneObject* Animator::Resolve(const std::string& path)
 void Animator::SampleState(const AnimatorState& state, double time, std::vector<Sample>& out)
 {
     const AnimationClip* clip = state.clip.get();
-    if (clip == nullptr)
-        return;
+    if (clip == nullptr) return;
     double length = clip->length;
     double t = length <= 0.0 ? 0.0 : clip->loop ? std::fmod(time, length) : std::min(time, length);
-    if (t < 0.0)
-        t += length;
+    if (t < 0.0) t += length;
     for (const ClipCurve& curve : clip->curves)
         if (SceneObject* object = Resolve(curve.path))
             out.push_back({object, curve.property, curve.curve.Evaluate(static_cast<float>(t))});
@@ -306,21 +298,17 @@ void Animator::SampleState(const AnimatorState& state, double time, std::vector<
 void Animator::FireEvents(const AnimatorState& state, double before, double after)
 {
     const AnimationClip* clip = state.clip.get();
-    if (clip == nullptr || clip->events.empty() || after <= before)
-        return;
+    if (clip == nullptr || clip->events.empty() || after <= before) return;
     double length = clip->length;
-    if (before <= 0.0)
-        before = -Tiny; // events at 0 fire when the state starts
+    if (before <= 0.0) before = -Tiny; // events at 0 fire when the state starts
     Ref<Animator> self(this);
     auto fire = [&](const AnimationEvent& event) {
         eventFired.Invoke(event);
-        if (self)
-            DispatchAnimationEvent(GetSceneObject(), event);
+        if (self) DispatchAnimationEvent(GetSceneObject(), event);
     };
     if (!clip->loop || length <= 0.0) {
         for (const AnimationEvent& event : clip->events)
-            if (event.time > before && event.time <= after && self)
-                fire(event);
+            if (event.time > before && event.time <= after && self) fire(event);
         return;
     }
     int first = static_cast<int>(std::floor(before / length));
@@ -328,15 +316,13 @@ void Animator::FireEvents(const AnimatorState& state, double before, double afte
     for (int k = first; k <= last && self; ++k)
         for (const AnimationEvent& event : clip->events) {
             double at = event.time + k * length;
-            if (at > before && at <= after && self)
-                fire(event);
+            if (at > before && at <= after && self) fire(event);
         }
 }
 
 void Animator::Advance(float seconds)
 {
-    if (!controller || layers.empty())
-        return;
+    if (!controller || layers.empty()) return;
     Ref<Animator> self(this);
     const double dt = static_cast<double>(seconds) * speed;
     for (size_t i = 0; i < layers.size() && self; ++i) {
@@ -351,8 +337,7 @@ void Animator::Advance(float seconds)
             l.nextTime += dt * StateSpeed(to);
             l.fade += dt;
             FireEvents(*from, before, l.time);
-            if (self)
-                FireEvents(to, nextBefore, l.nextTime);
+            if (self) FireEvents(to, nextBefore, l.nextTime);
             if (self && l.fade >= l.fadeLength) {
                 l.current = l.next;
                 l.time = l.nextTime;
@@ -364,8 +349,7 @@ void Animator::Advance(float seconds)
             else
                 FireEvents(*from, -1.0, l.time);
             l.fresh = false;
-            if (!self)
-                return;
+            if (!self) return;
             const StateTransition* taken = nullptr;
             for (const StateTransition& t : al.anyStateTransitions)
                 if ((t.to != l.current || t.canTransitionToSelf) && ConditionsHold(t) &&
@@ -382,13 +366,11 @@ void Animator::Advance(float seconds)
             if (taken != nullptr) {
                 Consume(*taken);
                 Begin(l, *from, *taken);
-                if (l.next < 0)
-                    FireEvents(al.states[static_cast<size_t>(l.current)], -1.0, 0.0);
+                if (l.next < 0) FireEvents(al.states[static_cast<size_t>(l.current)], -1.0, 0.0);
                 l.fresh = false;
             }
         }
-        if (!self)
-            return;
+        if (!self) return;
 
         // Write this layer's values; a cross-fade blends the two states.
         current.clear();
@@ -401,15 +383,13 @@ void Animator::Advance(float seconds)
                 auto match = std::find_if(blended.begin(), blended.end(), [&](const Sample& b) {
                     return b.object == s.object && b.property == s.property;
                 });
-                if (match == blended.end())
-                    continue;
+                if (match == blended.end()) continue;
                 s.value = s.property == AnimatedProperty::Active ? (w >= 0.5f ? match->value : s.value)
-                                                                  : s.value + (match->value - s.value) * w;
+                                                                 : s.value + (match->value - s.value) * w;
                 match->object = nullptr;
             }
             for (const Sample& b : blended)
-                if (b.object != nullptr)
-                    current.push_back(b);
+                if (b.object != nullptr) current.push_back(b);
         }
         for (const Sample& s : current)
             WriteProperty(*s.object, s.property, s.value);
@@ -419,8 +399,7 @@ void Animator::Advance(float seconds)
 AnimatorStateInfo Animator::Info(int layer, int state, double time) const
 {
     AnimatorStateInfo info;
-    if (!controller || layer < 0 || layer >= static_cast<int>(layers.size()) || state < 0)
-        return info;
+    if (!controller || layer < 0 || layer >= static_cast<int>(layers.size()) || state < 0) return info;
     const AnimatorState& s = controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
     info.shortNameHash = s.nameHash;
     info.fullPathHash = s.fullPathHash;
@@ -433,15 +412,13 @@ AnimatorStateInfo Animator::Info(int layer, int state, double time) const
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const
 {
-    if (layer < 0 || layer >= static_cast<int>(layers.size()))
-        return {};
+    if (layer < 0 || layer >= static_cast<int>(layers.size())) return {};
     return Info(layer, layers[static_cast<size_t>(layer)].current, layers[static_cast<size_t>(layer)].time);
 }
 
 AnimatorStateInfo Animator::GetNextStateInfo(int layer) const
 {
-    if (layer < 0 || layer >= static_cast<int>(layers.size()))
-        return {};
+    if (layer < 0 || layer >= static_cast<int>(layers.size())) return {};
     const LayerState& l = layers[static_cast<size_t>(layer)];
     return l.next >= 0 ? Info(layer, l.next, l.nextTime) : AnimatorStateInfo{};
 }
@@ -453,8 +430,7 @@ bool Animator::IsInTransition(int layer) const
 
 AnimatorSystem& AnimatorSystem::Of(World& w)
 {
-    if (auto* found = w.GetSystem<AnimatorSystem>())
-        return *found;
+    if (auto* found = w.GetSystem<AnimatorSystem>()) return *found;
     AnimatorSystem& system = w.AddSystem(std::make_unique<AnimatorSystem>());
     system.world = &w;
     return system;
@@ -465,16 +441,14 @@ void AnimatorSystem::OnAfterRoutines()
     const TimeState& t = world->GetTime();
     // Animators disabled during the walk leave a hole; enabled ones are appended.
     for (size_t i = 0; i < animators.size(); ++i)
-        if (Animator* animator = animators[i])
-            try {
+        if (Animator* animator = animators[i]) try {
                 animator->Advance(animator->updateMode == AnimatorUpdateMode::UnscaledTime ? t.unscaledDeltaTime
                                                                                            : t.deltaTime);
             } catch (const std::exception& error) {
                 Log::Exception(error, "Animator");
             }
     for (size_t i = 0; i < players.size(); ++i)
-        if (LegacyAnimation* player = players[i])
-            try {
+        if (LegacyAnimation* player = players[i]) try {
                 player->Advance(t.deltaTime);
             } catch (const std::exception& error) {
                 Log::Exception(error, "LegacyAnimation");

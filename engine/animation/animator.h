@@ -99,9 +99,9 @@ private:
         double time = 0.0; ///< seconds into the current state
         int next = -1;
         double nextTime = 0.0;
-        double fade = 0.0;      ///< seconds into the transition
+        double fade = 0.0; ///< seconds into the transition
         double fadeLength = 0.0;
-        bool fresh = true;      ///< values not written yet since the state began
+        bool fresh = true; ///< values not written yet since the state began
     };
     struct Sample {
         SceneObject* object;

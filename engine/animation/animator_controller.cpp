@@ -13,8 +13,7 @@ namespace {
 
 bool Fail(std::string* error, std::string message)
 {
-    if (error != nullptr)
-        *error = std::move(message);
+    if (error != nullptr) *error = std::move(message);
     return false;
 }
 
@@ -36,8 +35,8 @@ bool ParseType(const std::string& text, ParameterType& out)
 bool ParseMode(const std::string& text, ConditionMode& out)
 {
     static const std::pair<const char*, ConditionMode> modes[] = {
-        {"If", ConditionMode::If},           {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
-        {"Less", ConditionMode::Less},       {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual}};
+        {"If", ConditionMode::If},     {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
+        {"Less", ConditionMode::Less}, {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual}};
     for (const auto& [name, mode] : modes)
         if (text == name) {
             out = mode;
@@ -61,16 +60,13 @@ std::map<std::string, std::shared_ptr<AnimatorController>>& Cache()
 bool ParseTransitions(const nlohmann::json& list, const AnimatorController& controller, const nlohmann::json& states,
                       std::vector<StateTransition>& out, std::string* error)
 {
-    if (!list.is_array())
-        return Fail(error, "transitions must be an array");
+    if (!list.is_array()) return Fail(error, "transitions must be an array");
     for (const auto& item : list) {
         StateTransition t;
         std::string to = item.value("to", std::string());
         for (size_t i = 0; i < states.size(); ++i)
-            if (states[i].value("name", std::string()) == to)
-                t.to = static_cast<int>(i);
-        if (t.to < 0)
-            return Fail(error, "transition to unknown state '" + to + "'");
+            if (states[i].value("name", std::string()) == to) t.to = static_cast<int>(i);
+        if (t.to < 0) return Fail(error, "transition to unknown state '" + to + "'");
         t.hasExitTime = item.value("hasExitTime", false);
         t.exitTime = item.value("exitTime", 1.0f);
         t.duration = item.value("duration", 0.0f);
@@ -81,11 +77,9 @@ bool ParseTransitions(const nlohmann::json& list, const AnimatorController& cont
                 TransitionCondition condition;
                 std::string parameter = c.value("parameter", std::string());
                 condition.parameter = controller.FindParameter(Animator::StringToHash(parameter));
-                if (condition.parameter < 0)
-                    return Fail(error, "condition on unknown parameter '" + parameter + "'");
+                if (condition.parameter < 0) return Fail(error, "condition on unknown parameter '" + parameter + "'");
                 std::string mode = c.value("mode", std::string("If"));
-                if (!ParseMode(mode, condition.mode))
-                    return Fail(error, "unknown condition mode '" + mode + "'");
+                if (!ParseMode(mode, condition.mode)) return Fail(error, "unknown condition mode '" + mode + "'");
                 condition.threshold = c.value("threshold", 0.0f);
                 t.conditions.push_back(condition);
             }
@@ -99,16 +93,14 @@ bool ParseTransitions(const nlohmann::json& list, const AnimatorController& cont
 int AnimatorLayer::FindState(int hash) const
 {
     for (size_t i = 0; i < states.size(); ++i)
-        if (states[i].nameHash == hash || states[i].fullPathHash == hash)
-            return static_cast<int>(i);
+        if (states[i].nameHash == hash || states[i].fullPathHash == hash) return static_cast<int>(i);
     return -1;
 }
 
 int AnimatorController::FindParameter(int id) const
 {
     for (size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].id == id)
-            return static_cast<int>(i);
+        if (parameters[i].id == id) return static_cast<int>(i);
     return -1;
 }
 
@@ -186,8 +178,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
 {
     {
         std::lock_guard lock(CacheMutex());
-        if (auto it = Cache().find(path); it != Cache().end())
-            return it->second;
+        if (auto it = Cache().find(path); it != Cache().end()) return it->second;
     }
     auto file = Application::DataPath() / "Resources" / (path + ".json");
     std::ifstream stream(file);

@@ -8,15 +8,13 @@ namespace {
 
 bool Fail(std::string* error, std::string message)
 {
-    if (error != nullptr)
-        *error = std::move(message);
+    if (error != nullptr) *error = std::move(message);
     return false;
 }
 
 bool ParseWrap(const nlohmann::json& json, const char* field, CurveWrap& out, std::string* error)
 {
-    if (!json.contains(field))
-        return true;
+    if (!json.contains(field)) return true;
     const auto& value = json[field];
     std::string text = value.is_string() ? value.get<std::string>() : "";
     if (text == "Clamp")
@@ -33,9 +31,12 @@ bool ParseWrap(const nlohmann::json& json, const char* field, CurveWrap& out, st
 const char* WrapName(CurveWrap wrap)
 {
     switch (wrap) {
-        case CurveWrap::Loop: return "Loop";
-        case CurveWrap::PingPong: return "PingPong";
-        case CurveWrap::Clamp: break;
+    case CurveWrap::Loop:
+        return "Loop";
+    case CurveWrap::PingPong:
+        return "PingPong";
+    case CurveWrap::Clamp:
+        break;
     }
     return "Clamp";
 }
@@ -65,17 +66,15 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 
 int AnimationCurve::AddKey(Keyframe key)
 {
-    auto at = std::upper_bound(keys.begin(), keys.end(), key.time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto at =
+        std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
     return static_cast<int>(keys.insert(at, key) - keys.begin());
 }
 
 float AnimationCurve::Evaluate(float time) const
 {
-    if (keys.empty())
-        return 0.0f;
-    if (keys.size() == 1)
-        return keys[0].value;
+    if (keys.empty()) return 0.0f;
+    if (keys.size() == 1) return keys[0].value;
     float start = keys.front().time, end = keys.back().time, span = end - start;
     if (span > 0.0f && (time < start || time > end)) {
         CurveWrap wrap = time < start ? preWrap : postWrap;
@@ -87,18 +86,14 @@ float AnimationCurve::Evaluate(float time) const
             time = start + (cycle <= span ? cycle : 2.0f * span - cycle);
         }
     }
-    if (time <= start)
-        return keys.front().value;
-    if (time >= end)
-        return keys.back().value;
+    if (time <= start) return keys.front().value;
+    if (time >= end) return keys.back().value;
     auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     float dt = b.time - a.time;
-    if (dt <= 0.0f)
-        return b.value;
-    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent))
-        return a.value; // stepped
+    if (dt <= 0.0f) return b.value;
+    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value; // stepped
     float t = (time - a.time) / dt;
     float t2 = t * t, t3 = t2 * t;
     float h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2, h11 = t3 - t2;
@@ -110,8 +105,7 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
     const nlohmann::json* list = &json;
     AnimationCurve curve;
     if (json.is_object()) {
-        if (!json.contains("keys") || !json["keys"].is_array())
-            return Fail(error, "a curve needs a 'keys' array");
+        if (!json.contains("keys") || !json["keys"].is_array()) return Fail(error, "a curve needs a 'keys' array");
         list = &json["keys"];
         if (!ParseWrap(json, "preWrap", curve.preWrap, error) || !ParseWrap(json, "postWrap", curve.postWrap, error))
             return false;
@@ -140,8 +134,7 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
     }
     // [t, v] keys join their neighbours with straight lines.
     for (size_t i = 0; i < keys.size(); ++i) {
-        if (!automatic[i])
-            continue;
+        if (!automatic[i]) continue;
         if (i > 0 && keys[i].time > keys[i - 1].time)
             keys[i].inTangent = (keys[i].value - keys[i - 1].value) / (keys[i].time - keys[i - 1].time);
         if (i + 1 < keys.size() && keys[i + 1].time > keys[i].time)
@@ -158,7 +151,8 @@ nlohmann::ordered_json AnimationCurve::ToJson() const
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Keyframe& k : keys)
-        list.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
+        list.push_back(
+            {{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
     return {{"keys", std::move(list)}, {"preWrap", WrapName(preWrap)}, {"postWrap", WrapName(postWrap)}};
 }
 

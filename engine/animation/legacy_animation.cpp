@@ -13,17 +13,14 @@ namespace Engine {
 
 void LegacyAnimation::AddClip(std::shared_ptr<AnimationClip> clip, std::string clipName)
 {
-    if (!clip)
-        return;
-    if (clipName.empty())
-        clipName = clip->GetName();
+    if (!clip) return;
+    if (clipName.empty()) clipName = clip->GetName();
     int existing = Find(clipName);
     if (existing >= 0)
         clips[static_cast<size_t>(existing)].clip = std::move(clip);
     else
         clips.push_back({std::move(clipName), std::move(clip)});
-    if (defaultClip.empty())
-        defaultClip = clips.front().name;
+    if (defaultClip.empty()) defaultClip = clips.front().name;
 }
 
 std::vector<std::shared_ptr<AnimationClip>> LegacyAnimation::GetClips() const
@@ -43,8 +40,7 @@ std::shared_ptr<AnimationClip> LegacyAnimation::GetClip(const std::string& clipN
 int LegacyAnimation::Find(const std::string& clipName) const
 {
     for (size_t i = 0; i < clips.size(); ++i)
-        if (clips[i].name == clipName)
-            return static_cast<int>(i);
+        if (clips[i].name == clipName) return static_cast<int>(i);
     return -1;
 }
 
@@ -62,7 +58,10 @@ void LegacyAnimation::Start(int clip, float fadeLength, bool crossFade)
     }
 }
 
-bool LegacyAnimation::Play() { return !defaultClip.empty() && Play(defaultClip); }
+bool LegacyAnimation::Play()
+{
+    return !defaultClip.empty() && Play(defaultClip);
+}
 
 bool LegacyAnimation::Play(const std::string& clipName)
 {
@@ -87,7 +86,10 @@ void LegacyAnimation::CrossFade(const std::string& clipName, float fadeLength)
     Start(clip, fadeLength, true);
 }
 
-void LegacyAnimation::PlayQueued(const std::string& clipName, QueueMode mode) { CrossFadeQueued(clipName, 0.0f, mode); }
+void LegacyAnimation::PlayQueued(const std::string& clipName, QueueMode mode)
+{
+    CrossFadeQueued(clipName, 0.0f, mode);
+}
 
 void LegacyAnimation::CrossFadeQueued(const std::string& clipName, float fadeLength, QueueMode mode)
 {
@@ -98,8 +100,8 @@ void LegacyAnimation::CrossFadeQueued(const std::string& clipName, float fadeLen
     }
     if (mode == QueueMode::PlayNow || (playing.empty() && queue.empty())) {
         if (mode == QueueMode::PlayNow)
-            playing.push_back({clip, 0.0, fadeLength > 0.0f ? 0.0f : 1.0f, 1.0f,
-                               fadeLength > 0.0f ? 1.0f / fadeLength : 0.0f});
+            playing.push_back(
+                {clip, 0.0, fadeLength > 0.0f ? 0.0f : 1.0f, 1.0f, fadeLength > 0.0f ? 1.0f / fadeLength : 0.0f});
         else
             Start(clip, fadeLength, fadeLength > 0.0f);
         return;
@@ -120,7 +122,10 @@ void LegacyAnimation::Stop(const std::string& clipName)
     std::erase_if(queue, [&](const Queued& q) { return q.clip == clip; });
 }
 
-bool LegacyAnimation::IsPlaying() const { return !playing.empty(); }
+bool LegacyAnimation::IsPlaying() const
+{
+    return !playing.empty();
+}
 
 bool LegacyAnimation::IsPlaying(const std::string& clipName) const
 {
@@ -132,23 +137,20 @@ float LegacyAnimation::GetTime(const std::string& clipName) const
 {
     int clip = Find(clipName);
     for (const Playing& p : playing)
-        if (p.clip == clip)
-            return static_cast<float>(p.time);
+        if (p.clip == clip) return static_cast<float>(p.time);
     return 0.0f;
 }
 
 SceneObject* LegacyAnimation::Resolve(const std::string& path)
 {
-    if (path.empty())
-        return &GetSceneObject();
+    if (path.empty()) return &GetSceneObject();
     Transform* found = GetTransform().Find(path);
     return found ? &found->GetSceneObject() : nullptr;
 }
 
 void LegacyAnimation::Advance(float seconds)
 {
-    if (playing.empty() && queue.empty())
-        return;
+    if (playing.empty() && queue.empty()) return;
     for (Playing& p : playing) {
         p.time += seconds;
         if (p.fadeRate > 0.0f) {
@@ -184,8 +186,7 @@ void LegacyAnimation::Advance(float seconds)
     // Weighted mix per property.
     for (size_t i = 0; i < samples.size(); ++i) {
         Sample& s = samples[i];
-        if (s.object == nullptr)
-            continue;
+        if (s.object == nullptr) continue;
         float total = s.weight, sum = s.value * s.weight;
         float best = s.weight, bestValue = s.value;
         for (size_t j = i + 1; j < samples.size(); ++j) {
@@ -216,8 +217,7 @@ void LegacyAnimation::OnEnabled()
         slot = static_cast<int>(system.players.size());
         system.players.push_back(this);
     }
-    if (playAutomatically)
-        Play();
+    if (playAutomatically) Play();
 }
 
 void LegacyAnimation::OnDisabled()

@@ -12,13 +12,18 @@
 namespace Engine {
 namespace {
 
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t U32(const uint8_t* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t U16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 bool Fail(std::string* error, std::string message)
 {
-    if (error != nullptr)
-        *error = std::move(message);
+    if (error != nullptr) *error = std::move(message);
     return false;
 }
 
@@ -29,8 +34,7 @@ struct Format {
 bool Decode(const Format& f, std::span<const uint8_t> data, std::vector<int16_t>& out, std::string* error)
 {
     int bytes = f.bits / 8;
-    if (f.blockAlign != bytes * f.channels)
-        return Fail(error, "inconsistent block alignment");
+    if (f.blockAlign != bytes * f.channels) return Fail(error, "inconsistent block alignment");
     size_t count = data.size() / static_cast<size_t>(bytes);
     count -= count % static_cast<size_t>(f.channels);
     out.resize(count);
@@ -79,7 +83,8 @@ AudioClip::AudioClip(std::string clipName, std::vector<int16_t> interleaved, int
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, std::string clipName, std::string* error)
 {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         Fail(error, "not a RIFF/WAVE file");
         return nullptr;
     }
@@ -109,8 +114,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, st
             haveData = true;
         }
         at = body + size + (size & 1u);
-        if (size > available)
-            break;
+        if (size > available) break;
     }
     if (!haveFormat || !haveData) {
         Fail(error, haveFormat ? "no data chunk" : "no format chunk");
@@ -127,8 +131,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, st
         return nullptr;
     }
     std::vector<int16_t> samples;
-    if (!Decode(format, data, samples, error))
-        return nullptr;
+    if (!Decode(format, data, samples, error)) return nullptr;
     return std::make_shared<AudioClip>(std::move(clipName), std::move(samples), format.channels, format.rate);
 }
 
@@ -141,10 +144,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::str
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::string name = path;
-    if (size_t slash = name.find_last_of('/'); slash != std::string::npos)
-        name = name.substr(slash + 1);
-    if (size_t dot = name.rfind('.'); dot != std::string::npos)
-        name = name.substr(0, dot);
+    if (size_t slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    if (size_t dot = name.rfind('.'); dot != std::string::npos) name = name.substr(0, dot);
     return FromWav(bytes, name, error);
 }
 
@@ -152,8 +153,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 {
     std::lock_guard lock(CacheMutex());
     auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end())
-        return it->second;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::string error;
     auto file = Application::DataPath() / "Resources" / (path + ".wav");
     auto clip = FromFile(file.string(), &error);

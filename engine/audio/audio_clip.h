@@ -56,8 +56,7 @@ template <> struct FieldCodec<std::shared_ptr<AudioClip>> {
     static constexpr FieldKind Kind = FieldKind::Reference;
     static Json Write(const std::shared_ptr<AudioClip>& clip, WriteContext&)
     {
-        if (!clip || clip->GetResourcePath().empty())
-            return nullptr;
+        if (!clip || clip->GetResourcePath().empty()) return nullptr;
         return clip->GetResourcePath();
     }
     static void Read(std::shared_ptr<AudioClip>& clip, const Json& json, ReadContext& context)

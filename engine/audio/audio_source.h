@@ -25,9 +25,9 @@ public:
     /// Changing the clip stops the current one.
     void SetClip(std::shared_ptr<AudioClip> value);
     float GetVolume() const { return volume; }
-    void SetVolume(float value);             ///< clamped to [0, 1]
+    void SetVolume(float value); ///< clamped to [0, 1]
     float GetPitch() const { return pitch; }
-    void SetPitch(float value);              ///< clamped to [-3, 3]
+    void SetPitch(float value); ///< clamped to [-3, 3]
     bool GetLoop() const { return loop; }
     void SetLoop(bool value);
     bool GetMute() const { return mute; }

@@ -11,8 +11,7 @@ namespace Engine {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> value) : backend(std::move(value))
 {
-    if (!backend)
-        backend = std::make_unique<SilentAudioBackend>();
+    if (!backend) backend = std::make_unique<SilentAudioBackend>();
 }
 
 AudioSystem::~AudioSystem()
@@ -23,14 +22,16 @@ AudioSystem::~AudioSystem()
 
 AudioSystem& AudioSystem::Of(World& w)
 {
-    if (auto* found = w.GetSystem<AudioSystem>())
-        return *found;
+    if (auto* found = w.GetSystem<AudioSystem>()) return *found;
     AudioSystem& system = w.AddSystem(std::make_unique<AudioSystem>(CreateAudioBackend(Application::IsHeadless())));
     system.world = &w;
     return system;
 }
 
-AudioSystem& AudioSystem::Current() { return Of(World::Current()); }
+AudioSystem& AudioSystem::Current()
+{
+    return Of(World::Current());
+}
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> value)
 {
@@ -57,16 +58,14 @@ size_t AudioSystem::PlayingCount() const
 
 void AudioSystem::Add(AudioSource& source)
 {
-    if (source.slot >= 0)
-        return;
+    if (source.slot >= 0) return;
     source.slot = static_cast<int>(sources.size());
     sources.push_back(&source);
 }
 
 void AudioSystem::Remove(AudioSource& source)
 {
-    if (source.slot < 0)
-        return;
+    if (source.slot < 0) return;
     size_t index = static_cast<size_t>(source.slot);
     sources[index] = sources.back();
     sources[index]->slot = static_cast<int>(index);
@@ -76,8 +75,7 @@ void AudioSystem::Remove(AudioSource& source)
 
 void AudioSystem::Start(AudioSource& source)
 {
-    if (source.playing || source.paused)
-        backend->Stop(source.GetInstanceId());
+    if (source.playing || source.paused) backend->Stop(source.GetInstanceId());
     source.playing = true;
     source.paused = false;
     source.position = source.pitch < 0.0f ? source.clip->GetLength() : 0.0;
@@ -101,12 +99,14 @@ void AudioSystem::Pause(AudioSource& source, bool paused)
     backend->SetPaused(source.GetInstanceId(), paused);
 }
 
-void AudioSystem::Refresh(AudioSource& source) { backend->SetVolume(source.GetInstanceId(), source.GetEffectiveVolume()); }
+void AudioSystem::Refresh(AudioSource& source)
+{
+    backend->SetVolume(source.GetInstanceId(), source.GetEffectiveVolume());
+}
 
 void AudioSystem::OnAfterRoutines()
 {
-    if (listenerPaused)
-        return;
+    if (listenerPaused) return;
     const TimeState& t = world->GetTime();
     for (size_t i = 0; i < sources.size();) {
         AudioSource& s = *sources[i];
@@ -120,8 +120,7 @@ void AudioSystem::OnAfterRoutines()
         bool ended = s.pitch < 0.0f ? s.position <= 0.0 : s.position >= length;
         if (ended && s.loop && length > 0.0) {
             s.position = std::fmod(s.position, length);
-            if (s.position < 0.0)
-                s.position += length;
+            if (s.position < 0.0) s.position += length;
             ended = false;
         }
         if (ended) {

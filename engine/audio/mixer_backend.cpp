@@ -15,7 +15,8 @@ namespace {
 
 class MixerBackend final : public AudioBackend {
 public:
-    MixerBackend(int rate, Uint16 format, int channels) : deviceRate(rate), deviceFormat(format), deviceChannels(channels)
+    MixerBackend(int rate, Uint16 format, int channels)
+        : deviceRate(rate), deviceFormat(format), deviceChannels(channels)
     {
         Mix_AllocateChannels(32);
     }
@@ -37,11 +38,9 @@ public:
     {
         Stop(voice);
         Mix_Chunk* chunk = ChunkFor(clip);
-        if (chunk == nullptr)
-            return;
+        if (chunk == nullptr) return;
         int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (channel < 0)
-            return;
+        if (channel < 0) return;
         Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
         voices[voice] = channel;
     }
@@ -56,8 +55,7 @@ public:
 
     void SetPaused(int64_t voice, bool paused) override
     {
-        if (auto it = voices.find(voice); it != voices.end())
-            paused ? Mix_Pause(it->second) : Mix_Resume(it->second);
+        if (auto it = voices.find(voice); it != voices.end()) paused ? Mix_Pause(it->second) : Mix_Resume(it->second);
     }
 
     void SetVolume(int64_t voice, float volume) override
@@ -69,8 +67,7 @@ public:
 private:
     Mix_Chunk* ChunkFor(const AudioClip& clip)
     {
-        if (auto it = chunks.find(&clip); it != chunks.end())
-            return it->second;
+        if (auto it = chunks.find(&clip); it != chunks.end()) return it->second;
         const auto& samples = clip.GetSamples();
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.GetChannels()), clip.GetFrequency(),
@@ -78,8 +75,7 @@ private:
             return nullptr;
         cvt.len = static_cast<int>(samples.size() * sizeof(int16_t));
         cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult)));
-        if (cvt.buf == nullptr)
-            return nullptr;
+        if (cvt.buf == nullptr) return nullptr;
         std::memcpy(cvt.buf, samples.data(), static_cast<size_t>(cvt.len));
         if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) < 0) {
             SDL_free(cvt.buf);
@@ -105,8 +101,7 @@ private:
 
 std::unique_ptr<AudioBackend> CreateAudioBackend(bool headless)
 {
-    if (headless)
-        return std::make_unique<SilentAudioBackend>();
+    if (headless) return std::make_unique<SilentAudioBackend>();
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("No audio: ") + SDL_GetError());

@@ -15,14 +15,11 @@ namespace Engine {
 Camera* Camera::GetMain()
 {
     World* world = World::CurrentOrNull();
-    if (world == nullptr)
-        return nullptr;
+    if (world == nullptr) return nullptr;
     CameraRegistry* registry = world->GetSystem<CameraRegistry>();
-    if (registry == nullptr)
-        return nullptr;
+    if (registry == nullptr) return nullptr;
     for (Camera* camera : registry->cameras)
-        if (camera->GetSceneObject().CompareTag(MainCameraTag))
-            return camera;
+        if (camera->GetSceneObject().CompareTag(MainCameraTag)) return camera;
     return nullptr;
 }
 
@@ -41,15 +38,20 @@ void Camera::GetAllCameras(std::vector<Camera*>& out)
         out.insert(out.end(), registry->cameras.begin(), registry->cameras.end());
 }
 
-void Camera::OnEnabled() { EnsureCameraRegistry(GetWorld()).cameras.push_back(this); }
+void Camera::OnEnabled()
+{
+    EnsureCameraRegistry(GetWorld()).cameras.push_back(this);
+}
 
 void Camera::OnDisabled()
 {
-    if (CameraRegistry* registry = GetWorld().GetSystem<CameraRegistry>())
-        std::erase(registry->cameras, this);
+    if (CameraRegistry* registry = GetWorld().GetSystem<CameraRegistry>()) std::erase(registry->cameras, this);
 }
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView = Mathf::Clamp(degrees, 1e-5f, 179.0f); }
+void Camera::SetFieldOfView(float degrees)
+{
+    fieldOfView = Mathf::Clamp(degrees, 1e-5f, 179.0f);
+}
 
 Rect Camera::GetPixelRect() const
 {
@@ -86,8 +88,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const
     Vector3 local = Quat::Inverse(t.GetRotation()) * (world - t.GetPosition());
     float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * local.z;
     float halfWidth = halfHeight * GetAspect();
-    if (halfHeight == 0.0f)
-        return {0.5f, 0.5f, local.z};
+    if (halfHeight == 0.0f) return {0.5f, 0.5f, local.z};
     return {0.5f + 0.5f * local.x / halfWidth, 0.5f + 0.5f * local.y / halfHeight, local.z};
 }
 
@@ -114,17 +115,25 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const
     return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const
+{
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
+{
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const
 {
     Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, nearClip});
-    if (orthographic)
-        return Ray(onNear, GetTransform().GetForward());
+    if (orthographic) return Ray(onNear, GetTransform().GetForward());
     return Ray(onNear, onNear - GetTransform().GetPosition());
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(Vector3 screen) const
+{
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 } // namespace Engine

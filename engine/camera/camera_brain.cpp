@@ -15,24 +15,33 @@ float CameraBlend::Ease(float t) const
 {
     t = Mathf::Clamp01(t);
     switch (style) {
-        case Style::Cut: return 1.0f;
-        case Style::Linear: return t;
-        case Style::EaseInOut: return t * t * (3.0f - 2.0f * t);
-        case Style::EaseIn: return t * t;
-        case Style::EaseOut: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Style::HardIn: return t * t * t;
-        case Style::HardOut: return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+    case Style::Cut:
+        return 1.0f;
+    case Style::Linear:
+        return t;
+    case Style::EaseInOut:
+        return t * t * (3.0f - 2.0f * t);
+    case Style::EaseIn:
+        return t * t;
+    case Style::EaseOut:
+        return 1.0f - (1.0f - t) * (1.0f - t);
+    case Style::HardIn:
+        return t * t * t;
+    case Style::HardOut:
+        return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
     }
     return t;
 }
 
-void CameraBrain::OnLateFrame() { ManualUpdate(ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void CameraBrain::OnLateFrame()
+{
+    ManualUpdate(ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 void CameraBrain::ManualUpdate(float deltaSeconds)
 {
     CameraRegistry* registry = GetWorld().GetSystem<CameraRegistry>();
-    if (registry == nullptr)
-        return;
+    if (registry == nullptr) return;
     VirtualCamera* best = nullptr;
     // Copy: an extension may enable or disable cameras while it runs.
     std::vector<Ref<VirtualCamera>> cameras(registry->virtualCameras.begin(), registry->virtualCameras.end());
@@ -43,8 +52,7 @@ void CameraBrain::ManualUpdate(float deltaSeconds)
                 (camera->priority == best->priority && camera->activation > best->activation))
                 best = camera;
         }
-    if (best == nullptr)
-        return;
+    if (best == nullptr) return;
 
     VirtualCamera* previous = active.Get();
     if (best != previous) {
@@ -56,8 +64,7 @@ void CameraBrain::ManualUpdate(float deltaSeconds)
         } else {
             blending = false;
         }
-        if (previous != nullptr)
-            previous->live = false;
+        if (previous != nullptr) previous->live = false;
         active = Ref<VirtualCamera>(best);
         best->live = true;
         CameraActivated.Invoke(best, previous);
@@ -67,8 +74,7 @@ void CameraBrain::ManualUpdate(float deltaSeconds)
         blendTime += std::max(deltaSeconds, 0.0f);
         float t = blendTime / defaultBlend.seconds;
         current = CameraState::Lerp(blendFrom, best->GetState(), defaultBlend.Ease(t));
-        if (t >= 1.0f)
-            blending = false;
+        if (t >= 1.0f) blending = false;
     } else {
         current = best->GetState();
     }

@@ -6,8 +6,7 @@ namespace Engine {
 
 CameraRegistry& EnsureCameraRegistry(World& world)
 {
-    if (auto* registry = world.GetSystem<CameraRegistry>())
-        return *registry;
+    if (auto* registry = world.GetSystem<CameraRegistry>()) return *registry;
     return world.AddSystem(std::make_unique<CameraRegistry>());
 }
 

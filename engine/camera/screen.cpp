@@ -22,20 +22,28 @@ ScreenState& State()
 
 } // namespace
 
-int Screen::GetWidth() { return State().width; }
-int Screen::GetHeight() { return State().height; }
+int Screen::GetWidth()
+{
+    return State().width;
+}
+int Screen::GetHeight()
+{
+    return State().height;
+}
 
 void Screen::SetResolution(int width, int height)
 {
     ScreenState& s = State();
     s.width = std::max(width, 1);
     s.height = std::max(height, 1);
-    if (!s.safeAreaSet)
-        s.safeArea = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    if (!s.safeAreaSet) s.safeArea = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
     s.orientation = s.height >= s.width ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
 
-Rect Screen::GetSafeArea() { return State().safeArea; }
+Rect Screen::GetSafeArea()
+{
+    return State().safeArea;
+}
 
 void Screen::SetSafeArea(Rect pixels)
 {
@@ -43,10 +51,25 @@ void Screen::SetSafeArea(Rect pixels)
     State().safeAreaSet = true;
 }
 
-ScreenOrientation Screen::GetOrientation() { return State().orientation; }
-void Screen::SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }
-float Screen::GetDpi() { return State().dpi; }
-void Screen::SetDpi(float dotsPerInch) { State().dpi = dotsPerInch; }
-void Screen::Reset() { State() = ScreenState{}; }
+ScreenOrientation Screen::GetOrientation()
+{
+    return State().orientation;
+}
+void Screen::SetOrientation(ScreenOrientation orientation)
+{
+    State().orientation = orientation;
+}
+float Screen::GetDpi()
+{
+    return State().dpi;
+}
+void Screen::SetDpi(float dotsPerInch)
+{
+    State().dpi = dotsPerInch;
+}
+void Screen::Reset()
+{
+    State() = ScreenState{};
+}
 
 } // namespace Engine

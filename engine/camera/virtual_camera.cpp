@@ -15,8 +15,7 @@ namespace {
 // Fraction of the way to cover in dt so that `seconds` leaves 1 % behind.
 float DampFraction(float seconds, float dt)
 {
-    if (dt < 0.0f || seconds <= 0.0f)
-        return 1.0f;
+    if (dt < 0.0f || seconds <= 0.0f) return 1.0f;
     return 1.0f - std::exp(-4.6051702f * dt / seconds);
 }
 
@@ -62,8 +61,7 @@ void VirtualCamera::OnEnabled()
 
 void VirtualCamera::OnDisabled()
 {
-    if (CameraRegistry* registry = GetWorld().GetSystem<CameraRegistry>())
-        std::erase(registry->virtualCameras, this);
+    if (CameraRegistry* registry = GetWorld().GetSystem<CameraRegistry>()) std::erase(registry->virtualCameras, this);
     live = false;
 }
 
@@ -73,8 +71,7 @@ void VirtualCamera::UpdateCamera(float deltaSeconds)
     float dt = previousValid ? deltaSeconds : -1.0f;
     std::vector<VirtualCameraExtension*> extensions;
     for (VirtualCameraExtension* extension : GetComponents<VirtualCameraExtension>())
-        if (extension->IsEnabled())
-            extensions.push_back(extension);
+        if (extension->IsEnabled()) extensions.push_back(extension);
     auto afterStage = [&](CameraStage stage) {
         for (VirtualCameraExtension* extension : extensions)
             extension->PostPipelineStage(*this, stage, state, deltaSeconds);
@@ -107,8 +104,10 @@ void VirtualCamera::UpdateCamera(float deltaSeconds)
 
     if (noise.amplitudeGain != 0.0f && (!noise.positionChannels.empty() || !noise.rotationChannels.empty())) {
         noise.time += std::max(deltaSeconds, 0.0f) * noise.frequencyGain;
-        state.positionCorrection = state.rawOrientation * Noise(noise.positionChannels, noise.time, noise.amplitudeGain, 0.0f);
-        state.orientationCorrection = Quat::Euler(Noise(noise.rotationChannels, noise.time, noise.amplitudeGain, 101.0f));
+        state.positionCorrection =
+            state.rawOrientation * Noise(noise.positionChannels, noise.time, noise.amplitudeGain, 0.0f);
+        state.orientationCorrection =
+            Quat::Euler(Noise(noise.rotationChannels, noise.time, noise.amplitudeGain, 101.0f));
     }
     afterStage(CameraStage::Noise);
     afterStage(CameraStage::Finalize);

@@ -14,13 +14,25 @@ struct KeyName {
 };
 
 constexpr KeyName NamedKeys[] = {
-    {KeyCode::Backspace, "Backspace"}, {KeyCode::Tab, "Tab"}, {KeyCode::Return, "Return"},
-    {KeyCode::Escape, "Escape"}, {KeyCode::Space, "Space"}, {KeyCode::Delete, "Delete"},
-    {KeyCode::UpArrow, "UpArrow"}, {KeyCode::DownArrow, "DownArrow"}, {KeyCode::RightArrow, "RightArrow"},
-    {KeyCode::LeftArrow, "LeftArrow"}, {KeyCode::RightShift, "RightShift"}, {KeyCode::LeftShift, "LeftShift"},
-    {KeyCode::RightControl, "RightControl"}, {KeyCode::LeftControl, "LeftControl"},
-    {KeyCode::RightAlt, "RightAlt"}, {KeyCode::LeftAlt, "LeftAlt"}, {KeyCode::Mouse0, "Mouse0"},
-    {KeyCode::Mouse1, "Mouse1"}, {KeyCode::Mouse2, "Mouse2"},
+    {KeyCode::Backspace, "Backspace"},
+    {KeyCode::Tab, "Tab"},
+    {KeyCode::Return, "Return"},
+    {KeyCode::Escape, "Escape"},
+    {KeyCode::Space, "Space"},
+    {KeyCode::Delete, "Delete"},
+    {KeyCode::UpArrow, "UpArrow"},
+    {KeyCode::DownArrow, "DownArrow"},
+    {KeyCode::RightArrow, "RightArrow"},
+    {KeyCode::LeftArrow, "LeftArrow"},
+    {KeyCode::RightShift, "RightShift"},
+    {KeyCode::LeftShift, "LeftShift"},
+    {KeyCode::RightControl, "RightControl"},
+    {KeyCode::LeftControl, "LeftControl"},
+    {KeyCode::RightAlt, "RightAlt"},
+    {KeyCode::LeftAlt, "LeftAlt"},
+    {KeyCode::Mouse0, "Mouse0"},
+    {KeyCode::Mouse1, "Mouse1"},
+    {KeyCode::Mouse2, "Mouse2"},
 };
 
 const Touch NoTouch{};
@@ -30,8 +42,7 @@ const Touch NoTouch{};
 KeyCode KeyCodeFromName(std::string_view name)
 {
     for (const KeyName& entry : NamedKeys)
-        if (entry.name == name)
-            return entry.key;
+        if (entry.name == name) return entry.key;
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
     if (name.size() == 6 && name.starts_with("Alpha") && name[5] >= '0' && name[5] <= '9')
@@ -42,8 +53,7 @@ KeyCode KeyCodeFromName(std::string_view name)
 std::string_view KeyCodeName(KeyCode key)
 {
     for (const KeyName& entry : NamedKeys)
-        if (entry.key == key)
-            return entry.name;
+        if (entry.key == key) return entry.name;
     static const std::array<std::string, 26> letters = [] {
         std::array<std::string, 26> out;
         for (int i = 0; i < 26; ++i)
@@ -76,9 +86,15 @@ InputSystem::InputSystem(World& w) : world(w)
     DefineAxis("Vertical", {KeyCode::DownArrow, KeyCode::S}, {KeyCode::UpArrow, KeyCode::W});
 }
 
-void InputSystem::SetSource(std::unique_ptr<InputSource> newSource) { source = std::move(newSource); }
+void InputSystem::SetSource(std::unique_ptr<InputSource> newSource)
+{
+    source = std::move(newSource);
+}
 
-void InputSystem::DefineButton(std::string name, std::vector<KeyCode> keys) { buttons[std::move(name)] = std::move(keys); }
+void InputSystem::DefineButton(std::string name, std::vector<KeyCode> keys)
+{
+    buttons[std::move(name)] = std::move(keys);
+}
 
 void InputSystem::DefineAxis(std::string name, std::vector<KeyCode> negative, std::vector<KeyCode> positive)
 {
@@ -90,8 +106,7 @@ void InputSystem::OnFrameBegin()
     const TimeState& time = world.GetTime();
     frameEvents.clear();
     frameEvents.swap(queued);
-    if (source)
-        source->Poll(time.frameCount, time.unscaledTime, frameEvents);
+    if (source) source->Poll(time.frameCount, time.unscaledTime, frameEvents);
 
     buttonDown.fill(false);
     buttonUp.fill(false);
@@ -130,36 +145,37 @@ void InputSystem::Apply(const InputEvent& event)
 {
     using Kind = InputEvent::Kind;
     switch (event.kind) {
-        case Kind::PointerDown: PointerButton(event.button, true, event.position); break;
-        case Kind::PointerUp: PointerButton(event.button, false, event.position); break;
-        case Kind::PointerMove:
-            mousePosition = event.position;
-            if (mouseAsTouch && buttonHeld[0])
-                TouchEvent(0, Kind::TouchMove, event.position, true);
-            break;
-        case Kind::KeyDown:
-            if (held.insert(event.key).second)
-                pressed.insert(event.key);
-            break;
-        case Kind::KeyUp:
-            if (held.erase(event.key) > 0)
-                released.insert(event.key);
-            break;
-        case Kind::TouchDown:
-        case Kind::TouchMove:
-        case Kind::TouchUp:
-        case Kind::TouchCancel: TouchEvent(event.fingerId, event.kind, event.position, false); break;
+    case Kind::PointerDown:
+        PointerButton(event.button, true, event.position);
+        break;
+    case Kind::PointerUp:
+        PointerButton(event.button, false, event.position);
+        break;
+    case Kind::PointerMove:
+        mousePosition = event.position;
+        if (mouseAsTouch && buttonHeld[0]) TouchEvent(0, Kind::TouchMove, event.position, true);
+        break;
+    case Kind::KeyDown:
+        if (held.insert(event.key).second) pressed.insert(event.key);
+        break;
+    case Kind::KeyUp:
+        if (held.erase(event.key) > 0) released.insert(event.key);
+        break;
+    case Kind::TouchDown:
+    case Kind::TouchMove:
+    case Kind::TouchUp:
+    case Kind::TouchCancel:
+        TouchEvent(event.fingerId, event.kind, event.position, false);
+        break;
     }
 }
 
 void InputSystem::PointerButton(int button, bool down, Vector2 position)
 {
-    if (button < 0 || button >= static_cast<int>(buttonHeld.size()))
-        return;
+    if (button < 0 || button >= static_cast<int>(buttonHeld.size())) return;
     mousePosition = position;
     auto index = static_cast<size_t>(button);
-    if (buttonHeld[index] == down)
-        return;
+    if (buttonHeld[index] == down) return;
     buttonHeld[index] = down;
     (down ? buttonDown : buttonUp)[index] = true;
     KeyCode key = static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
@@ -177,8 +193,7 @@ void InputSystem::TouchEvent(int fingerId, InputEvent::Kind kind, Vector2 positi
     });
     bool first = !synthetic && (states.empty() || (it != states.end() && it == states.begin()));
     if (kind == Kind::TouchDown) {
-        if (it != states.end())
-            return;
+        if (it != states.end()) return;
         TouchState state;
         state.touch.fingerId = fingerId;
         state.touch.position = position;
@@ -187,8 +202,7 @@ void InputSystem::TouchEvent(int fingerId, InputEvent::Kind kind, Vector2 positi
         state.synthetic = synthetic;
         states.push_back(state);
     } else {
-        if (it == states.end())
-            return;
+        if (it == states.end()) return;
         it->touch.position = position;
         if (kind == Kind::TouchUp)
             it->ended = true;
@@ -226,8 +240,7 @@ bool InputSystem::GetMouseButtonUp(int button) const
 
 const Touch& InputSystem::GetTouch(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(touches.size()))
-        return NoTouch;
+    if (index < 0 || index >= static_cast<int>(touches.size())) return NoTouch;
     return touches[static_cast<size_t>(index)];
 }
 
@@ -267,10 +280,8 @@ bool InputSystem::GetButtonUp(std::string_view name) const
 
 float InputSystem::GetAxis(std::string_view name) const
 {
-    if (name == "Mouse X")
-        return GetMouseDelta().x * 0.1f;
-    if (name == "Mouse Y")
-        return GetMouseDelta().y * 0.1f;
+    if (name == "Mouse X") return GetMouseDelta().x * 0.1f;
+    if (name == "Mouse Y") return GetMouseDelta().y * 0.1f;
     auto it = axes.find(name);
     if (it == axes.end()) {
         Unknown(name);
@@ -284,11 +295,13 @@ float InputSystem::GetAxis(std::string_view name) const
 
 InputSystem& EnsureInput(World& world)
 {
-    if (InputSystem* system = world.GetSystem<InputSystem>())
-        return *system;
+    if (InputSystem* system = world.GetSystem<InputSystem>()) return *system;
     return world.AddSystem(std::make_unique<InputSystem>(world));
 }
 
-InputSystem& Input::Get() { return EnsureInput(World::Current()); }
+InputSystem& Input::Get()
+{
+    return EnsureInput(World::Current());
+}
 
 } // namespace Engine

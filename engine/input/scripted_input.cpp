@@ -18,8 +18,7 @@ std::vector<std::string_view> Words(std::string_view line)
         size_t start = i;
         while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
             ++i;
-        if (i > start)
-            words.push_back(line.substr(start, i - start));
+        if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
 }
@@ -27,8 +26,7 @@ std::vector<std::string_view> Words(std::string_view line)
 // Locale-free number parsing.
 bool Number(std::string_view text, double& out)
 {
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size();
 }
@@ -41,8 +39,7 @@ bool ScriptedInput::Parse(std::string_view text, std::string& error)
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
+        if (end == std::string_view::npos) end = text.size();
         ++number;
         std::string message;
         if (!ParseLine(text.substr(start, end - start), message)) {
@@ -68,17 +65,15 @@ bool ScriptedInput::LoadFile(const std::string& path, std::string& error)
 
 bool ScriptedInput::ParseLine(std::string_view line, std::string& error)
 {
-    if (size_t hash = line.find('#'); hash != std::string_view::npos)
-        line = line.substr(0, hash);
+    if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     std::vector<std::string_view> words = Words(line);
-    if (words.empty())
-        return true;
+    if (words.empty()) return true;
 
     auto parseWhen = [](std::string_view text, When& when) {
         when.seconds = !text.empty() && text.back() == 's';
-        if (when.seconds)
-            text.remove_suffix(1);
-        return Number(text, when.value) && when.value >= 0.0 && (when.seconds || when.value == static_cast<int64_t>(when.value));
+        if (when.seconds) text.remove_suffix(1);
+        return Number(text, when.value) && when.value >= 0.0 &&
+               (when.seconds || when.value == static_cast<int64_t>(when.value));
     };
     Gesture gesture;
     if (words[0].size() < 2 || words[0][0] != '@' || !parseWhen(words[0].substr(1), gesture.start)) {
@@ -92,23 +87,19 @@ bool ScriptedInput::ParseLine(std::string_view line, std::string& error)
     std::string_view action = words[1];
     std::vector<double> numbers;
     auto numbersFrom = [&](size_t first, size_t count) {
-        if (words.size() < first + count)
-            return false;
+        if (words.size() < first + count) return false;
         for (size_t i = first; i < first + count; ++i) {
             double value = 0.0;
-            if (!Number(words[i], value))
-                return false;
+            if (!Number(words[i], value)) return false;
             numbers.push_back(value);
         }
         return true;
     };
     auto point = [&](size_t i) { return Vector2(static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1])); };
     auto optionalButton = [&](size_t index) {
-        if (words.size() <= index)
-            return true;
+        if (words.size() <= index) return true;
         double value = 0.0;
-        if (!Number(words[index], value) || value < 0 || value > 2)
-            return false;
+        if (!Number(words[index], value) || value < 0 || value > 2) return false;
         gesture.button = static_cast<int>(value);
         return words.size() == index + 1;
     };
@@ -161,8 +152,7 @@ bool ScriptedInput::ParseLine(std::string_view line, std::string& error)
 bool ScriptedInput::IsFinished() const
 {
     for (const Gesture& gesture : gestures)
-        if (!gesture.done)
-            return false;
+        if (!gesture.done) return false;
     return true;
 }
 
@@ -188,7 +178,9 @@ void ScriptedInput::Run(Gesture& gesture, int64_t frame, double seconds, std::ve
         gesture.startFrame = frame;
         gesture.startTime = seconds;
     }
-    auto pointer = [&](Kind kind, Vector2 position) { out.push_back({kind, position, gesture.button, 0, KeyCode::None}); };
+    auto pointer = [&](Kind kind, Vector2 position) {
+        out.push_back({kind, position, gesture.button, 0, KeyCode::None});
+    };
     auto key = [&](Kind kind) { out.push_back({kind, {0, 0}, 0, 0, gesture.key}); };
     // 0..1 through the gesture's length; frames count from the start frame.
     auto progress = [&] {
@@ -199,49 +191,64 @@ void ScriptedInput::Run(Gesture& gesture, int64_t frame, double seconds, std::ve
     };
 
     switch (gesture.action) {
-        case Action::Down: pointer(Kind::PointerDown, gesture.from); gesture.done = true; break;
-        case Action::Move: pointer(Kind::PointerMove, gesture.from); gesture.done = true; break;
-        case Action::Up: pointer(Kind::PointerUp, gesture.from); gesture.done = true; break;
-        case Action::KeyDown: key(Kind::KeyDown); gesture.done = true; break;
-        case Action::KeyUp: key(Kind::KeyUp); gesture.done = true; break;
-        case Action::Tap:
-            if (first) {
-                pointer(Kind::PointerDown, gesture.from);
-            } else {
-                pointer(Kind::PointerUp, gesture.from);
-                gesture.done = true;
-            }
-            break;
-        case Action::Key:
-            if (first) {
-                key(Kind::KeyDown);
-            } else {
-                key(Kind::KeyUp);
-                gesture.done = true;
-            }
-            break;
-        case Action::Hold:
-            if (first) {
-                pointer(Kind::PointerDown, gesture.from);
-            } else if (progress() + 1e-6 >= 1.0) {
-                pointer(Kind::PointerUp, gesture.from);
-                gesture.done = true;
-            }
-            break;
-        case Action::Drag: {
-            if (first) {
-                pointer(Kind::PointerDown, gesture.from);
-                break;
-            }
-            double t = std::min(1.0, progress());
-            Vector2 at = gesture.from + (gesture.to - gesture.from) * static_cast<float>(t);
-            pointer(Kind::PointerMove, at);
-            if (t + 1e-6 >= 1.0) {
-                pointer(Kind::PointerUp, gesture.to);
-                gesture.done = true;
-            }
+    case Action::Down:
+        pointer(Kind::PointerDown, gesture.from);
+        gesture.done = true;
+        break;
+    case Action::Move:
+        pointer(Kind::PointerMove, gesture.from);
+        gesture.done = true;
+        break;
+    case Action::Up:
+        pointer(Kind::PointerUp, gesture.from);
+        gesture.done = true;
+        break;
+    case Action::KeyDown:
+        key(Kind::KeyDown);
+        gesture.done = true;
+        break;
+    case Action::KeyUp:
+        key(Kind::KeyUp);
+        gesture.done = true;
+        break;
+    case Action::Tap:
+        if (first) {
+            pointer(Kind::PointerDown, gesture.from);
+        } else {
+            pointer(Kind::PointerUp, gesture.from);
+            gesture.done = true;
+        }
+        break;
+    case Action::Key:
+        if (first) {
+            key(Kind::KeyDown);
+        } else {
+            key(Kind::KeyUp);
+            gesture.done = true;
+        }
+        break;
+    case Action::Hold:
+        if (first) {
+            pointer(Kind::PointerDown, gesture.from);
+        } else if (progress() + 1e-6 >= 1.0) {
+            pointer(Kind::PointerUp, gesture.from);
+            gesture.done = true;
+        }
+        break;
+    case Action::Drag: {
+        if (first) {
+            pointer(Kind::PointerDown, gesture.from);
             break;
         }
+        double t = std::min(1.0, progress());
+        Vector2 at = gesture.from + (gesture.to - gesture.from) * static_cast<float>(t);
+        pointer(Kind::PointerMove, at);
+        if (t + 1e-6 >= 1.0) {
+            pointer(Kind::PointerUp, gesture.to);
+            gesture.done = true;
+        }
+        break;
+    }
     }
 }
 

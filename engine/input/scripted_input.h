@@ -45,7 +45,7 @@ private:
         Vector2 from{0, 0}, to{0, 0};
         int button = 0;
         KeyCode key = KeyCode::None;
-        When length;           // frames or seconds after the start
+        When length; // frames or seconds after the start
         bool started = false, done = false;
         int64_t startFrame = 0;
         double startTime = 0.0;

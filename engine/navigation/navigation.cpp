@@ -12,7 +12,6 @@
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +34,8 @@ struct Geometry {
             Vector3 p = center + rotation * corner;
             vertices.insert(vertices.end(), {p.x, p.y, p.z});
         }
-        static constexpr int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+        static constexpr int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                            {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
         for (const auto& face : faces) {
             Triangle(base, center, base + face[0], base + face[1], base + face[2]);
             Triangle(base, center, base + face[0], base + face[2], base + face[3]);
@@ -52,8 +52,7 @@ struct Geometry {
     {
         Vector3 pa = Vertex(a), pb = Vertex(b), pc = Vertex(c);
         Vector3 normal = Vec3::Cross(pb - pa, pc - pa);
-        if (Vec3::Dot(normal, (pa + pb + pc) / 3.0f - center) < 0.0f)
-            std::swap(b, c);
+        if (Vec3::Dot(normal, (pa + pb + pc) / 3.0f - center) < 0.0f) std::swap(b, c);
         triangles.insert(triangles.end(), {a, b, c});
     }
 };
@@ -85,13 +84,25 @@ NavigationSystem::NavigationSystem(World& w) : world(w)
     world.sceneLoaded.Add(Delegate<Scene&>(this, &NavigationSystem::SceneLoaded));
 }
 
-NavigationSystem::~NavigationSystem() { world.sceneLoaded.Remove(Delegate<Scene&>(this, &NavigationSystem::SceneLoaded)); }
+NavigationSystem::~NavigationSystem()
+{
+    world.sceneLoaded.Remove(Delegate<Scene&>(this, &NavigationSystem::SceneLoaded));
+}
 
-void NavigationSystem::SceneLoaded(Scene&) { stale = true; }
+void NavigationSystem::SceneLoaded(Scene&)
+{
+    stale = true;
+}
 
-bool NavigationSystem::IsBaked() const { return mesh != nullptr; }
+bool NavigationSystem::IsBaked() const
+{
+    return mesh != nullptr;
+}
 
-bool NavigationSystem::EnsureBaked() { return (!stale && mesh) || Bake(); }
+bool NavigationSystem::EnsureBaked()
+{
+    return (!stale && mesh) || Bake();
+}
 
 bool NavigationSystem::Bake()
 {
@@ -100,8 +111,7 @@ bool NavigationSystem::Bake()
     Geometry geometry;
     PhysicsScene::Impl& physics = EnsurePhysics(world).GetMainScene().GetImpl();
     for (const auto& actor : physics.colliders) {
-        if (actor->kind != PhysicsDetail::ActorKind::Static)
-            continue;
+        if (actor->kind != PhysicsDetail::ActorKind::Static) continue;
         Collider& collider = *actor->collider;
         if (auto* box = dynamic_cast<BoxCollider*>(&collider)) {
             geometry.AddBox(box->GetWorldCenter(), box->GetWorldRotation(), box->GetWorldHalfExtents());
@@ -165,9 +175,9 @@ bool NavigationSystem::Bake()
     if (!contours || !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
         return fail("the contours");
     std::unique_ptr<rcPolyMesh, void (*)(rcPolyMesh*)> polys(rcAllocPolyMesh(), rcFreePolyMesh);
-    if (!polys || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys))
-        return fail("the polygons");
-    std::unique_ptr<rcPolyMeshDetail, void (*)(rcPolyMeshDetail*)> detail(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
+    if (!polys || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys)) return fail("the polygons");
+    std::unique_ptr<rcPolyMeshDetail, void (*)(rcPolyMeshDetail*)> detail(rcAllocPolyMeshDetail(),
+                                                                          rcFreePolyMeshDetail);
     if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist,
                                           config.detailSampleMaxError, *detail))
         return fail("the detail mesh");
@@ -201,8 +211,7 @@ bool NavigationSystem::Bake()
     params.buildBvTree = true;
     unsigned char* data = nullptr;
     int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size))
-        return fail("the Detour data");
+    if (!dtCreateNavMeshData(&params, &data, &size)) return fail("the Detour data");
     auto built = std::make_unique<Mesh>();
     built->navMesh = dtAllocNavMesh();
     if (built->navMesh == nullptr || dtStatusFailed(built->navMesh->init(data, size, DT_TILE_FREE_DATA))) {
@@ -219,8 +228,7 @@ bool NavigationSystem::Bake()
 
 bool NavigationSystem::SamplePosition(Vector3 position, Vector3& found, float maxDistance)
 {
-    if (!EnsureBaked())
-        return false;
+    if (!EnsureBaked()) return false;
     float extents[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
     float nearest[3];
@@ -233,8 +241,7 @@ bool NavigationSystem::SamplePosition(Vector3 position, Vector3& found, float ma
 bool NavigationSystem::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path)
 {
     path.Clear();
-    if (!EnsureBaked())
-        return false;
+    if (!EnsureBaked()) return false;
     dtNavMeshQuery& query = *mesh->query;
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
@@ -248,8 +255,7 @@ bool NavigationSystem::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path
         polyCount == 0)
         return false;
     bool partial = polysFound[polyCount - 1] != endRef;
-    if (partial)
-        query.closestPointOnPoly(polysFound[polyCount - 1], end, end, nullptr);
+    if (partial) query.closestPointOnPoly(polysFound[polyCount - 1], end, end, nullptr);
     float straight[MaxPolys * 3];
     int cornerCount = 0;
     if (dtStatusFailed(query.findStraightPath(start, end, polysFound, polyCount, straight, nullptr, nullptr,
@@ -263,23 +269,23 @@ bool NavigationSystem::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path
 
 void NavigationSystem::OnAfterRoutines()
 {
-    if (agents.empty())
-        return;
+    if (agents.empty()) return;
     float dt = Time::DeltaTime();
     std::vector<Ref<NavMeshAgent>> walking(agents.begin(), agents.end());
     for (auto& ref : walking)
-        if (NavMeshAgent* agent = ref.Get())
-            agent->Advance(*this, dt);
+        if (NavMeshAgent* agent = ref.Get()) agent->Advance(*this, dt);
 }
 
 NavigationSystem& EnsureNavigation(World& world)
 {
-    if (auto* system = world.GetSystem<NavigationSystem>())
-        return *system;
+    if (auto* system = world.GetSystem<NavigationSystem>()) return *system;
     return world.AddSystem(std::make_unique<NavigationSystem>(world));
 }
 
-NavigationSystem& NavMesh::Get() { return EnsureNavigation(World::Current()); }
+NavigationSystem& NavMesh::Get()
+{
+    return EnsureNavigation(World::Current());
+}
 
 // Agent
 
@@ -289,14 +295,12 @@ void NavMeshAgent::OnEnabled()
     system.agents.push_back(this);
     position = GetTransform().GetPosition() - Vector3(0, baseOffset, 0);
     Vector3 onMesh;
-    if (system.SamplePosition(position, onMesh, 2.0f))
-        position = onMesh;
+    if (system.SamplePosition(position, onMesh, 2.0f)) position = onMesh;
 }
 
 void NavMeshAgent::OnDisabled()
 {
-    if (auto* system = GetWorld().GetSystem<NavigationSystem>())
-        std::erase(system->agents, this);
+    if (auto* system = GetWorld().GetSystem<NavigationSystem>()) std::erase(system->agents, this);
     velocity = Vec3::Zero;
     currentSpeed = 0.0f;
 }
@@ -316,11 +320,9 @@ bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& out)
 
 float NavMeshAgent::GetRemainingDistance() const
 {
-    if (pending || path.GetCorners().empty())
-        return Mathf::Infinity;
+    if (pending || path.GetCorners().empty()) return Mathf::Infinity;
     const auto& corners = path.GetCorners();
-    if (nextCorner >= corners.size())
-        return 0.0f;
+    if (nextCorner >= corners.size()) return 0.0f;
     float remaining = Vec3::Distance(position, corners[nextCorner]);
     for (size_t i = nextCorner + 1; i < corners.size(); ++i)
         remaining += Vec3::Distance(corners[i - 1], corners[i]);
@@ -337,14 +339,12 @@ void NavMeshAgent::ResetPath()
 bool NavMeshAgent::Warp(Vector3 target)
 {
     Vector3 onMesh;
-    if (!EnsureNavigation(GetWorld()).SamplePosition(target, onMesh, 2.0f))
-        return false;
+    if (!EnsureNavigation(GetWorld()).SamplePosition(target, onMesh, 2.0f)) return false;
     position = onMesh;
     velocity = Vec3::Zero;
     currentSpeed = 0.0f;
     ResetPath();
-    if (updatePosition)
-        GetTransform().SetPosition(position + Vector3(0, baseOffset, 0));
+    if (updatePosition) GetTransform().SetPosition(position + Vector3(0, baseOffset, 0));
     return true;
 }
 
@@ -353,8 +353,7 @@ void NavMeshAgent::Advance(NavigationSystem& system, float dt)
     if (pending) {
         pending = false;
         nextCorner = 1;
-        if (!system.CalculatePath(position, destination, path))
-            path.Clear();
+        if (!system.CalculatePath(position, destination, path)) path.Clear();
     }
     const auto& corners = path.GetCorners();
     float remaining = GetRemainingDistance();
@@ -366,8 +365,7 @@ void NavMeshAgent::Advance(NavigationSystem& system, float dt)
             desired = std::min(desired, std::sqrt(2.0f * acceleration * std::max(remaining - stoppingDistance, 0.0f)));
     }
     currentSpeed = Mathf::MoveTowards(currentSpeed, desired, acceleration * dt);
-    if (arrived && !autoBraking)
-        currentSpeed = 0.0f;
+    if (arrived && !autoBraking) currentSpeed = 0.0f;
 
     // Walk the corners by this frame's distance; the straight path stays on the mesh.
     float step = currentSpeed * dt;
@@ -377,25 +375,23 @@ void NavMeshAgent::Advance(NavigationSystem& system, float dt)
         float distance = Vec3::Magnitude(toCorner);
         float left = remaining - stoppingDistance;
         float move = std::min({step, distance, std::max(left, 0.0f)});
-        if (distance > 0.0f)
-            position += toCorner * (move / distance);
+        if (distance > 0.0f) position += toCorner * (move / distance);
         step -= move;
         remaining -= move;
         if (move >= distance - 1e-5f)
             ++nextCorner;
         else
             break;
-        if (remaining <= stoppingDistance)
-            break;
+        if (remaining <= stoppingDistance) break;
     }
     velocity = dt > 0.0f ? (position - start) / dt : Vec3::Zero;
 
     Transform& transform = GetTransform();
-    if (updatePosition)
-        transform.SetPosition(position + Vector3(0, baseOffset, 0));
+    if (updatePosition) transform.SetPosition(position + Vector3(0, baseOffset, 0));
     Vector3 flat(velocity.x, 0.0f, velocity.z);
     if (updateRotation && Vec3::SqrMagnitude(flat) > 1e-8f)
-        transform.SetRotation(Quat::RotateTowards(transform.GetRotation(), Quat::LookRotation(flat), angularSpeed * dt));
+        transform.SetRotation(
+            Quat::RotateTowards(transform.GetRotation(), Quat::LookRotation(flat), angularSpeed * dt));
 }
 
 } // namespace Engine

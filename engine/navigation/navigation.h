@@ -88,7 +88,10 @@ NavigationSystem& EnsureNavigation(World& world);
 class NavMesh {
 public:
     static NavigationSystem& Get();
-    static bool CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) { return Get().CalculatePath(from, to, path); }
+    static bool CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path)
+    {
+        return Get().CalculatePath(from, to, path);
+    }
     static bool SamplePosition(Vector3 position, Vector3& found, float maxDistance)
     {
         return Get().SamplePosition(position, found, maxDistance);

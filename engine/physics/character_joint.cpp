@@ -9,22 +9,22 @@ namespace Engine {
 
 CharacterJoint::~CharacterJoint()
 {
-    if (scene != nullptr)
-        scene->RemoveJoint(*this);
+    if (scene != nullptr) scene->RemoveJoint(*this);
 }
 
-void CharacterJoint::OnEnabled() { Physics::Get(GetWorld()).SceneOf(GetSceneObject()).AddJoint(*this); }
+void CharacterJoint::OnEnabled()
+{
+    Physics::Get(GetWorld()).SceneOf(GetSceneObject()).AddJoint(*this);
+}
 
 void CharacterJoint::OnDisabled()
 {
-    if (scene != nullptr)
-        scene->RemoveJoint(*this);
+    if (scene != nullptr) scene->RemoveJoint(*this);
 }
 
 void CharacterJoint::Changed()
 {
-    if (scene != nullptr)
-        scene->JointChanged(*this);
+    if (scene != nullptr) scene->JointChanged(*this);
 }
 
 void CharacterJoint::SetConnectedBody(Rigidbody* body)

@@ -20,7 +20,10 @@ Vector3 AbsScale(const Transform& transform)
     return Vector3(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
 }
 
-float MaxComponent(Vector3 v) { return std::max(v.x, std::max(v.y, v.z)); }
+float MaxComponent(Vector3 v)
+{
+    return std::max(v.x, std::max(v.y, v.z));
+}
 
 // Keeps Bullet's collision margin inside small shapes.
 void FitMargin(btCollisionShape& shape, float smallestHalfSize)
@@ -40,8 +43,7 @@ Vector3 ClosestOnSphere(Vector3 center, float radius, Vector3 p)
 {
     Vector3 offset = p - center;
     float distance = Vec3::Magnitude(offset);
-    if (distance <= radius)
-        return p;
+    if (distance <= radius) return p;
     return center + offset * (radius / distance);
 }
 
@@ -50,22 +52,22 @@ Vector3 ClosestOnSphere(Vector3 center, float radius, Vector3 p)
 Collider::~Collider()
 {
     // Normally gone through OnDisabled; this covers components freed without it.
-    if (scene != nullptr)
-        scene->RemoveCollider(*this);
+    if (scene != nullptr) scene->RemoveCollider(*this);
 }
 
-void Collider::OnEnabled() { Physics::Get(GetWorld()).SceneOf(GetSceneObject()).AddCollider(*this); }
+void Collider::OnEnabled()
+{
+    Physics::Get(GetWorld()).SceneOf(GetSceneObject()).AddCollider(*this);
+}
 
 void Collider::OnDisabled()
 {
-    if (scene != nullptr)
-        scene->RemoveCollider(*this);
+    if (scene != nullptr) scene->RemoveCollider(*this);
 }
 
 void Collider::SetTrigger(bool value)
 {
-    if (trigger == value)
-        return;
+    if (trigger == value) return;
     trigger = value;
     ShapeChanged();
 }
@@ -78,12 +80,17 @@ void Collider::SetCenter(Vector3 localOffset)
 
 void Collider::ShapeChanged()
 {
-    if (scene != nullptr)
-        scene->ColliderChanged(*this);
+    if (scene != nullptr) scene->ColliderChanged(*this);
 }
 
-Vector3 Collider::GetWorldCenter() const { return GetTransform().TransformPoint(center); }
-Quaternion Collider::GetWorldRotation() const { return GetTransform().GetRotation(); }
+Vector3 Collider::GetWorldCenter() const
+{
+    return GetTransform().TransformPoint(center);
+}
+Quaternion Collider::GetWorldRotation() const
+{
+    return GetTransform().GetRotation();
+}
 
 // Box
 
@@ -93,7 +100,10 @@ void BoxCollider::SetSize(Vector3 localSize)
     ShapeChanged();
 }
 
-Vector3 BoxCollider::GetWorldHalfExtents() const { return size * AbsScale(GetTransform()) * 0.5f; }
+Vector3 BoxCollider::GetWorldHalfExtents() const
+{
+    return size * AbsScale(GetTransform()) * 0.5f;
+}
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape() const
 {
@@ -128,7 +138,10 @@ void SphereCollider::SetRadius(float localRadius)
     ShapeChanged();
 }
 
-float SphereCollider::GetWorldRadius() const { return radius * MaxComponent(AbsScale(GetTransform())); }
+float SphereCollider::GetWorldRadius() const
+{
+    return radius * MaxComponent(AbsScale(GetTransform()));
+}
 
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape() const
 {
@@ -170,9 +183,12 @@ float CapsuleCollider::GetWorldRadius() const
 {
     Vector3 s = AbsScale(GetTransform());
     switch (direction) {
-        case Axis::X: return radius * std::max(s.y, s.z);
-        case Axis::Y: return radius * std::max(s.x, s.z);
-        case Axis::Z: return radius * std::max(s.x, s.y);
+    case Axis::X:
+        return radius * std::max(s.y, s.z);
+    case Axis::Y:
+        return radius * std::max(s.x, s.z);
+    case Axis::Z:
+        return radius * std::max(s.x, s.y);
     }
     return radius;
 }
@@ -199,9 +215,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape() const
     float r = std::max(GetWorldRadius(), 1e-4f);
     float length = GetWorldSegmentLength();
     switch (direction) {
-        case Axis::X: return std::make_unique<btCapsuleShapeX>(r, length);
-        case Axis::Z: return std::make_unique<btCapsuleShapeZ>(r, length);
-        case Axis::Y: break;
+    case Axis::X:
+        return std::make_unique<btCapsuleShapeX>(r, length);
+    case Axis::Z:
+        return std::make_unique<btCapsuleShapeZ>(r, length);
+    case Axis::Y:
+        break;
     }
     return std::make_unique<btCapsuleShape>(r, length);
 }

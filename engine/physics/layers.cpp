@@ -47,19 +47,16 @@ void Layers::ResetNames()
 
 int LayerMask::NameToLayer(std::string_view name)
 {
-    if (name.empty())
-        return -1;
+    if (name.empty()) return -1;
     const auto& names = Names();
     for (int layer = 0; layer < Layers::Count; ++layer)
-        if (names[static_cast<size_t>(layer)] == name)
-            return layer;
+        if (names[static_cast<size_t>(layer)] == name) return layer;
     return -1;
 }
 
 std::string_view LayerMask::LayerToName(int layer)
 {
-    if (layer < 0 || layer >= Layers::Count)
-        return {};
+    if (layer < 0 || layer >= Layers::Count) return {};
     return Names()[static_cast<size_t>(layer)];
 }
 
@@ -67,8 +64,7 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names)
 {
     LayerMask mask;
     for (std::string_view name : names)
-        if (int layer = NameToLayer(name); layer >= 0)
-            mask.value |= 1u << layer;
+        if (int layer = NameToLayer(name); layer >= 0) mask.value |= 1u << layer;
     return mask;
 }
 

@@ -14,17 +14,31 @@
 #include "engine/physics/rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
-
 #include <memory>
 #include <vector>
 
 namespace Engine::PhysicsDetail {
 
-inline btVector3 ToBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
-inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
-inline btQuaternion ToBt(Quaternion q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
-inline btTransform ToBt(Vector3 position, Quaternion rotation) { return btTransform(ToBt(rotation), ToBt(position)); }
+inline btVector3 ToBt(Vector3 v)
+{
+    return btVector3(v.x, v.y, v.z);
+}
+inline Vector3 FromBt(const btVector3& v)
+{
+    return Vector3(v.x(), v.y(), v.z());
+}
+inline btQuaternion ToBt(Quaternion q)
+{
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Quaternion FromBt(const btQuaternion& q)
+{
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform ToBt(Vector3 position, Quaternion rotation)
+{
+    return btTransform(ToBt(rotation), ToBt(position));
+}
 
 enum class ActorKind : uint8_t { Body, Static, Trigger };
 
@@ -34,8 +48,8 @@ struct Actor {
     int layer = 0;
     uint32_t layerUnion = 0; // layers of every collider in it, for query masks
     bool inWorld = false;
-    bool hasShape = true;    // false: an empty body that touches nothing
-    size_t slot = 0;         // index in the scene's list
+    bool hasShape = true; // false: an empty body that touches nothing
+    size_t slot = 0;      // index in the scene's list
 
     virtual ~Actor() = default;
     /// The body this actor moves with (itself for bodies).
@@ -46,12 +60,12 @@ struct Actor {
 
 struct ColliderActor final : Actor {
     Collider* collider = nullptr;
-    Rigidbody* body = nullptr;           // triggers only: the body it follows
+    Rigidbody* body = nullptr; // triggers only: the body it follows
     btCollisionObject storage;
     std::unique_ptr<btCollisionShape> shape;
-    uint64_t version = 0;                // transform version last read
-    Vector3 scale{1, 1, 1};              // lossy scale the shape was made at
-    Vector3 localPosition{0, 0, 0};      // pose relative to the body
+    uint64_t version = 0;           // transform version last read
+    Vector3 scale{1, 1, 1};         // lossy scale the shape was made at
+    Vector3 localPosition{0, 0, 0}; // pose relative to the body
     Quaternion localRotation{1, 0, 0, 0};
     bool sameObjectAsBody = false;
 
@@ -64,27 +78,25 @@ struct BodyActor final : Actor {
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<btCollisionShape> shape;
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
-    std::vector<Collider*> colliders;       // solid colliders, in compound order
-    std::vector<ColliderActor*> triggers;   // triggers that follow it
-    std::vector<CharacterJoint*> joints;    // joints whose constraint uses it
-    bool dirty = true;                      // shape or settings must be rebuilt
+    std::vector<Collider*> colliders;     // solid colliders, in compound order
+    std::vector<ColliderActor*> triggers; // triggers that follow it
+    std::vector<CharacterJoint*> joints;  // joints whose constraint uses it
+    bool dirty = true;                    // shape or settings must be rebuilt
     bool compound = false;
-    uint64_t version = 0;                   // transform version last read or written
-    Vector3 stepPosition{0, 0, 0};          // pose at the last step (kinematic velocity)
+    uint64_t version = 0;          // transform version last read or written
+    Vector3 stepPosition{0, 0, 0}; // pose at the last step (kinematic velocity)
     Quaternion stepRotation{1, 0, 0, 0};
     bool hasMovePosition = false, hasMoveRotation = false, writeBack = false;
     Vector3 movePosition{0, 0, 0};
     Quaternion moveRotation{1, 0, 0, 0};
     Vector3 preStepVelocity{0, 0, 0};
-    float dampingStep = 0.0f;               // step length the damping was computed for
+    float dampingStep = 0.0f; // step length the damping was computed for
 
     Rigidbody* GetBody() const override { return component; }
     Collider* ColliderAt(int part) const override
     {
-        if (colliders.empty())
-            return nullptr;
-        if (part < 0 || static_cast<size_t>(part) >= colliders.size())
-            return colliders.front();
+        if (colliders.empty()) return nullptr;
+        if (part < 0 || static_cast<size_t>(part) >= colliders.size()) return colliders.front();
         return colliders[static_cast<size_t>(part)];
     }
 };
@@ -102,7 +114,7 @@ struct ContactPair {
     bool ended = false; // ended by a collider leaving while contacts were being delivered
     int count = 0;
     std::array<ContactPoint, Collision::MaxContacts> points{}; // normals point from b towards a
-    Vector3 impulse{0, 0, 0};                                   // on a
+    Vector3 impulse{0, 0, 0};                                  // on a
     Vector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
 
     bool SameKey(const ContactPair& other) const { return idA == other.idA && idB == other.idB; }
@@ -165,7 +177,7 @@ struct PhysicsScene::Impl {
     void ApplyDamping(PhysicsDetail::BodyActor& actor, float step);
     void MakeJoint(CharacterJoint& joint);
     void DropJoint(CharacterJoint& joint);
-    void DetachJoints(PhysicsDetail::BodyActor& actor);   // out of the world for a rebuild
+    void DetachJoints(PhysicsDetail::BodyActor& actor); // out of the world for a rebuild
     void ReattachJoints(PhysicsDetail::BodyActor& actor);
 
     // Poses.

@@ -17,10 +17,8 @@ constexpr float UnboundedLength = 1.0e6f;
 bool QuickAccept(const btBroadphaseProxy* proxy, LayerMask mask, bool triggers)
 {
     const Actor* actor = ActorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (actor == nullptr || !actor->hasShape)
-        return false;
-    if (actor->kind == ActorKind::Body)
-        return true;
+    if (actor == nullptr || !actor->hasShape) return false;
+    if (actor->kind == ActorKind::Body) return true;
     const auto& collider = *static_cast<const ColliderActor*>(actor)->collider;
     return mask.Contains(collider.GetSceneObject().GetLayer()) && (triggers || actor->kind != ActorKind::Trigger);
 }
@@ -31,13 +29,11 @@ void KeepNearestPerCollider(std::span<RaycastHit> out, int& count, const Raycast
     for (int i = 0; i < count; ++i) {
         RaycastHit& entry = out[static_cast<size_t>(i)];
         if (entry.collider == hit.collider) {
-            if (i >= firstReplaceable && hit.distance < entry.distance)
-                entry = hit;
+            if (i >= firstReplaceable && hit.distance < entry.distance) entry = hit;
             return;
         }
     }
-    if (static_cast<size_t>(count) < out.size())
-        out[static_cast<size_t>(count++)] = hit;
+    if (static_cast<size_t>(count) < out.size()) out[static_cast<size_t>(count++)] = hit;
 }
 
 struct RayCallback final : btCollisionWorld::RayResultCallback {
@@ -60,11 +56,10 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
         const Actor* actor = ActorOf(result.m_collisionObject);
         int part = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
         Collider* collider = actor != nullptr ? actor->ColliderAt(part) : nullptr;
-        if (!scene->AcceptsCollider(collider, mask, triggers))
-            return m_closestHitFraction;
-        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                              : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                    result.m_hitNormalLocal;
+        if (!scene->AcceptsCollider(collider, mask, triggers)) return m_closestHitFraction;
+        btVector3 normal = normalInWorldSpace
+                               ? result.m_hitNormalLocal
+                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         float distance = result.m_hitFraction * length;
         RaycastHit hit;
         FillHit(hit, *collider, origin + direction * distance, Vec3::Normalize(FromBt(normal)), distance);
@@ -95,11 +90,10 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         const Actor* actor = ActorOf(result.m_hitCollisionObject);
         int part = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
         Collider* collider = actor != nullptr ? actor->ColliderAt(part) : nullptr;
-        if (!scene->AcceptsCollider(collider, mask, triggers))
-            return m_closestHitFraction;
-        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                              : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                    result.m_hitNormalLocal;
+        if (!scene->AcceptsCollider(collider, mask, triggers)) return m_closestHitFraction;
+        btVector3 normal = normalInWorldSpace
+                               ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         float distance = result.m_hitFraction * length;
         RaycastHit hit;
         FillHit(hit, *collider, FromBt(result.m_hitPointLocal), Vec3::Normalize(FromBt(normal)), distance);
@@ -124,13 +118,10 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
         bool probeFirst = wrap0->getCollisionObject() == probe;
         const Actor* actor = ActorOf(probeFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject());
         Collider* collider = actor != nullptr ? actor->ColliderAt(probeFirst ? index1 : index0) : nullptr;
-        if (point.getDistance() > 0.0f || !scene->AcceptsCollider(collider, mask, triggers))
-            return 0;
+        if (point.getDistance() > 0.0f || !scene->AcceptsCollider(collider, mask, triggers)) return 0;
         for (int i = 0; i < count; ++i)
-            if (out[static_cast<size_t>(i)].Get() == collider)
-                return 0;
-        if (static_cast<size_t>(count) < out.size())
-            out[static_cast<size_t>(count++)] = Ref<Collider>(collider);
+            if (out[static_cast<size_t>(i)].Get() == collider) return 0;
+        if (static_cast<size_t>(count) < out.size()) out[static_cast<size_t>(count++)] = Ref<Collider>(collider);
         return 0;
     }
 };
@@ -164,21 +155,20 @@ bool PhysicsScene::Impl::AcceptsCollider(const Collider* collider, LayerMask mas
 
 bool PhysicsScene::Impl::QueryTriggers(QueryTriggerInteraction mode) const
 {
-    if (mode == QueryTriggerInteraction::UseGlobal)
-        return owner.GetSystem().GetQueriesHitTriggers();
+    if (mode == QueryTriggerInteraction::UseGlobal) return owner.GetSystem().GetQueriesHitTriggers();
     return mode == QueryTriggerInteraction::Collide;
 }
 
 float PhysicsScene::Impl::ClipLength(Vector3 origin, float maxDistance)
 {
-    if (std::isfinite(maxDistance))
-        return std::max(0.0f, maxDistance);
+    if (std::isfinite(maxDistance)) return std::max(0.0f, maxDistance);
     // An endless query only needs to reach past everything in the scene.
     btVector3 low, high;
     broadphase.getBroadphaseAabb(low, high);
     float reach = 0.0f;
     for (int corner = 0; corner < 8; ++corner) {
-        Vector3 point(corner & 1 ? high.x() : low.x(), corner & 2 ? high.y() : low.y(), corner & 4 ? high.z() : low.z());
+        Vector3 point(corner & 1 ? high.x() : low.x(), corner & 2 ? high.y() : low.y(),
+                      corner & 4 ? high.z() : low.z());
         reach = std::max(reach, Vec3::Distance(point, origin));
     }
     return std::min(reach + 1.0f, UnboundedLength);
@@ -188,8 +178,7 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
                            QueryTriggerInteraction triggers)
 {
     Vector3 unit = Vec3::Normalize(direction);
-    if (unit == Vec3::Zero)
-        return false;
+    if (unit == Vec3::Zero) return false;
     impl->PrepareQuery();
     RayCallback callback;
     callback.scene = impl.get();
@@ -198,11 +187,9 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     callback.origin = origin;
     callback.direction = unit;
     callback.length = impl->ClipLength(origin, maxDistance);
-    if (callback.length <= 0.0f)
-        return false;
+    if (callback.length <= 0.0f) return false;
     impl->world.rayTest(ToBt(origin), ToBt(origin + unit * callback.length), callback);
-    if (callback.found)
-        hit = callback.best;
+    if (callback.found) hit = callback.best;
     return callback.found;
 }
 
@@ -210,8 +197,7 @@ int PhysicsScene::RaycastAll(const Ray& ray, std::span<RaycastHit> results, floa
                              QueryTriggerInteraction triggers)
 {
     Vector3 unit = Vec3::Normalize(ray.direction);
-    if (unit == Vec3::Zero || results.empty())
-        return 0;
+    if (unit == Vec3::Zero || results.empty()) return 0;
     impl->PrepareQuery();
     RayCallback callback;
     callback.scene = impl.get();
@@ -222,8 +208,7 @@ int PhysicsScene::RaycastAll(const Ray& ray, std::span<RaycastHit> results, floa
     callback.origin = ray.origin;
     callback.direction = unit;
     callback.length = impl->ClipLength(ray.origin, maxDistance);
-    if (callback.length <= 0.0f)
-        return 0;
+    if (callback.length <= 0.0f) return 0;
     impl->world.rayTest(ToBt(ray.origin), ToBt(ray.origin + unit * callback.length), callback);
     return callback.count;
 }
@@ -232,16 +217,14 @@ bool PhysicsScene::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, LayerMa
                             QueryTriggerInteraction triggers)
 {
     float length = Vec3::Distance(start, end);
-    if (length <= 0.0f)
-        return false;
+    if (length <= 0.0f) return false;
     return Raycast(start, end - start, hit, length, mask, triggers);
 }
 
 int PhysicsScene::Impl::Overlap(const btConvexShape& shape, const btTransform& pose, std::span<Ref<Collider>> results,
                                 LayerMask mask, bool triggers)
 {
-    if (results.empty())
-        return 0;
+    if (results.empty()) return 0;
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(pose);
@@ -259,8 +242,7 @@ int PhysicsScene::Impl::Sweep(const btConvexShape& shape, Quaternion orientation
                               std::span<RaycastHit> results, float maxDistance, LayerMask mask, bool triggers)
 {
     Vector3 unit = Vec3::Normalize(direction);
-    if (results.empty() || unit == Vec3::Zero)
-        return 0;
+    if (results.empty() || unit == Vec3::Zero) return 0;
     btTransform from = ToBt(origin, orientation);
     // Colliders already overlapping at the start come first, at distance 0.
     std::vector<Ref<Collider>> touching(results.size());

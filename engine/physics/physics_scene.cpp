@@ -1,7 +1,6 @@
 #include "engine/physics/physics_scene.h"
 
 #include "engine/guarded_call.h"
-
 #include "engine/log.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_system.h"
@@ -32,25 +31,23 @@ Vector3 AbsScale(const Transform& transform)
     return Vector3(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
 }
 
-bool SameScale(Vector3 a, Vector3 b) { return Vec3::SqrMagnitude(a - b) < 1e-10f; }
+bool SameScale(Vector3 a, Vector3 b)
+{
+    return Vec3::SqrMagnitude(a - b) < 1e-10f;
+}
 
 } // namespace
 
 bool PairFilter::Accepts(const Actor& a, const Actor& b) const
 {
-    if (!a.hasShape || !b.hasShape)
-        return false;
+    if (!a.hasShape || !b.hasShape) return false;
     Rigidbody* bodyA = a.GetBody();
     Rigidbody* bodyB = b.GetBody();
-    if (bodyA != nullptr && bodyA == bodyB)
-        return false;
-    if (bodyA == nullptr && bodyB == nullptr)
-        return false; // static with static
-    if (!system->GetCollisionMask(a.layer).Contains(b.layer))
-        return false;
+    if (bodyA != nullptr && bodyA == bodyB) return false;
+    if (bodyA == nullptr && bodyB == nullptr) return false; // static with static
+    if (!system->GetCollisionMask(a.layer).Contains(b.layer)) return false;
     bool triggerPair = a.kind == ActorKind::Trigger || b.kind == ActorKind::Trigger;
-    if (triggerPair)
-        return true;
+    if (triggerPair) return true;
     // Solid contacts need a simulated side.
     bool dynamicA = bodyA != nullptr && !bodyA->IsKinematic();
     bool dynamicB = bodyB != nullptr && !bodyB->IsKinematic();
@@ -61,8 +58,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 {
     const Actor* a = ActorOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
     const Actor* b = ActorOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
-    if (a == nullptr || b == nullptr)
-        return true; // query probes
+    if (a == nullptr || b == nullptr) return true; // query probes
     return Accepts(*a, *b);
 }
 
@@ -119,14 +115,16 @@ int PhysicsScene::GetColliderCount() const
     return count;
 }
 
-int PhysicsScene::GetBodyCount() const { return static_cast<int>(impl->bodies.size()); }
+int PhysicsScene::GetBodyCount() const
+{
+    return static_cast<int>(impl->bodies.size());
+}
 
 // Registration
 
 void PhysicsScene::Impl::AddObject(Actor& actor)
 {
-    if (actor.inWorld)
-        return;
+    if (actor.inWorld) return;
     if (actor.kind == ActorKind::Body)
         world.addRigidBody(static_cast<btRigidBody*>(actor.object), 1, -1);
     else
@@ -136,8 +134,7 @@ void PhysicsScene::Impl::AddObject(Actor& actor)
 
 void PhysicsScene::Impl::RemoveObject(Actor& actor)
 {
-    if (!actor.inWorld)
-        return;
+    if (!actor.inWorld) return;
     if (actor.kind == ActorKind::Body)
         world.removeRigidBody(static_cast<btRigidBody*>(actor.object));
     else
@@ -169,8 +166,7 @@ ColliderActor& PhysicsScene::Impl::MakeColliderActor(Collider& collider, Rigidbo
     actor.storage.setCollisionShape(actor.shape.get());
     actor.storage.setUserPointer(&actor);
     int flags = btCollisionObject::CF_STATIC_OBJECT;
-    if (actor.kind == ActorKind::Trigger)
-        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (actor.kind == ActorKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (body != nullptr)
         flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
     actor.storage.setCollisionFlags(flags);
@@ -187,8 +183,7 @@ ColliderActor& PhysicsScene::Impl::MakeColliderActor(Collider& collider, Rigidbo
         body->actor->layerUnion |= actor.layerUnion;
         ReadTrigger(actor, true);
         btTransform pose;
-        if (BodyActor* carrier = body->actor; carrier->rigid)
-            pose = carrier->rigid->getWorldTransform();
+        if (BodyActor* carrier = body->actor; carrier->rigid) pose = carrier->rigid->getWorldTransform();
         PlaceTrigger(actor, pose, true);
     } else {
         actor.version = collider.GetTransform().GetVersion();
@@ -201,8 +196,7 @@ ColliderActor& PhysicsScene::Impl::MakeColliderActor(Collider& collider, Rigidbo
 void PhysicsScene::Impl::DestroyColliderActor(ColliderActor& actor)
 {
     RemoveObject(actor);
-    if (actor.body != nullptr && actor.body->actor != nullptr)
-        std::erase(actor.body->actor->triggers, &actor);
+    if (actor.body != nullptr && actor.body->actor != nullptr) std::erase(actor.body->actor->triggers, &actor);
     actor.collider->actor = nullptr;
     actor.collider->attachedBody = nullptr;
     size_t slot = actor.slot;
@@ -243,16 +237,14 @@ void PhysicsScene::Impl::DetachCollider(Collider& collider)
 
 void PhysicsScene::AddCollider(Collider& collider)
 {
-    if (collider.scene != nullptr)
-        return;
+    if (collider.scene != nullptr) return;
     collider.scene = this;
     impl->AttachCollider(collider);
 }
 
 void PhysicsScene::RemoveCollider(Collider& collider)
 {
-    if (collider.scene != this)
-        return;
+    if (collider.scene != this) return;
     impl->DetachCollider(collider);
     collider.scene = nullptr;
     impl->EndPairsOf(collider);
@@ -260,10 +252,9 @@ void PhysicsScene::RemoveCollider(Collider& collider)
 
 void PhysicsScene::ColliderChanged(Collider& collider)
 {
-    if (collider.scene != this)
-        return;
-    bool wasTrigger = collider.actor != nullptr &&
-                      static_cast<ColliderActor*>(collider.actor)->kind == ActorKind::Trigger;
+    if (collider.scene != this) return;
+    bool wasTrigger =
+        collider.actor != nullptr && static_cast<ColliderActor*>(collider.actor)->kind == ActorKind::Trigger;
     bool wasInBody = collider.actor == nullptr;
     if (wasTrigger != collider.IsTrigger() || (wasInBody && collider.IsTrigger())) {
         impl->DetachCollider(collider);
@@ -289,8 +280,7 @@ void PhysicsScene::ColliderChanged(Collider& collider)
 
 void PhysicsScene::AddBody(Rigidbody& body)
 {
-    if (body.actor != nullptr)
-        return;
+    if (body.actor != nullptr) return;
     auto made = std::make_unique<BodyActor>();
     BodyActor& actor = *made;
     actor.kind = ActorKind::Body;
@@ -316,8 +306,7 @@ void PhysicsScene::AddBody(Rigidbody& body)
 
     // Adopt the colliders below that now have this body as their nearest.
     for (Collider* collider : body.GetComponentsInChildren<Collider>()) {
-        if (collider->scene != this || impl->FindBody(*collider) != &body || collider->attachedBody == &body)
-            continue;
+        if (collider->scene != this || impl->FindBody(*collider) != &body || collider->attachedBody == &body) continue;
         impl->DetachCollider(*collider);
         impl->AttachCollider(*collider);
     }
@@ -328,8 +317,7 @@ void PhysicsScene::AddBody(Rigidbody& body)
 
 void PhysicsScene::RemoveBody(Rigidbody& body)
 {
-    if (body.scene != this || body.actor == nullptr)
-        return;
+    if (body.scene != this || body.actor == nullptr) return;
     BodyActor& actor = *body.actor;
     body.velocity = FromBt(actor.rigid->getLinearVelocity());
     body.angularVelocity = FromBt(actor.rigid->getAngularVelocity());
@@ -356,8 +344,7 @@ void PhysicsScene::RemoveBody(Rigidbody& body)
 
 void PhysicsScene::BodyChanged(Rigidbody& body)
 {
-    if (body.scene != this || body.actor == nullptr)
-        return;
+    if (body.scene != this || body.actor == nullptr) return;
     body.actor->dirty = true;
     impl->anyDirty = true;
 }
@@ -366,8 +353,7 @@ void PhysicsScene::SettingsChanged()
 {
     impl->world.setGravity(ToBt(system.GetGravity()));
     for (auto& body : impl->bodies)
-        if (body->component->GetUseGravity())
-            body->rigid->setGravity(ToBt(system.GetGravity()));
+        if (body->component->GetUseGravity()) body->rigid->setGravity(ToBt(system.GetGravity()));
     impl->refilter = true;
 }
 
@@ -377,8 +363,7 @@ void PhysicsScene::Impl::ApplyDamping(BodyActor& actor, float step)
 {
     // Bullet scales velocity by (1 − d)^dt; choose d so that one step divides it by (1 + drag·dt).
     auto damping = [step](float drag) {
-        if (drag <= 0.0f || step <= 0.0f)
-            return 0.0f;
+        if (drag <= 0.0f || step <= 0.0f) return 0.0f;
         return Mathf::Clamp(1.0f - std::pow(1.0f + drag * step, -1.0f / step), 0.0f, 1.0f);
     };
     actor.rigid->setDamping(damping(actor.component->drag), damping(actor.component->angularDrag));
@@ -408,8 +393,8 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
 
     actor.compound = false;
     actor.hasShape = !actor.colliders.empty();
-    if (actor.colliders.size() == 1 && actor.colliders[0]->GetTransform().GetSceneObject().GetInstanceId() ==
-                                           body.GetSceneObject().GetInstanceId() &&
+    if (actor.colliders.size() == 1 &&
+        actor.colliders[0]->GetTransform().GetSceneObject().GetInstanceId() == body.GetSceneObject().GetInstanceId() &&
         actor.colliders[0]->GetCenter() == Vec3::Zero) {
         actor.shape = actor.colliders[0]->CreateShape();
         actor.colliders[0]->childIndex = 0;
@@ -432,7 +417,8 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
     }
     rigid.setCollisionShape(actor.shape.get());
 
-    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (body.kinematic) {
         rigid.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid.setMassProps(0.0f, btVector3(0, 0, 0));
@@ -480,8 +466,7 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
     rigid.setLinearVelocity(body.kinematic ? btVector3(0, 0, 0) : linear);
     rigid.setAngularVelocity(body.kinematic ? btVector3(0, 0, 0) : angular);
 
-    if (actor.hasShape || !body.kinematic || !actor.joints.empty())
-        AddObject(actor);
+    if (actor.hasShape || !body.kinematic || !actor.joints.empty()) AddObject(actor);
     ReattachJoints(actor);
     for (ColliderActor* trigger : actor.triggers)
         ReadTrigger(*trigger, true);
@@ -489,28 +474,24 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
 
 void PhysicsScene::Impl::RebuildIfDirty()
 {
-    if (!anyDirty)
-        return;
+    if (!anyDirty) return;
     anyDirty = false;
     for (size_t i = 0; i < bodies.size(); ++i)
-        if (bodies[i]->dirty)
-            Rebuild(*bodies[i]);
+        if (bodies[i]->dirty) Rebuild(*bodies[i]);
 }
 
 // Joints
 
 void PhysicsScene::AddJoint(CharacterJoint& joint)
 {
-    if (joint.scene != nullptr)
-        return;
+    if (joint.scene != nullptr) return;
     joint.scene = this;
     impl->joints.push_back(&joint);
 }
 
 void PhysicsScene::RemoveJoint(CharacterJoint& joint)
 {
-    if (joint.scene != this)
-        return;
+    if (joint.scene != this) return;
     impl->DropJoint(joint);
     std::erase(impl->joints, &joint);
     joint.scene = nullptr;
@@ -518,15 +499,13 @@ void PhysicsScene::RemoveJoint(CharacterJoint& joint)
 
 void PhysicsScene::JointChanged(CharacterJoint& joint)
 {
-    if (joint.scene == this)
-        impl->DropJoint(joint);
+    if (joint.scene == this) impl->DropJoint(joint);
 }
 
 void PhysicsScene::Impl::MakeJoint(CharacterJoint& joint)
 {
     Rigidbody* own = joint.GetComponent<Rigidbody>();
-    if (own == nullptr || own->actor == nullptr || own->scene != &owner)
-        return;
+    if (own == nullptr || own->actor == nullptr || own->scene != &owner) return;
     Rigidbody* other = joint.connectedBody.Get();
     if (joint.connectedBody.GetUnchecked() != nullptr &&
         (other == nullptr || other->actor == nullptr || other->scene != &owner))
@@ -535,19 +514,16 @@ void PhysicsScene::Impl::MakeJoint(CharacterJoint& joint)
     btRigidBody& rigidA = *a.rigid;
 
     Vector3 x = Vec3::Normalize(joint.axis);
-    if (x == Vec3::Zero)
-        x = Vec3::Right;
+    if (x == Vec3::Zero) x = Vec3::Right;
     Vector3 z = Vec3::Normalize(Vec3::Cross(x, joint.swingAxis));
-    if (z == Vec3::Zero)
-        z = Vec3::Normalize(Vec3::Cross(x, std::fabs(x.y) < 0.9f ? Vec3::Up : Vec3::Forward));
+    if (z == Vec3::Zero) z = Vec3::Normalize(Vec3::Cross(x, std::fabs(x.y) < 0.9f ? Vec3::Up : Vec3::Forward));
     Vector3 y = Vec3::Cross(z, x);
     btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
     Vector3 scale = own->GetTransform().GetLossyScale();
     btTransform frameA(basis, ToBt(joint.anchor * scale));
 
     float low = joint.lowTwistLimit.limit, high = joint.highTwistLimit.limit;
-    if (high < low)
-        std::swap(low, high);
+    if (high < low) std::swap(low, high);
     float middle = (low + high) * 0.5f;
     float span = (high - low) * 0.5f;
     btTransform jointPose = rigidA.getWorldTransform() * frameA;
@@ -565,8 +541,7 @@ void PhysicsScene::Impl::MakeJoint(CharacterJoint& joint)
     // Bullet's first swing span turns about z, the second about y.
     made->setLimit(joint.swing2Limit.limit * Mathf::Deg2Rad, joint.swing1Limit.limit * Mathf::Deg2Rad,
                    span * Mathf::Deg2Rad, 1.0f, 0.3f, 1.0f);
-    if (std::isfinite(joint.breakForce))
-        made->setBreakingImpulseThreshold(joint.breakForce * lastStep);
+    if (std::isfinite(joint.breakForce)) made->setBreakingImpulseThreshold(joint.breakForce * lastStep);
 
     a.joints.push_back(&joint);
     AddObject(a);
@@ -580,8 +555,7 @@ void PhysicsScene::Impl::MakeJoint(CharacterJoint& joint)
 
 void PhysicsScene::Impl::DropJoint(CharacterJoint& joint)
 {
-    if (joint.constraint == nullptr)
-        return;
+    if (joint.constraint == nullptr) return;
     auto* constraint = static_cast<btTypedConstraint*>(joint.constraint);
     world.removeConstraint(constraint);
     for (btRigidBody* rigid : {&constraint->getRigidBodyA(), &constraint->getRigidBodyB()})
@@ -604,10 +578,10 @@ void PhysicsScene::Impl::ReattachJoints(BodyActor& actor)
         // Both ends must be simulated again before the constraint goes back.
         bool ready = true;
         for (btRigidBody* rigid : {&constraint->getRigidBodyA(), &constraint->getRigidBodyB()})
-            if (Actor* other = ActorOf(rigid); other != nullptr && (!other->inWorld || static_cast<BodyActor*>(other)->dirty))
+            if (Actor* other = ActorOf(rigid);
+                other != nullptr && (!other->inWorld || static_cast<BodyActor*>(other)->dirty))
                 ready = false;
-        if (ready)
-            world.addConstraint(constraint, !joint->enableCollision);
+        if (ready) world.addConstraint(constraint, !joint->enableCollision);
     }
 }
 
@@ -616,16 +590,14 @@ void PhysicsScene::Impl::ReattachJoints(BodyActor& actor)
 void PhysicsScene::Impl::PlaceTrigger(ColliderActor& actor, const btTransform& bodyPose, bool updateBounds)
 {
     actor.storage.setWorldTransform(bodyPose * ToBt(actor.localPosition, actor.localRotation));
-    if (updateBounds && actor.inWorld)
-        world.updateSingleAabb(&actor.storage);
+    if (updateBounds && actor.inWorld) world.updateSingleAabb(&actor.storage);
 }
 
 void PhysicsScene::Impl::ReadTrigger(ColliderActor& actor, bool force)
 {
     Collider& collider = *actor.collider;
     uint64_t version = collider.GetTransform().GetVersion();
-    if (!force && version == actor.version)
-        return;
+    if (!force && version == actor.version) return;
     actor.version = version;
     Transform& bodyTransform = actor.body->GetTransform();
     actor.sameObjectAsBody = &bodyTransform == &collider.GetTransform();
@@ -647,8 +619,7 @@ void PhysicsScene::Impl::ReadTrigger(ColliderActor& actor, bool force)
         actor.shape = collider.CreateShape();
         actor.storage.setCollisionShape(actor.shape.get());
         actor.scale = scale;
-        if (was)
-            AddObject(actor);
+        if (was) AddObject(actor);
     }
 }
 
@@ -663,12 +634,10 @@ void PhysicsScene::Impl::ReadStatic(ColliderActor& actor)
         actor.shape = collider.CreateShape();
         actor.storage.setCollisionShape(actor.shape.get());
         actor.scale = scale;
-        if (was)
-            AddObject(actor);
+        if (was) AddObject(actor);
     }
     actor.storage.setWorldTransform(ToBt(collider.GetWorldCenter(), collider.GetWorldRotation()));
-    if (actor.inWorld)
-        world.updateSingleAabb(&actor.storage);
+    if (actor.inWorld) world.updateSingleAabb(&actor.storage);
 }
 
 void PhysicsScene::Impl::ReadLayers()
@@ -687,8 +656,7 @@ void PhysicsScene::Impl::ReadLayers()
         if (layer != actor->layer) {
             actor->layer = layer;
             actor->layerUnion = 1u << (static_cast<unsigned>(layer) & 31u);
-            if (actor->inWorld)
-                world.refreshBroadphaseProxy(actor->object);
+            if (actor->inWorld) world.refreshBroadphaseProxy(actor->object);
         }
     }
     RebuildIfDirty();
@@ -721,8 +689,7 @@ void PhysicsScene::Impl::SyncPoses()
                 body->rigid->setInterpolationWorldTransform(pose);
                 body->rigid->activate(true);
             }
-            if (body->inWorld)
-                s.world.updateSingleAabb(body->rigid.get());
+            if (body->inWorld) s.world.updateSingleAabb(body->rigid.get());
             for (ColliderActor* trigger : body->triggers) {
                 s.ReadTrigger(*trigger, false);
                 s.PlaceTrigger(*trigger, pose, true);
@@ -738,8 +705,7 @@ void PhysicsScene::Impl::SyncPoses()
 
 void PhysicsScene::Simulate(float seconds)
 {
-    if (!(seconds > 0.0f))
-        return;
+    if (!(seconds > 0.0f)) return;
     if (impl->world.getNumCollisionObjects() == 0 && impl->pairs.empty() && impl->bodies.empty()) {
         ++stepCount;
         return;
@@ -753,8 +719,7 @@ void PhysicsScene::Impl::Step(float seconds)
     lastStep = seconds;
     ReadLayers();
     for (CharacterJoint* joint : joints)
-        if (joint->constraint == nullptr)
-            MakeJoint(*joint);
+        if (joint->constraint == nullptr) MakeJoint(*joint);
 
     for (auto& bodyPtr : bodies) {
         BodyActor& body = *bodyPtr;
@@ -764,30 +729,24 @@ void PhysicsScene::Impl::Step(float seconds)
         uint64_t version = transform.GetVersion();
         bool moved = version != body.version;
         body.version = version;
-        if (body.dampingStep != seconds)
-            ApplyDamping(body, seconds);
+        if (body.dampingStep != seconds) ApplyDamping(body, seconds);
 
         bool commanded = body.hasMovePosition || body.hasMoveRotation;
         btTransform pose;
         if (component.kinematic) {
             Vector3 position = body.stepPosition;
             Quaternion rotation = body.stepRotation;
-            if (moved)
-                PoseOf(transform, position, rotation);
-            if (body.hasMovePosition)
-                position = body.movePosition;
-            if (body.hasMoveRotation)
-                rotation = body.moveRotation;
+            if (moved) PoseOf(transform, position, rotation);
+            if (body.hasMovePosition) position = body.movePosition;
+            if (body.hasMoveRotation) rotation = body.moveRotation;
             body.hasMovePosition = body.hasMoveRotation = false;
             Vector3 linear = (position - body.stepPosition) / seconds;
             Vector3 angular = Vec3::Zero;
             if (rotation != body.stepRotation) {
                 Quaternion delta = Quat::Normalize(rotation * Quat::Inverse(body.stepRotation));
-                if (delta.w < 0.0f)
-                    delta = -delta;
+                if (delta.w < 0.0f) delta = -delta;
                 float angle = 2.0f * std::acos(Mathf::Clamp(delta.w, -1.0f, 1.0f));
-                if (angle > 1e-6f)
-                    angular = Vec3::Normalize(Vector3(delta.x, delta.y, delta.z)) * (angle / seconds);
+                if (angle > 1e-6f) angular = Vec3::Normalize(Vector3(delta.x, delta.y, delta.z)) * (angle / seconds);
             }
             body.stepPosition = position;
             body.stepRotation = rotation;
@@ -795,8 +754,7 @@ void PhysicsScene::Impl::Step(float seconds)
             rigid.setWorldTransform(pose);
             rigid.setLinearVelocity(ToBt(linear));
             rigid.setAngularVelocity(ToBt(angular));
-            if (!body.inWorld)
-                rigid.setInterpolationWorldTransform(pose);
+            if (!body.inWorld) rigid.setInterpolationWorldTransform(pose);
             body.writeBack = commanded;
             body.preStepVelocity = linear;
         } else {
@@ -807,10 +765,8 @@ void PhysicsScene::Impl::Step(float seconds)
                 PoseOf(transform, position, rotation);
                 pose = ToBt(position, rotation);
             }
-            if (body.hasMovePosition)
-                pose.setOrigin(ToBt(body.movePosition));
-            if (body.hasMoveRotation)
-                pose.setRotation(ToBt(body.moveRotation));
+            if (body.hasMovePosition) pose.setOrigin(ToBt(body.movePosition));
+            if (body.hasMoveRotation) pose.setRotation(ToBt(body.moveRotation));
             body.hasMovePosition = body.hasMoveRotation = false;
             if (moved || commanded) {
                 rigid.setWorldTransform(pose);
@@ -837,8 +793,7 @@ void PhysicsScene::Impl::Step(float seconds)
         Rigidbody& component = *body.component;
         bool write = body.writeBack || (!component.kinematic && body.inWorld && body.rigid->isActive());
         body.writeBack = false;
-        if (!write)
-            continue;
+        if (!write) continue;
         const btTransform& pose = body.rigid->getWorldTransform();
         Transform& transform = component.GetTransform();
         transform.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
@@ -868,22 +823,18 @@ void PhysicsScene::Impl::CollectPairs()
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         int points = manifold->getNumContacts();
-        if (points == 0)
-            continue;
+        if (points == 0) continue;
         Actor* actorA = ActorOf(manifold->getBody0());
         Actor* actorB = ActorOf(manifold->getBody1());
-        if (actorA == nullptr || actorB == nullptr)
-            continue;
+        if (actorA == nullptr || actorB == nullptr) continue;
         bool trigger = actorA->kind == ActorKind::Trigger || actorB->kind == ActorKind::Trigger;
         size_t first = nextPairs.size();
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
-            if (point.getDistance() > offset)
-                continue;
+            if (point.getDistance() > offset) continue;
             Collider* colliderA = actorA->ColliderAt(point.m_index0);
             Collider* colliderB = actorB->ColliderAt(point.m_index1);
-            if (colliderA == nullptr || colliderB == nullptr || colliderA == colliderB)
-                continue;
+            if (colliderA == nullptr || colliderB == nullptr || colliderA == colliderB) continue;
             bool swap = colliderB->GetInstanceId() < colliderA->GetInstanceId();
             Collider* low = swap ? colliderB : colliderA;
             Collider* high = swap ? colliderA : colliderB;
@@ -908,8 +859,7 @@ void PhysicsScene::Impl::CollectPairs()
             }
             // Bullet's normal points from body 1 towards body 0.
             Vector3 normal = FromBt(point.m_normalWorldOnB);
-            if (swap)
-                normal = -normal;
+            if (swap) normal = -normal;
             pair->impulse += normal * point.getAppliedImpulse();
             if (pair->count < Collision::MaxContacts) {
                 ContactPoint& contact = pair->points[static_cast<size_t>(pair->count++)];
@@ -930,8 +880,7 @@ void PhysicsScene::Impl::CollectPairs()
                 into.points[static_cast<size_t>(into.count++)] = nextPairs[i].points[static_cast<size_t>(p)];
             continue;
         }
-        if (out != i)
-            nextPairs[out] = std::move(nextPairs[i]);
+        if (out != i) nextPairs[out] = std::move(nextPairs[i]);
         ++out;
     }
     nextPairs.resize(out);
@@ -956,15 +905,12 @@ void PhysicsScene::Impl::CollectPairs()
     delivering = true;
     for (const PairEvent& event : events) {
         const ContactPair& pair = event.old ? old[event.index] : pairs[event.index];
-        if (pair.ended)
-            continue;
+        if (pair.ended) continue;
         Collider* a = pair.a.Get();
         Collider* b = pair.b.Get();
-        if (a == nullptr || b == nullptr)
-            continue;
+        if (a == nullptr || b == nullptr) continue;
         // A handler may have taken a collider out of the scene: its pairs already ended.
-        if (event.phase != Exit && (a->scene != &owner || b->scene != &owner))
-            continue;
+        if (event.phase != Exit && (a->scene != &owner || b->scene != &owner)) continue;
         Deliver(pair, event.phase);
     }
     delivering = false;
@@ -982,8 +928,7 @@ void PhysicsScene::Impl::EndPairsOf(const Collider& collider)
             ended.push_back(pair);
             pair.ended = true;
         }
-    if (!delivering)
-        std::erase_if(pairs, [](const ContactPair& pair) { return pair.ended; });
+    if (!delivering) std::erase_if(pairs, [](const ContactPair& pair) { return pair.ended; });
     for (const ContactPair& pair : ended)
         Deliver(pair, Exit);
 }
@@ -1004,21 +949,18 @@ void PhysicsScene::Impl::Deliver(const ContactPair& pair, int phase)
 {
     Collider* a = pair.a.Get();
     Collider* b = pair.b.Get();
-    if (a == nullptr || b == nullptr)
-        return;
+    if (a == nullptr || b == nullptr) return;
     DeliverSide(*a, *b, pair, true, phase);
     a = pair.a.Get();
     b = pair.b.Get();
-    if (a != nullptr && b != nullptr)
-        DeliverSide(*b, *a, pair, false, phase);
+    if (a != nullptr && b != nullptr) DeliverSide(*b, *a, pair, false, phase);
 }
 
 void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, const ContactPair& pair, bool selfIsA,
                                      int phase)
 {
     SceneObject& own = self.GetSceneObject();
-    if (!own.IsActiveInHierarchy())
-        return; // a side that is going away hears nothing
+    if (!own.IsActiveInHierarchy()) return; // a side that is going away hears nothing
     Ref<Collider> otherRef(&otherCollider);
     std::vector<Ref<Component>> local;
     std::vector<Ref<Component>>& targets = deliveryDepth == 0 ? receivers : local;
@@ -1026,8 +968,7 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
     CollectReceivers(own, targets);
     if (Rigidbody* body = self.GetAttachedRigidbody(); body != nullptr && &body->GetSceneObject() != &own)
         CollectReceivers(body->GetSceneObject(), targets);
-    if (targets.empty())
-        return;
+    if (targets.empty()) return;
     struct Depth {
         int& value;
         explicit Depth(int& v) : value(v) { ++value; }
@@ -1039,10 +980,8 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
         for (auto& ref : targets) {
             Component* target = ref.Get();
             Collider* other = otherRef.Get();
-            if (other == nullptr)
-                return;
-            if (target == nullptr)
-                continue;
+            if (other == nullptr) return;
+            if (target == nullptr) continue;
             GuardedCall(*target, names[phase], [&] {
                 if (phase == Enter)
                     LifecycleAccess::TriggerEnter(*target, *other);
@@ -1069,8 +1008,7 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
         collision.contactCount = pair.count;
         for (int p = 0; p < pair.count; ++p) {
             ContactPoint contact = pair.points[static_cast<size_t>(p)];
-            if (!selfIsA)
-                contact.normal = -contact.normal;
+            if (!selfIsA) contact.normal = -contact.normal;
             contact.thisCollider = Ref<Collider>(&self);
             contact.otherCollider = Ref<Collider>(&other);
             collision.contacts[static_cast<size_t>(p)] = contact;
@@ -1079,8 +1017,7 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
     static constexpr const char* names[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
     for (auto& ref : targets) {
         Component* target = ref.Get();
-        if (target == nullptr)
-            continue;
+        if (target == nullptr) continue;
         GuardedCall(*target, names[phase], [&] {
             if (phase == Enter)
                 LifecycleAccess::CollisionEnter(*target, collision);

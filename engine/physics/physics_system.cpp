@@ -41,19 +41,15 @@ void Rehome(SceneObject& root, PhysicsScene& target)
     auto bodies = root.GetComponentsInChildren<Rigidbody>();
     auto colliders = root.GetComponentsInChildren<Collider>();
     for (CharacterJoint* joint : joints)
-        if (PhysicsScene* scene = joint->GetPhysicsScene())
-            scene->RemoveJoint(*joint);
+        if (PhysicsScene* scene = joint->GetPhysicsScene()) scene->RemoveJoint(*joint);
     for (Collider* collider : colliders)
-        if (PhysicsScene* scene = collider->GetPhysicsScene())
-            scene->RemoveCollider(*collider);
+        if (PhysicsScene* scene = collider->GetPhysicsScene()) scene->RemoveCollider(*collider);
     for (Rigidbody* body : bodies)
-        if (PhysicsScene* scene = body->GetPhysicsScene())
-            scene->RemoveBody(*body);
+        if (PhysicsScene* scene = body->GetPhysicsScene()) scene->RemoveBody(*body);
     for (Rigidbody* body : bodies)
         target.AddBody(*body);
     for (Collider* collider : colliders)
-        if (collider->IsActiveAndEnabled())
-            target.AddCollider(*collider);
+        if (collider->IsActiveAndEnabled()) target.AddCollider(*collider);
     for (CharacterJoint* joint : joints)
         target.AddJoint(*joint);
 }
@@ -70,8 +66,7 @@ void PhysicsSystem::DestroyScene(PhysicsScene& scene)
         if (it->scene == &scene) {
             SceneObject* root = it->root.Get();
             it = links.erase(it);
-            if (root != nullptr)
-                Rehome(*root, *mainScene);
+            if (root != nullptr) Rehome(*root, *mainScene);
         } else {
             ++it;
         }
@@ -82,19 +77,16 @@ void PhysicsSystem::DestroyScene(PhysicsScene& scene)
 void PhysicsSystem::MoveToScene(SceneObject& root, PhysicsScene& scene)
 {
     std::erase_if(links, [&](const SceneLink& link) { return !link.root || link.root.Get() == &root; });
-    if (&scene != mainScene.get())
-        links.push_back({Ref<SceneObject>(&root), &scene});
+    if (&scene != mainScene.get()) links.push_back({Ref<SceneObject>(&root), &scene});
     Rehome(root, scene);
 }
 
 PhysicsScene& PhysicsSystem::SceneOf(const SceneObject& object)
 {
-    if (links.empty())
-        return *mainScene;
+    if (links.empty()) return *mainScene;
     for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->GetParent())
         for (const SceneLink& link : links)
-            if (link.root.Get() == &t->GetSceneObject())
-                return *link.scene;
+            if (link.root.Get() == &t->GetSceneObject()) return *link.scene;
     return *mainScene;
 }
 
@@ -132,27 +124,26 @@ bool PhysicsSystem::GetIgnoreLayerCollision(int layerA, int layerB) const
 
 LayerMask PhysicsSystem::GetCollisionMask(int layer) const
 {
-    if (layer < 0 || layer >= Layers::Count)
-        return LayerMask::Nothing();
+    if (layer < 0 || layer >= Layers::Count) return LayerMask::Nothing();
     return LayerMask(collisionMatrix[static_cast<size_t>(layer)]);
 }
 
 void PhysicsSystem::OnPhysicsStep(float seconds)
 {
-    if (mainScene->GetAutoSimulation())
-        mainScene->Simulate(seconds);
+    if (mainScene->GetAutoSimulation()) mainScene->Simulate(seconds);
     for (size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i]->GetAutoSimulation())
-            scenes[i]->Simulate(seconds);
+        if (scenes[i]->GetAutoSimulation()) scenes[i]->Simulate(seconds);
 }
 
 PhysicsSystem& EnsurePhysics(World& world)
 {
-    if (PhysicsSystem* system = world.GetSystem<PhysicsSystem>())
-        return *system;
+    if (PhysicsSystem* system = world.GetSystem<PhysicsSystem>()) return *system;
     return world.AddSystem(std::make_unique<PhysicsSystem>(world));
 }
 
-PhysicsSystem& Physics::Get() { return EnsurePhysics(World::Current()); }
+PhysicsSystem& Physics::Get()
+{
+    return EnsurePhysics(World::Current());
+}
 
 } // namespace Engine

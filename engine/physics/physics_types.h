@@ -78,17 +78,17 @@ enum class CollisionDetectionMode {
 
 struct RaycastHit {
     Ref<Collider> collider;
-    Ref<Rigidbody> rigidbody;   // absent for static colliders
-    Ref<Transform> transform;   // the rigid body's transform, or the collider's own without one
+    Ref<Rigidbody> rigidbody; // absent for static colliders
+    Ref<Transform> transform; // the rigid body's transform, or the collider's own without one
     Vector3 point{0, 0, 0};
     Vector3 normal{0, 0, 0};
-    float distance = 0.0f;      // from the query's origin along its direction
+    float distance = 0.0f; // from the query's origin along its direction
 };
 
 struct ContactPoint {
     Vector3 point{0, 0, 0};
-    Vector3 normal{0, 0, 0};    // points from the other collider towards this one
-    float separation = 0.0f;    // negative when penetrating
+    Vector3 normal{0, 0, 0}; // points from the other collider towards this one
+    float separation = 0.0f; // negative when penetrating
     Ref<Collider> thisCollider;
     Ref<Collider> otherCollider;
 };
@@ -99,9 +99,9 @@ struct Collision {
 
     Ref<Collider> collider;
     Ref<Rigidbody> rigidbody;
-    Ref<Transform> transform;   // the other rigid body's transform, or the other collider's
+    Ref<Transform> transform;          // the other rigid body's transform, or the other collider's
     Vector3 relativeVelocity{0, 0, 0}; // the other side's velocity minus this side's, before the step
-    Vector3 impulse{0, 0, 0};   // total impulse the solver applied, pointing like the normals
+    Vector3 impulse{0, 0, 0};          // total impulse the solver applied, pointing like the normals
     std::array<ContactPoint, MaxContacts> contacts{};
     int contactCount = 0;
 

@@ -24,16 +24,17 @@ btRigidBody* LiveBody(const Rigidbody& body, BodyActor* actor)
 
 Rigidbody::~Rigidbody()
 {
-    if (scene != nullptr)
-        scene->RemoveBody(*this);
+    if (scene != nullptr) scene->RemoveBody(*this);
 }
 
-void Rigidbody::OnEnabled() { Physics::Get(GetWorld()).SceneOf(GetSceneObject()).AddBody(*this); }
+void Rigidbody::OnEnabled()
+{
+    Physics::Get(GetWorld()).SceneOf(GetSceneObject()).AddBody(*this);
+}
 
 void Rigidbody::OnDisabled()
 {
-    if (scene != nullptr)
-        scene->RemoveBody(*this);
+    if (scene != nullptr) scene->RemoveBody(*this);
 }
 
 // Settings: each change rebuilds the body before the next step or query that needs it.
@@ -41,35 +42,30 @@ void Rigidbody::OnDisabled()
 void Rigidbody::SetMass(float kilograms)
 {
     mass = std::max(kilograms, 1e-7f);
-    if (scene != nullptr)
-        scene->BodyChanged(*this);
+    if (scene != nullptr) scene->BodyChanged(*this);
 }
 
 void Rigidbody::SetDrag(float perSecond)
 {
     drag = std::max(perSecond, 0.0f);
-    if (actor != nullptr)
-        actor->dampingStep = 0.0f;
+    if (actor != nullptr) actor->dampingStep = 0.0f;
 }
 
 void Rigidbody::SetAngularDrag(float perSecond)
 {
     angularDrag = std::max(perSecond, 0.0f);
-    if (actor != nullptr)
-        actor->dampingStep = 0.0f;
+    if (actor != nullptr) actor->dampingStep = 0.0f;
 }
 
 void Rigidbody::SetUseGravity(bool value)
 {
     useGravity = value;
-    if (scene != nullptr)
-        scene->BodyChanged(*this);
+    if (scene != nullptr) scene->BodyChanged(*this);
 }
 
 void Rigidbody::SetKinematic(bool value)
 {
-    if (kinematic == value)
-        return;
+    if (kinematic == value) return;
     if (actor != nullptr && value) {
         // The motion restarts from here, so the first kinematic step reports no jump.
         const btTransform& pose = actor->rigid->getWorldTransform();
@@ -77,29 +73,25 @@ void Rigidbody::SetKinematic(bool value)
         actor->stepRotation = FromBt(pose.getRotation());
     }
     kinematic = value;
-    if (scene != nullptr)
-        scene->BodyChanged(*this);
+    if (scene != nullptr) scene->BodyChanged(*this);
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints value)
 {
     constraints = value;
-    if (scene != nullptr)
-        scene->BodyChanged(*this);
+    if (scene != nullptr) scene->BodyChanged(*this);
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode)
 {
     detection = mode;
-    if (scene != nullptr)
-        scene->BodyChanged(*this);
+    if (scene != nullptr) scene->BodyChanged(*this);
 }
 
 void Rigidbody::SetSleepThreshold(float value)
 {
     sleepThreshold = std::max(value, 0.0f);
-    if (scene != nullptr)
-        scene->BodyChanged(*this);
+    if (scene != nullptr) scene->BodyChanged(*this);
 }
 
 // Motion
@@ -114,8 +106,7 @@ void Rigidbody::SetVelocity(Vector3 metresPerSecond)
     velocity = metresPerSecond;
     if (btRigidBody* rigid = LiveBody(*this, actor)) {
         rigid->setLinearVelocity(ToBt(metresPerSecond) * rigid->getLinearFactor());
-        if (metresPerSecond != Vec3::Zero)
-            rigid->activate(true);
+        if (metresPerSecond != Vec3::Zero) rigid->activate(true);
     }
 }
 
@@ -129,8 +120,7 @@ void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond)
     angularVelocity = radiansPerSecond;
     if (btRigidBody* rigid = LiveBody(*this, actor)) {
         rigid->setAngularVelocity(ToBt(radiansPerSecond) * rigid->getAngularFactor());
-        if (radiansPerSecond != Vec3::Zero)
-            rigid->activate(true);
+        if (radiansPerSecond != Vec3::Zero) rigid->activate(true);
     }
 }
 
@@ -202,48 +192,57 @@ void Rigidbody::MoveRotation(Quaternion rotation)
 void Rigidbody::AddForce(Vector3 force, ForceMode mode)
 {
     btRigidBody* rigid = LiveBody(*this, actor);
-    if (rigid == nullptr)
-        return;
-    if (actor->dirty)
-        scene->GetImpl().Rebuild(*actor);
+    if (rigid == nullptr) return;
+    if (actor->dirty) scene->GetImpl().Rebuild(*actor);
     btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: rigid->applyCentralForce(f); break;
-        case ForceMode::Acceleration: rigid->applyCentralForce(f * mass); break;
-        case ForceMode::Impulse: rigid->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange:
-            rigid->setLinearVelocity(rigid->getLinearVelocity() + f * rigid->getLinearFactor());
-            break;
+    case ForceMode::Force:
+        rigid->applyCentralForce(f);
+        break;
+    case ForceMode::Acceleration:
+        rigid->applyCentralForce(f * mass);
+        break;
+    case ForceMode::Impulse:
+        rigid->applyCentralImpulse(f);
+        break;
+    case ForceMode::VelocityChange:
+        rigid->setLinearVelocity(rigid->getLinearVelocity() + f * rigid->getLinearFactor());
+        break;
     }
     rigid->activate(true);
 }
 
-void Rigidbody::AddRelativeForce(Vector3 localForce, ForceMode mode) { AddForce(GetRotation() * localForce, mode); }
+void Rigidbody::AddRelativeForce(Vector3 localForce, ForceMode mode)
+{
+    AddForce(GetRotation() * localForce, mode);
+}
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode)
 {
     btRigidBody* rigid = LiveBody(*this, actor);
-    if (rigid == nullptr)
-        return;
-    if (actor->dirty)
-        scene->GetImpl().Rebuild(*actor);
+    if (rigid == nullptr) return;
+    if (actor->dirty) scene->GetImpl().Rebuild(*actor);
     btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: rigid->applyTorque(t); break;
-        case ForceMode::Acceleration: {
-            // Torque that gives this angular acceleration: rotate into the principal axes, scale by inertia.
-            btMatrix3x3 basis = rigid->getWorldTransform().getBasis();
-            btVector3 local = basis.transpose() * t;
-            btVector3 inverse = rigid->getInvInertiaDiagLocal();
-            for (int i = 0; i < 3; ++i)
-                local[i] = inverse[i] != 0.0f ? local[i] / inverse[i] : 0.0f;
-            rigid->applyTorque(basis * local);
-            break;
-        }
-        case ForceMode::Impulse: rigid->applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange:
-            rigid->setAngularVelocity(rigid->getAngularVelocity() + t * rigid->getAngularFactor());
-            break;
+    case ForceMode::Force:
+        rigid->applyTorque(t);
+        break;
+    case ForceMode::Acceleration: {
+        // Torque that gives this angular acceleration: rotate into the principal axes, scale by inertia.
+        btMatrix3x3 basis = rigid->getWorldTransform().getBasis();
+        btVector3 local = basis.transpose() * t;
+        btVector3 inverse = rigid->getInvInertiaDiagLocal();
+        for (int i = 0; i < 3; ++i)
+            local[i] = inverse[i] != 0.0f ? local[i] / inverse[i] : 0.0f;
+        rigid->applyTorque(basis * local);
+        break;
+    }
+    case ForceMode::Impulse:
+        rigid->applyTorqueImpulse(t);
+        break;
+    case ForceMode::VelocityChange:
+        rigid->setAngularVelocity(rigid->getAngularVelocity() + t * rigid->getAngularFactor());
+        break;
     }
     rigid->activate(true);
 }
@@ -251,25 +250,30 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode)
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPosition, ForceMode mode)
 {
     btRigidBody* rigid = LiveBody(*this, actor);
-    if (rigid == nullptr)
-        return;
-    if (actor->dirty)
-        scene->GetImpl().Rebuild(*actor);
+    if (rigid == nullptr) return;
+    if (actor->dirty) scene->GetImpl().Rebuild(*actor);
     btVector3 f = ToBt(force);
     btVector3 arm = ToBt(worldPosition - GetPosition());
     switch (mode) {
-        case ForceMode::Force: rigid->applyForce(f, arm); break;
-        case ForceMode::Acceleration: rigid->applyForce(f * mass, arm); break;
-        case ForceMode::Impulse: rigid->applyImpulse(f, arm); break;
-        case ForceMode::VelocityChange: rigid->applyImpulse(f * mass, arm); break;
+    case ForceMode::Force:
+        rigid->applyForce(f, arm);
+        break;
+    case ForceMode::Acceleration:
+        rigid->applyForce(f * mass, arm);
+        break;
+    case ForceMode::Impulse:
+        rigid->applyImpulse(f, arm);
+        break;
+    case ForceMode::VelocityChange:
+        rigid->applyImpulse(f * mass, arm);
+        break;
     }
     rigid->activate(true);
 }
 
 Vector3 Rigidbody::ClosestPointOnColliders(Vector3 position) const
 {
-    if (actor == nullptr || actor->colliders.empty())
-        return GetPosition();
+    if (actor == nullptr || actor->colliders.empty()) return GetPosition();
     Vector3 best = GetPosition();
     float bestDistance = Mathf::Infinity;
     for (Collider* collider : actor->colliders) {
@@ -286,8 +290,7 @@ Vector3 Rigidbody::ClosestPointOnColliders(Vector3 position) const
 Bounds Rigidbody::GetBounds() const
 {
     Bounds bounds{GetPosition(), Vec3::Zero};
-    if (actor == nullptr)
-        return bounds;
+    if (actor == nullptr) return bounds;
     bool first = true;
     auto add = [&](const Collider& collider) {
         if (first)
@@ -305,19 +308,16 @@ Bounds Rigidbody::GetBounds() const
 
 void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier, ForceMode mode)
 {
-    if (LiveBody(*this, actor) == nullptr)
-        return;
+    if (LiveBody(*this, actor) == nullptr) return;
     float scale = 1.0f;
     if (radius > 0.0f) {
         float distance = Vec3::Distance(ClosestPointOnColliders(position), position);
-        if (distance > radius)
-            return;
+        if (distance > radius) return;
         scale = 1.0f - distance / radius;
     }
     Vector3 centre = position - Vector3(0.0f, upwardsModifier, 0.0f);
     Vector3 direction = Vec3::Normalize(GetWorldCenterOfMass() - centre);
-    if (direction == Vec3::Zero)
-        return;
+    if (direction == Vec3::Zero) return;
     AddForce(direction * (force * scale), mode);
 }
 
@@ -339,8 +339,7 @@ void Rigidbody::Sleep()
 
 void Rigidbody::WakeUp()
 {
-    if (btRigidBody* rigid = LiveBody(*this, actor))
-        rigid->activate(true);
+    if (btRigidBody* rigid = LiveBody(*this, actor)) rigid->activate(true);
 }
 
 } // namespace Engine

@@ -103,7 +103,7 @@ private:
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     CollisionDetectionMode detection = CollisionDetectionMode::Discrete;
     float sleepThreshold = 0.005f;
-    Vector3 velocity{0, 0, 0};        // kept while out of a scene
+    Vector3 velocity{0, 0, 0}; // kept while out of a scene
     Vector3 angularVelocity{0, 0, 0};
 
     PhysicsScene* scene = nullptr;

@@ -22,7 +22,8 @@ PixelRect ScreenBounds(const RectTransform& rect, int screenHeight)
     float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     int left = static_cast<int>(std::floor(minX)), right = static_cast<int>(std::ceil(maxX));
-    int top = screenHeight - static_cast<int>(std::ceil(maxY)), bottom = screenHeight - static_cast<int>(std::floor(minY));
+    int top = screenHeight - static_cast<int>(std::ceil(maxY)),
+        bottom = screenHeight - static_cast<int>(std::floor(minY));
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
@@ -73,18 +74,16 @@ float PositiveModulo(float value, float period)
 void CanvasDrawer::Draw(DrawList& target)
 {
     World* world = World::CurrentOrNull();
-    if (world == nullptr)
-        return;
+    if (world == nullptr) return;
     list = &target;
     layers.clear();
     for (const auto& object : world->GetAllObjects()) {
-        if (!object->IsActiveInHierarchy())
-            continue;
+        if (!object->IsActiveInHierarchy()) continue;
         Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas == nullptr || !canvas->IsEnabled() || canvas->GetRootCanvas()->renderMode == CanvasRenderMode::WorldSpace)
+        if (canvas == nullptr || !canvas->IsEnabled() ||
+            canvas->GetRootCanvas()->renderMode == CanvasRenderMode::WorldSpace)
             continue;
-        if (canvas->IsRootCanvas() || canvas->overrideSorting)
-            layers.push_back({canvas, canvas->sortingOrder});
+        if (canvas->IsRootCanvas() || canvas->overrideSorting) layers.push_back({canvas, canvas->sortingOrder});
     }
     inWorld = false;
     // Objects are stored in creation order, so equal orders keep that order.
@@ -109,16 +108,13 @@ void CanvasDrawer::Draw(DrawList& target)
 void CanvasDrawer::DrawWorld(DrawList& target, int cullingMask)
 {
     World* current = World::CurrentOrNull();
-    if (current == nullptr)
-        return;
+    if (current == nullptr) return;
     list = &target;
     inWorld = true;
     for (const auto& object : current->GetAllObjects()) {
-        if (!object->IsActiveInHierarchy())
-            continue;
+        if (!object->IsActiveInHierarchy()) continue;
         int layer = object->GetLayer();
-        if (layer >= 0 && layer < 32 && ((static_cast<uint32_t>(cullingMask) >> layer) & 1u) == 0)
-            continue;
+        if (layer >= 0 && layer < 32 && ((static_cast<uint32_t>(cullingMask) >> layer) & 1u) == 0) continue;
         Canvas* canvas = object->GetComponent<Canvas>();
         if (canvas != nullptr && canvas->IsEnabled() && canvas->IsRootCanvas() &&
             canvas->renderMode == CanvasRenderMode::WorldSpace)
@@ -145,21 +141,21 @@ void CanvasDrawer::Triangle(const Corner& a, const Corner& b, const Corner& c, C
     }
     // Canvas space is screen pixels with y up; the list's UI is y down.
     float h = static_cast<float>(list->height);
-    list->AddUiTriangle({{a.position.x, h - a.position.y}, a.uv, color}, {{b.position.x, h - b.position.y}, b.uv, color},
+    list->AddUiTriangle({{a.position.x, h - a.position.y}, a.uv, color},
+                        {{b.position.x, h - b.position.y}, b.uv, color},
                         {{c.position.x, h - c.position.y}, c.uv, color});
 }
 
 void CanvasDrawer::Walk(SceneObject& object, bool root, std::optional<PixelRect> clip)
 {
-    if (!object.IsActiveInHierarchy())
-        return;
+    if (!object.IsActiveInHierarchy()) return;
     if (!root)
-        if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->IsEnabled() && nested->overrideSorting)
+        if (const Canvas* nested = object.GetComponent<Canvas>();
+            nested && nested->IsEnabled() && nested->overrideSorting)
             return; // drawn as its own layer
     for (const auto& component : object.GetAllComponents()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic == nullptr || !graphic->IsEnabled())
-            continue;
+        if (graphic == nullptr || !graphic->IsEnabled()) continue;
         if (auto* image = dynamic_cast<Image*>(graphic))
             AddImage(*image, clip);
         else if (auto* label = dynamic_cast<TextLabel*>(graphic))
@@ -179,11 +175,9 @@ void CanvasDrawer::Walk(SceneObject& object, bool root, std::optional<PixelRect>
 void CanvasDrawer::AddImage(const Image& image, const std::optional<PixelRect>& clip)
 {
     Color color = DrawColorOf(image);
-    if (color.a <= 0.0f)
-        return;
+    if (color.a <= 0.0f) return;
     const RectTransform* rect = image.GetSceneObject().GetComponent<RectTransform>();
-    if (rect == nullptr)
-        return;
+    if (rect == nullptr) return;
     // bottom-left, top-left, top-right, bottom-right
     Vector3 corners[4];
     rect->GetWorldCorners(corners);
@@ -197,17 +191,16 @@ void CanvasDrawer::AddImage(const Image& image, const std::optional<PixelRect>& 
         AddFilled(image, corners, uvMin, uvMax, color);
         return;
     }
-    Corner bl{corners[0], uvMin}, tl{corners[1], {uvMin.x, uvMax.y}}, tr{corners[2], uvMax}, br{corners[3], {uvMax.x, uvMin.y}};
+    Corner bl{corners[0], uvMin}, tl{corners[1], {uvMin.x, uvMax.y}}, tr{corners[2], uvMax},
+        br{corners[3], {uvMax.x, uvMin.y}};
     Triangle(bl, tl, tr, color);
     Triangle(bl, tr, br, color);
 }
 
-void CanvasDrawer::AddFilled(const Image& image, const Vector3 (&corners)[4], Vector2 uvMin, Vector2 uvMax,
-                             Color color)
+void CanvasDrawer::AddFilled(const Image& image, const Vector3 (&corners)[4], Vector2 uvMin, Vector2 uvMax, Color color)
 {
     float amount = image.GetFillAmount();
-    if (amount <= 0.0f)
-        return;
+    if (amount <= 0.0f) return;
     // (u, v) in the unit square, v up, to a vertex.
     auto vertex = [&](Vector2 p) {
         return Corner{corners[0] + (corners[3] - corners[0]) * p.x + (corners[1] - corners[0]) * p.y,
@@ -219,13 +212,14 @@ void CanvasDrawer::AddFilled(const Image& image, const Vector3 (&corners)[4], Ve
     };
     int origin = image.fillOrigin;
     switch (image.fillMethod) {
-        case FillMethod::Horizontal:
-            origin == 1 ? quad({1.0f - amount, 0}, {1, 1}) : quad({0, 0}, {amount, 1});
-            return;
-        case FillMethod::Vertical:
-            origin == 1 ? quad({0, 1.0f - amount}, {1, 1}) : quad({0, 0}, {1, amount});
-            return;
-        default: break;
+    case FillMethod::Horizontal:
+        origin == 1 ? quad({1.0f - amount, 0}, {1, 1}) : quad({0, 0}, {amount, 1});
+        return;
+    case FillMethod::Vertical:
+        origin == 1 ? quad({0, 1.0f - amount}, {1, 1}) : quad({0, 0}, {1, amount});
+        return;
+    default:
+        break;
     }
     // Pies: a centre, the inside range of directions, then a fan that breaks at the square's corners.
     Vector2 centre;
@@ -253,12 +247,10 @@ void CanvasDrawer::AddFilled(const Image& image, const Vector3 (&corners)[4], Ve
     angles.push_back(0.0f);
     for (Vector2 c : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) {
         Vector2 d = c - centre;
-        if (glm::length(d) < 1e-6f)
-            continue;
+        if (glm::length(d) < 1e-6f) continue;
         float a = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
         float along = PositiveModulo((a - start) * direction, 360.0f);
-        if (along > 1e-4f && along < extent - 1e-4f)
-            angles.push_back(along);
+        if (along > 1e-4f && along < extent - 1e-4f) angles.push_back(along);
     }
     angles.push_back(extent);
     std::sort(angles.begin(), angles.end());
@@ -305,24 +297,21 @@ std::string_view CanvasDrawer::Wrap(const GlyphAtlas& atlas, const std::string& 
 void CanvasDrawer::AddText(const TextLabel& label, const std::optional<PixelRect>& clip)
 {
     Color color = DrawColorOf(label);
-    if (label.GetText().empty() || color.a <= 0.0f || label.fontSize <= 0.0f)
-        return;
+    if (label.GetText().empty() || color.a <= 0.0f || label.fontSize <= 0.0f) return;
     const RectTransform* rect = label.GetSceneObject().GetComponent<RectTransform>();
-    if (rect == nullptr)
-        return;
+    if (rect == nullptr) return;
     std::string fontName = label.bold ? label.font + "-Bold" : label.font;
     const GlyphAtlas* atlas = scene.GetFont(fontName);
-    if (atlas == nullptr)
-        return;
+    if (atlas == nullptr) return;
     // Lay out in the rect's own units (fontSize is in them), from its top-left corner, y down.
     Rect local = rect->GetRect();
-    if (local.width <= 0.0f || local.height <= 0.0f)
-        return;
+    if (local.width <= 0.0f || local.height <= 0.0f) return;
     Vector3 corners[4];
     rect->GetWorldCorners(corners);
     Vector3 right = (corners[2] - corners[1]) / local.width;
     Vector3 down = (corners[0] - corners[1]) / local.height;
-    std::string_view text = label.wordWrap ? Wrap(*atlas, label.GetText(), label.fontSize, local.width) : label.GetText();
+    std::string_view text =
+        label.wordWrap ? Wrap(*atlas, label.GetText(), label.fontSize, local.width) : label.GetText();
     int anchor = static_cast<int>(label.alignment);
     float ax = (anchor % 3) * 0.5f, ay = (anchor / 3) * 0.5f;
     glyphs.clear();

@@ -193,10 +193,10 @@ struct DrawList {
             bool sameClip = last.clipped == clipped &&
                             (!clipped || (last.clip.x == clip->x && last.clip.y == clip->y &&
                                           last.clip.width == clip->width && last.clip.height == clip->height));
-            if (last.texture == texture && sameClip)
-                return;
+            if (last.texture == texture && sameClip) return;
         }
-        uiBatches.push_back({texture, static_cast<uint32_t>(uiVertices.size()), 0, clipped, clipped ? *clip : PixelRect{}});
+        uiBatches.push_back(
+            {texture, static_cast<uint32_t>(uiVertices.size()), 0, clipped, clipped ? *clip : PixelRect{}});
     }
     void AddUiTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c)
     {

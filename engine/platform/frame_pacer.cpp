@@ -21,14 +21,12 @@ float FramePacer::Wait(int framesPerSecond)
         next = previous + period;
         return std::chrono::duration<float>(period).count();
     }
-    if (hooks.now() < next)
-        hooks.sleepUntil(next);
+    if (hooks.now() < next) hooks.sleepUntil(next);
     Clock::time_point now = hooks.now();
     float elapsed = std::chrono::duration<float>(now - previous).count();
     previous = now;
     next += period;
-    if (next <= now)
-        next = now + period;
+    if (next <= now) next = now + period;
     return elapsed;
 }
 

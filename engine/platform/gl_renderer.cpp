@@ -1,11 +1,11 @@
 #include "engine/platform/gl_renderer.h"
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
+#include <epoxy/gl.h>
 
 namespace Engine::Platform {
 namespace {
@@ -174,8 +174,7 @@ unsigned LinkProgram(std::initializer_list<const char*> vertex, std::initializer
     unsigned vs = CompileShader(GL_VERTEX_SHADER, vertex, error);
     unsigned fs = vs != 0 ? CompileShader(GL_FRAGMENT_SHADER, fragment, error) : 0;
     if (fs == 0) {
-        if (vs != 0)
-            glDeleteShader(vs);
+        if (vs != 0) glDeleteShader(vs);
         return 0;
     }
     unsigned program = glCreateProgram();
@@ -196,20 +195,25 @@ unsigned LinkProgram(std::initializer_list<const char*> vertex, std::initializer
     return program;
 }
 
-void SetColor(int location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
+void SetColor(int location, Color c)
+{
+    glUniform4f(location, c.r, c.g, c.b, c.a);
+}
 
 void SetBlend(DrawBlend blend)
 {
     switch (blend) {
-        case DrawBlend::Opaque: glDisable(GL_BLEND); break;
-        case DrawBlend::Alpha:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case DrawBlend::Additive:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            break;
+    case DrawBlend::Opaque:
+        glDisable(GL_BLEND);
+        break;
+    case DrawBlend::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case DrawBlend::Additive:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
     }
 }
 
@@ -228,8 +232,7 @@ void VertexLayout(std::initializer_list<std::array<int, 3>> attributes, int stri
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error)
 {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
-    if (!renderer->Init(error))
-        return nullptr;
+    if (!renderer->Init(error)) return nullptr;
     return renderer;
 }
 
@@ -239,8 +242,7 @@ bool GlRenderer::Init(std::string& error)
         error = "OpenGL 3.3 or newer is needed (found " + std::to_string(epoxy_gl_version()) + ")";
         return false;
     }
-    if (const auto* text = glGetString(GL_VERSION))
-        versionText = reinterpret_cast<const char*>(text);
+    if (const auto* text = glGetString(GL_VERSION)) versionText = reinterpret_cast<const char*>(text);
 
     auto lookUp = [](Program& p) {
         auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
@@ -272,8 +274,7 @@ bool GlRenderer::Init(std::string& error)
     spriteProgram.id = LinkProgram({SpriteVertexShader}, {header, FogFunction, SpriteFragmentShader}, error);
     skyProgram.id = LinkProgram({SkyVertexShader}, {SkyFragmentShader}, error);
     uiProgram.id = LinkProgram({UiVertexShader}, {UiFragmentShader}, error);
-    if (!lookUp(meshProgram) || !lookUp(spriteProgram) || !lookUp(skyProgram) || !lookUp(uiProgram))
-        return false;
+    if (!lookUp(meshProgram) || !lookUp(spriteProgram) || !lookUp(skyProgram) || !lookUp(uiProgram)) return false;
 
     meshes.emplace_back(); // handle 0 draws nothing
 
@@ -281,16 +282,17 @@ bool GlRenderer::Init(std::string& error)
     glBindVertexArray(worldVao);
     glGenBuffers(1, &worldVbo);
     glBindBuffer(GL_ARRAY_BUFFER, worldVbo);
-    VertexLayout({{0, 3, offsetof(WorldVertex, position)}, {1, 2, offsetof(WorldVertex, uv)},
+    VertexLayout({{0, 3, offsetof(WorldVertex, position)},
+                  {1, 2, offsetof(WorldVertex, uv)},
                   {2, 4, offsetof(WorldVertex, color)}},
                  sizeof(WorldVertex));
     glGenVertexArrays(1, &uiVao);
     glBindVertexArray(uiVao);
     glGenBuffers(1, &uiVbo);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-    VertexLayout({{0, 2, offsetof(UiVertex, position)}, {1, 2, offsetof(UiVertex, uv)},
-                  {2, 4, offsetof(UiVertex, color)}},
-                 sizeof(UiVertex));
+    VertexLayout(
+        {{0, 2, offsetof(UiVertex, position)}, {1, 2, offsetof(UiVertex, uv)}, {2, 4, offsetof(UiVertex, color)}},
+        sizeof(UiVertex));
     glGenVertexArrays(1, &emptyVao);
     glBindVertexArray(0);
 
@@ -307,8 +309,7 @@ bool GlRenderer::Init(std::string& error)
 GlRenderer::~GlRenderer()
 {
     for (Program* p : {&meshProgram, &spriteProgram, &skyProgram, &uiProgram})
-        if (p->id != 0)
-            glDeleteProgram(p->id);
+        if (p->id != 0) glDeleteProgram(p->id);
     for (size_t i = 1; i < meshes.size(); ++i)
         DestroyMesh({static_cast<uint32_t>(i)});
     glDeleteBuffers(1, &worldVbo);
@@ -316,14 +317,12 @@ GlRenderer::~GlRenderer()
     for (unsigned vao : {worldVao, uiVao, emptyVao})
         glDeleteVertexArrays(1, &vao);
     for (unsigned texture : textures)
-        if (texture != 0)
-            glDeleteTextures(1, &texture);
+        if (texture != 0) glDeleteTextures(1, &texture);
 }
 
 TextureHandle GlRenderer::CreateTexture(const Bitmap& image, bool smooth)
 {
-    if (image.IsEmpty())
-        return {};
+    if (image.IsEmpty()) return {};
     unsigned id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -347,8 +346,7 @@ TextureHandle GlRenderer::CreateTexture(const Bitmap& image, bool smooth)
 
 void GlRenderer::DestroyTexture(TextureHandle texture)
 {
-    if (texture.id == 0 || texture.id >= textures.size() || textures[texture.id] == 0)
-        return;
+    if (texture.id == 0 || texture.id >= textures.size() || textures[texture.id] == 0) return;
     glDeleteTextures(1, &textures[texture.id]);
     textures[texture.id] = 0;
 }
@@ -358,8 +356,7 @@ MeshHandle GlRenderer::CreateMesh(const Mesh& mesh)
     size_t slot = 1;
     while (slot < meshes.size() && meshes[slot].vao != 0)
         ++slot;
-    if (slot == meshes.size())
-        meshes.emplace_back();
+    if (slot == meshes.size()) meshes.emplace_back();
     GpuMesh& gpu = meshes[slot];
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vbo);
@@ -377,8 +374,7 @@ MeshHandle GlRenderer::CreateMesh(const Mesh& mesh)
 
 void GlRenderer::UpdateMesh(MeshHandle handle, const Mesh& mesh)
 {
-    if (!handle.IsValid() || handle.id >= meshes.size() || meshes[handle.id].vao == 0)
-        return;
+    if (!handle.IsValid() || handle.id >= meshes.size() || meshes[handle.id].vao == 0) return;
     GpuMesh& gpu = meshes[handle.id];
     const auto& positions = mesh.GetVertices();
     const auto& normals = mesh.GetNormals();
@@ -395,7 +391,8 @@ void GlRenderer::UpdateMesh(MeshHandle handle, const Mesh& mesh)
     const auto& triangles = mesh.GetTriangles();
     indices.reserve(triangles.size());
     for (size_t i = 0; i + 2 < triangles.size(); i += 3)
-        if (triangles[i] < positions.size() && triangles[i + 1] < positions.size() && triangles[i + 2] < positions.size())
+        if (triangles[i] < positions.size() && triangles[i + 1] < positions.size() &&
+            triangles[i + 2] < positions.size())
             indices.insert(indices.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
@@ -409,8 +406,7 @@ void GlRenderer::UpdateMesh(MeshHandle handle, const Mesh& mesh)
 
 void GlRenderer::DestroyMesh(MeshHandle handle)
 {
-    if (!handle.IsValid() || handle.id >= meshes.size() || meshes[handle.id].vao == 0)
-        return;
+    if (!handle.IsValid() || handle.id >= meshes.size() || meshes[handle.id].vao == 0) return;
     GpuMesh& gpu = meshes[handle.id];
     glDeleteBuffers(1, &gpu.vbo);
     glDeleteBuffers(1, &gpu.ibo);
@@ -420,8 +416,7 @@ void GlRenderer::DestroyMesh(MeshHandle handle)
 
 unsigned GlRenderer::Texture(TextureHandle handle) const
 {
-    if (handle.id < textures.size() && textures[handle.id] != 0)
-        return textures[handle.id];
+    if (handle.id < textures.size() && textures[handle.id] != 0) return textures[handle.id];
     return textures.empty() ? 0 : textures[0];
 }
 
@@ -447,8 +442,7 @@ void GlRenderer::Draw(const DrawList& list)
     ++frames;
 }
 
-void GlRenderer::SetFogUniforms(const Program& program, const Environment& environment, const CameraPass& pass,
-                                bool on)
+void GlRenderer::SetFogUniforms(const Program& program, const Environment& environment, const CameraPass& pass, bool on)
 {
     glUniform1i(program.fog, on ? static_cast<int>(environment.fog) : 0);
     glUniform3f(program.fogColor, environment.fogColor.r, environment.fogColor.g, environment.fogColor.b);
@@ -463,8 +457,7 @@ void GlRenderer::DrawCamera(const DrawList& list, const CameraPass& pass)
     int y = static_cast<int>(pass.viewport.y * static_cast<float>(height));
     int w = static_cast<int>(pass.viewport.z * static_cast<float>(width));
     int h = static_cast<int>(pass.viewport.w * static_cast<float>(height));
-    if (w <= 0 || h <= 0)
-        return;
+    if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -472,28 +465,31 @@ void GlRenderer::DrawCamera(const DrawList& list, const CameraPass& pass)
     const Environment& env = list.environment;
     Matrix4x4 viewProjection = pass.projection * pass.view;
     switch (pass.clear) {
-        case ClearMode::Sky: {
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_BLEND);
-            glDisable(GL_CULL_FACE);
-            glUseProgram(skyProgram.id);
-            Matrix4x4 inverse = glm::inverse(viewProjection);
-            glUniformMatrix4fv(skyProgram.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-            glUniform3fv(skyProgram.camera, 1, glm::value_ptr(pass.position));
-            SetColor(skyProgram.skyTop, env.skyTop);
-            SetColor(skyProgram.skyHorizon, env.skyHorizon);
-            SetColor(skyProgram.skyBottom, env.skyBottom);
-            glBindVertexArray(emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            break;
-        }
-        case ClearMode::SolidColor:
-            glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        case ClearMode::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case ClearMode::Nothing: break;
+    case ClearMode::Sky: {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(skyProgram.id);
+        Matrix4x4 inverse = glm::inverse(viewProjection);
+        glUniformMatrix4fv(skyProgram.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+        glUniform3fv(skyProgram.camera, 1, glm::value_ptr(pass.position));
+        SetColor(skyProgram.skyTop, env.skyTop);
+        SetColor(skyProgram.skyHorizon, env.skyHorizon);
+        SetColor(skyProgram.skyBottom, env.skyBottom);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        break;
+    }
+    case ClearMode::SolidColor:
+        glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case ClearMode::DepthOnly:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case ClearMode::Nothing:
+        break;
     }
     glDisable(GL_SCISSOR_TEST);
 
@@ -522,8 +518,7 @@ void GlRenderer::DrawCamera(const DrawList& list, const CameraPass& pass)
         // By order, then far to near; ties keep list order (the index makes the order total).
         std::sort(transparent.begin(), transparent.end(), [&](const auto& a, const auto& b) {
             int orderA = list.meshes[a.second].order, orderB = list.meshes[b.second].order;
-            if (orderA != orderB)
-                return orderA < orderB;
+            if (orderA != orderB) return orderA < orderB;
             return a.first != b.first ? a.first > b.first : a.second < b.second;
         });
         glDepthMask(GL_FALSE);
@@ -536,8 +531,7 @@ void GlRenderer::DrawCamera(const DrawList& list, const CameraPass& pass)
 
 void GlRenderer::DrawMesh(const MeshDraw& draw)
 {
-    if (!draw.mesh.IsValid() || draw.mesh.id >= meshes.size() || meshes[draw.mesh.id].indexCount == 0)
-        return;
+    if (!draw.mesh.IsValid() || draw.mesh.id >= meshes.size() || meshes[draw.mesh.id].indexCount == 0) return;
     const GpuMesh& mesh = meshes[draw.mesh.id];
     glm::mat3 linear(draw.model);
     float determinant = glm::determinant(linear);
@@ -558,8 +552,7 @@ void GlRenderer::DrawMesh(const MeshDraw& draw)
 
 void GlRenderer::DrawWorldBatches(const DrawList& list, const CameraPass& pass)
 {
-    if (pass.batchCount == 0)
-        return;
+    if (pass.batchCount == 0) return;
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glUseProgram(spriteProgram.id);
@@ -579,8 +572,7 @@ void GlRenderer::DrawWorldBatches(const DrawList& list, const CameraPass& pass)
 
 void GlRenderer::DrawUi(const DrawList& list)
 {
-    if (list.uiBatches.empty())
-        return;
+    if (list.uiBatches.empty()) return;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -593,11 +585,9 @@ void GlRenderer::DrawUi(const DrawList& list)
                  list.uiVertices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     for (const UiBatch& batch : list.uiBatches) {
-        if (batch.count == 0)
-            continue;
+        if (batch.count == 0) continue;
         if (batch.clipped) {
-            if (batch.clip.width <= 0 || batch.clip.height <= 0)
-                continue;
+            if (batch.clip.width <= 0 || batch.clip.height <= 0) continue;
             glEnable(GL_SCISSOR_TEST);
             glScissor(batch.clip.x, height - batch.clip.y - batch.clip.height, batch.clip.width, batch.clip.height);
         } else {
@@ -609,12 +599,14 @@ void GlRenderer::DrawUi(const DrawList& list)
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::Finish() { glFinish(); }
+void GlRenderer::Finish()
+{
+    glFinish();
+}
 
 Bitmap GlRenderer::ReadPixels()
 {
-    if (frames == 0)
-        return {};
+    if (frames == 0) return {};
     Bitmap image(width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.GetBytes().data());

@@ -64,9 +64,9 @@ private:
 
     Program meshProgram, spriteProgram, skyProgram, uiProgram;
     std::vector<GpuMesh> meshes; // index = handle id; 0 is unused
-    std::vector<float> scratch; // interleaved vertices for uploads
+    std::vector<float> scratch;  // interleaved vertices for uploads
     unsigned worldVao = 0, worldVbo = 0, uiVao = 0, uiVbo = 0, emptyVao = 0;
-    std::vector<unsigned> textures; // index = handle id; 0 is the white pixel
+    std::vector<unsigned> textures;                      // index = handle id; 0 is the white pixel
     std::vector<std::pair<float, uint32_t>> transparent; // view depth, mesh index
     int width = 0, height = 0;
     int64_t frames = 0;

@@ -1,10 +1,9 @@
 #include "engine/platform/glyph_atlas.h"
 
-#include <stb_truetype.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <stb_truetype.h>
 
 namespace Engine::Platform {
 namespace {
@@ -57,8 +56,7 @@ std::u32string DecodeUtf8(std::string_view text)
 std::optional<GlyphAtlas> GlyphAtlas::BakeFile(const std::filesystem::path& fontPath, float pixelHeight)
 {
     std::ifstream file(fontPath, std::ios::binary);
-    if (!file)
-        return std::nullopt;
+    if (!file) return std::nullopt;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return Bake(bytes, pixelHeight);
 }
@@ -79,8 +77,7 @@ std::optional<GlyphAtlas> GlyphAtlas::Bake(std::span<const uint8_t> fontBytes, f
     for (int size = 512; size <= 4096; size *= 2) {
         std::vector<uint8_t> coverage(static_cast<size_t>(size) * size);
         stbtt_pack_context pack;
-        if (stbtt_PackBegin(&pack, coverage.data(), size, size, 0, 1, nullptr) == 0)
-            return std::nullopt;
+        if (stbtt_PackBegin(&pack, coverage.data(), size, size, 0, 1, nullptr) == 0) return std::nullopt;
         stbtt_pack_range ranges[rangeCount] = {};
         size_t offset = 0;
         for (int r = 0; r < rangeCount; ++r) {
@@ -92,8 +89,7 @@ std::optional<GlyphAtlas> GlyphAtlas::Bake(std::span<const uint8_t> fontBytes, f
         }
         int ok = stbtt_PackFontRanges(&pack, fontBytes.data(), 0, ranges, rangeCount);
         stbtt_PackEnd(&pack);
-        if (ok == 0)
-            continue;
+        if (ok == 0) continue;
 
         GlyphAtlas atlas;
         atlas.pixelHeight = height;
@@ -115,8 +111,7 @@ std::optional<GlyphAtlas> GlyphAtlas::Bake(std::span<const uint8_t> fontBytes, f
             for (int k = 0; k < range.count; ++k) {
                 char32_t codepoint = static_cast<char32_t>(range.first + k);
                 const stbtt_packedchar& c = packed[offset + static_cast<size_t>(k)];
-                if (codepoint != U' ' && stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint)) == 0)
-                    continue;
+                if (codepoint != U' ' && stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint)) == 0) continue;
                 Glyph glyph;
                 glyph.codepoint = codepoint;
                 glyph.offsetMin = {c.xoff, c.yoff};
@@ -139,10 +134,8 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t codepoint) const
 {
     auto it = std::lower_bound(glyphs.begin(), glyphs.end(), codepoint,
                                [](const Glyph& g, char32_t c) { return g.codepoint < c; });
-    if (it != glyphs.end() && it->codepoint == codepoint)
-        return &*it;
-    if (codepoint != U'?')
-        return Find(U'?');
+    if (it != glyphs.end() && it->codepoint == codepoint) return &*it;
+    if (codepoint != U'?') return Find(U'?');
     return nullptr;
 }
 
@@ -161,8 +154,7 @@ float GlyphAtlas::LineWidth(std::string_view line, float scale) const
 {
     float width = 0.0f;
     for (size_t i = 0; i < line.size();)
-        if (const Glyph* glyph = Find(NextCodepoint(line, i)))
-            width += glyph->advance * scale;
+        if (const Glyph* glyph = Find(NextCodepoint(line, i))) width += glyph->advance * scale;
     return width;
 }
 
@@ -174,8 +166,7 @@ template <class Visit> void ForEachLine(std::string_view text, Visit visit)
     while (true) {
         size_t end = text.find('\n', start);
         visit(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return;
+        if (end == std::string_view::npos) return;
         start = end + 1;
     }
 }
@@ -183,8 +174,7 @@ template <class Visit> void ForEachLine(std::string_view text, Visit visit)
 
 Vector2 GlyphAtlas::Measure(std::string_view utf8, float size) const
 {
-    if (pixelHeight <= 0.0f)
-        return {};
+    if (pixelHeight <= 0.0f) return {};
     float scale = size / pixelHeight;
     float widest = 0.0f;
     int lines = 0;
@@ -198,16 +188,14 @@ Vector2 GlyphAtlas::Measure(std::string_view utf8, float size) const
 Vector2 GlyphAtlas::Layout(std::string_view utf8, float size, float alignX, std::vector<PlacedGlyph>& out) const
 {
     Vector2 block = Measure(utf8, size);
-    if (pixelHeight <= 0.0f)
-        return block;
+    if (pixelHeight <= 0.0f) return block;
     float scale = size / pixelHeight;
     float baseline = ascent * scale;
     ForEachLine(utf8, [&](std::string_view line) {
         float penX = (block.x - LineWidth(line, scale)) * alignX;
         for (size_t i = 0; i < line.size();) {
             const Glyph* glyph = Find(NextCodepoint(line, i));
-            if (glyph == nullptr)
-                continue;
+            if (glyph == nullptr) continue;
             if (glyph->offsetMax.x > glyph->offsetMin.x)
                 out.push_back({{penX + glyph->offsetMin.x * scale, baseline + glyph->offsetMin.y * scale},
                                {penX + glyph->offsetMax.x * scale, baseline + glyph->offsetMax.y * scale},

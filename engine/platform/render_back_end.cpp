@@ -10,8 +10,7 @@ TextureHandle NullRenderer::CreateTexture(const Bitmap& /*image*/, bool /*smooth
 
 void NullRenderer::DestroyTexture(TextureHandle texture)
 {
-    if (texture.id != 0 && liveTextures > 0)
-        --liveTextures;
+    if (texture.id != 0 && liveTextures > 0) --liveTextures;
 }
 
 MeshHandle NullRenderer::CreateMesh(const Mesh& /*mesh*/)
@@ -22,8 +21,7 @@ MeshHandle NullRenderer::CreateMesh(const Mesh& /*mesh*/)
 
 void NullRenderer::DestroyMesh(MeshHandle handle)
 {
-    if (handle.IsValid() && liveMeshes > 0)
-        --liveMeshes;
+    if (handle.IsValid() && liveMeshes > 0) --liveMeshes;
 }
 
 void NullRenderer::Draw(const DrawList& list)

@@ -7,8 +7,8 @@
 // handle is white, the zero mesh handle draws nothing.
 #pragma once
 
-#include "engine/platform/draw_list.h"
 #include "engine/platform/bitmap.h"
+#include "engine/platform/draw_list.h"
 #include "engine/render/mesh.h"
 
 #include <string_view>

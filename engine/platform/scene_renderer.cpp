@@ -43,10 +43,8 @@ bool IsSafeResourcePath(std::string_view path)
 
 DrawBlend BlendOf(const Material* material)
 {
-    if (material == nullptr)
-        return DrawBlend::Opaque;
-    if (material->GetShader().find("Additive") != std::string::npos)
-        return DrawBlend::Additive;
+    if (material == nullptr) return DrawBlend::Opaque;
+    if (material->GetShader().find("Additive") != std::string::npos) return DrawBlend::Additive;
     return material->IsTransparent() ? DrawBlend::Alpha : DrawBlend::Opaque;
 }
 
@@ -57,7 +55,10 @@ DrawBlend BatchBlendOf(const Material* material)
     return blend == DrawBlend::Opaque ? DrawBlend::Alpha : blend;
 }
 
-bool InMask(int mask, int layer) { return layer < 0 || layer > 31 || ((static_cast<uint32_t>(mask) >> layer) & 1u) != 0; }
+bool InMask(int mask, int layer)
+{
+    return layer < 0 || layer > 31 || ((static_cast<uint32_t>(mask) >> layer) & 1u) != 0;
+}
 
 } // namespace
 
@@ -97,7 +98,7 @@ void SceneRenderer::Render()
         ReadEnvironment();
         Camera::GetAllCameras(cameras);
         InsertionSort(cameras.begin(), cameras.end(),
-                         [](const Camera* a, const Camera* b) { return a->GetDepth() < b->GetDepth(); });
+                      [](const Camera* a, const Camera* b) { return a->GetDepth() < b->GetDepth(); });
         for (const Camera* camera : cameras)
             CollectView(ViewOf(*camera));
         if (cameras.empty())
@@ -120,10 +121,18 @@ RenderView SceneRenderer::ViewOf(const Camera& camera)
     Rect rect = camera.GetRect();
     view.viewport = {rect.x, rect.y, rect.width, rect.height};
     switch (camera.GetClearFlags()) {
-        case CameraClearFlags::Skybox: view.clear = ClearMode::Sky; break;
-        case CameraClearFlags::SolidColor: view.clear = ClearMode::SolidColor; break;
-        case CameraClearFlags::Depth: view.clear = ClearMode::DepthOnly; break;
-        case CameraClearFlags::Nothing: view.clear = ClearMode::Nothing; break;
+    case CameraClearFlags::Skybox:
+        view.clear = ClearMode::Sky;
+        break;
+    case CameraClearFlags::SolidColor:
+        view.clear = ClearMode::SolidColor;
+        break;
+    case CameraClearFlags::Depth:
+        view.clear = ClearMode::DepthOnly;
+        break;
+    case CameraClearFlags::Nothing:
+        view.clear = ClearMode::Nothing;
+        break;
     }
     view.background = camera.GetBackgroundColor();
     view.cullingMask = static_cast<int>(camera.GetCullingMask());
@@ -135,27 +144,29 @@ void SceneRenderer::ReadEnvironment()
     const RenderSettingsData& settings = RenderSettings::Get();
     Environment& env = list.environment;
     switch (settings.skyMode) {
-        case SkyMode::Color: env.skyTop = env.skyHorizon = env.skyBottom = settings.skyColor; break;
-        case SkyMode::Gradient:
-            env.skyTop = settings.skyTopColor;
-            env.skyHorizon = settings.skyHorizonColor;
-            env.skyBottom = settings.skyBottomColor;
-            break;
-        case SkyMode::Material: {
-            Color c = settings.skybox ? settings.skybox->GetColor() : settings.skyColor;
-            env.skyTop = env.skyHorizon = env.skyBottom = c;
-            break;
-        }
+    case SkyMode::Color:
+        env.skyTop = env.skyHorizon = env.skyBottom = settings.skyColor;
+        break;
+    case SkyMode::Gradient:
+        env.skyTop = settings.skyTopColor;
+        env.skyHorizon = settings.skyHorizonColor;
+        env.skyBottom = settings.skyBottomColor;
+        break;
+    case SkyMode::Material: {
+        Color c = settings.skybox ? settings.skybox->GetColor() : settings.skyColor;
+        env.skyTop = env.skyHorizon = env.skyBottom = c;
+        break;
+    }
     }
     Color ambient = settings.ambientMode == AmbientMode::Flat       ? settings.ambientLight
                     : settings.ambientMode == AmbientMode::Gradient ? settings.ambientEquatorColor
                                                                     : settings.ambientSkyColor;
     env.ambient = ambient * settings.ambientIntensity;
     env.ambient.a = 1.0f;
-    env.fog = !settings.fog                                     ? FogKind::None
-              : settings.fogMode == FogMode::Linear             ? FogKind::Linear
-              : settings.fogMode == FogMode::Exponential        ? FogKind::Exponential
-                                                                : FogKind::ExponentialSquared;
+    env.fog = !settings.fog                              ? FogKind::None
+              : settings.fogMode == FogMode::Linear      ? FogKind::Linear
+              : settings.fogMode == FogMode::Exponential ? FogKind::Exponential
+                                                         : FogKind::ExponentialSquared;
     env.fogColor = settings.fogColor;
     env.fogStart = settings.fogStart;
     env.fogEnd = settings.fogEnd;
@@ -163,8 +174,7 @@ void SceneRenderer::ReadEnvironment()
 
     const Light* sun = nullptr;
     for (const auto& object : World::Current().GetAllObjects()) {
-        if (!object->IsActiveInHierarchy() || !object->IsAlive())
-            continue;
+        if (!object->IsActiveInHierarchy() || !object->IsAlive()) continue;
         const Light* light = object->GetComponent<Light>();
         if (light != nullptr && light->IsEnabled() && light->kind == LightKind::Directional &&
             (sun == nullptr || light->intensity > sun->intensity))
@@ -188,13 +198,11 @@ void SceneRenderer::CollectView(const RenderView& view)
     pass.clear = view.clear;
     pass.background = view.background;
     for (const auto& object : World::Current().GetAllObjects()) {
-        if (!object->IsActiveInHierarchy() || !InMask(view.cullingMask, object->GetLayer()))
-            continue;
+        if (!object->IsActiveInHierarchy() || !InMask(view.cullingMask, object->GetLayer())) continue;
         found.clear();
         object->GetComponents(found);
         for (Engine::Renderer* component : found) {
-            if (!component->IsEnabled())
-                continue;
+            if (!component->IsEnabled()) continue;
             if (auto* mesh = dynamic_cast<MeshRenderer*>(component))
                 AddMeshRenderer(*mesh);
             else if (auto* line = dynamic_cast<LineRenderer*>(component))
@@ -213,8 +221,7 @@ void SceneRenderer::CollectView(const RenderView& view)
 void SceneRenderer::AddMeshRenderer(MeshRenderer& component)
 {
     std::shared_ptr<Mesh> mesh = component.GetMesh();
-    if (!mesh)
-        return;
+    if (!mesh) return;
     std::shared_ptr<Material> material = component.GetSharedMaterial();
     MeshDraw draw;
     draw.mesh = Upload(mesh);
@@ -233,21 +240,18 @@ void SceneRenderer::AddMeshRenderer(MeshRenderer& component)
 void SceneRenderer::AddLine(const LineRenderer& line, const RenderView& view)
 {
     const auto& positions = line.GetPositions();
-    if (positions.size() < 2)
-        return;
+    if (positions.size() < 2) return;
     strip.clear();
     for (const Vector3& p : positions)
         strip.push_back({line.useWorldSpace ? p : line.GetTransform().TransformPoint(p), 0.0f, {}});
-    if (line.loop && strip.size() > 2)
-        strip.push_back(strip.front());
+    if (line.loop && strip.size() > 2) strip.push_back(strip.front());
     // Width and colour run along the length.
     float total = 0.0f;
     for (size_t i = 1; i < strip.size(); ++i)
         total += Vec3::Distance(strip[i - 1].position, strip[i].position);
     float run = 0.0f;
     for (size_t i = 0; i < strip.size(); ++i) {
-        if (i > 0)
-            run += Vec3::Distance(strip[i - 1].position, strip[i].position);
+        if (i > 0) run += Vec3::Distance(strip[i - 1].position, strip[i].position);
         float t = total > 0.0f ? run / total : static_cast<float>(i) / static_cast<float>(strip.size() - 1);
         strip[i].width = line.WidthAt(t);
         strip[i].color = line.ColorAt(t);
@@ -268,10 +272,8 @@ void SceneRenderer::AddTrail(const TrailRenderer& trail, const RenderView& view)
     for (const TrailRenderer::Point& point : trail.GetPoints())
         add(point.position, point.age);
     Vector3 head = trail.GetTransform().GetPosition();
-    if (!strip.empty() && !Vec3::Equal(strip.back().position, head))
-        add(head, 0.0f);
-    if (strip.size() >= 2)
-        AddStrip(trail.GetSharedMaterial().get(), view);
+    if (!strip.empty() && !Vec3::Equal(strip.back().position, head)) add(head, 0.0f);
+    if (strip.size() >= 2) AddStrip(trail.GetSharedMaterial().get(), view);
 }
 
 void SceneRenderer::AddStrip(const Material* material, const RenderView& view)
@@ -284,9 +286,9 @@ void SceneRenderer::AddStrip(const Material* material, const RenderView& view)
         const StripPoint& a = strip[i - 1];
         const StripPoint& b = strip[i];
         // Widen across the segment, facing the camera.
-        Vector3 side = Vec3::Normalize(Vec3::Cross(b.position - a.position, view.position - (a.position + b.position) * 0.5f));
-        if (side == Vec3::Zero)
-            side = cameraRight;
+        Vector3 side =
+            Vec3::Normalize(Vec3::Cross(b.position - a.position, view.position - (a.position + b.position) * 0.5f));
+        if (side == Vec3::Zero) side = cameraRight;
         Vector3 sa = side * (a.width * 0.5f), sb = side * (b.width * 0.5f);
         Color ca = a.color * tint, cb = b.color * tint;
         float u0 = static_cast<float>(i - 1) / static_cast<float>(strip.size() - 1);
@@ -299,8 +301,7 @@ void SceneRenderer::AddStrip(const Material* material, const RenderView& view)
 void SceneRenderer::AddParticles(const ParticleSystem& system, const RenderView& view)
 {
     const std::vector<Particle>& particles = system.GetLiveParticles();
-    if (particles.empty())
-        return;
+    if (particles.empty()) return;
     std::shared_ptr<Material> material = system.GetSharedMaterial();
     Color tint = material ? material->GetColor() : Color::White();
     TextureHandle texture = MaterialTexture(material.get(), "Builtin/SoftCircle");
@@ -324,11 +325,9 @@ void SceneRenderer::AddParticles(const ParticleSystem& system, const RenderView&
 
 void SceneRenderer::AddText(const Text3D& text)
 {
-    if (text.GetText().empty())
-        return;
+    if (text.GetText().empty()) return;
     const GlyphAtlas* atlas = GetFont(text.font);
-    if (atlas == nullptr)
-        return;
+    if (atlas == nullptr) return;
     TextureHandle texture = GetFontTexture(text.font);
     std::shared_ptr<Material> material = text.GetSharedMaterial();
     Color color = text.GetColor() * (material ? material->GetColor() : Color::White());
@@ -344,9 +343,10 @@ void SceneRenderer::AddText(const Text3D& text)
     const Matrix4x4& m = text.GetTransform().GetLocalToWorldMatrix();
     auto world = [&](float x, float y) { return MultiplyPoint(m, {(x - origin.x) * k, (origin.y - y) * k, 0.0f}); };
     for (const PlacedGlyph& g : glyphs)
-        list.AddWorldQuad({world(g.min.x, g.max.y), world(g.min.x, g.min.y), world(g.max.x, g.min.y), world(g.max.x, g.max.y)},
-                          {Vector2{g.uvMin.x, g.uvMax.y}, g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax}, color, texture,
-                          DrawBlend::Alpha);
+        list.AddWorldQuad(
+            {world(g.min.x, g.max.y), world(g.min.x, g.min.y), world(g.max.x, g.min.y), world(g.max.x, g.max.y)},
+            {Vector2{g.uvMin.x, g.uvMax.y}, g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax}, color, texture,
+            DrawBlend::Alpha);
 }
 
 MeshHandle SceneRenderer::Upload(const std::shared_ptr<Mesh>& mesh)
@@ -383,15 +383,13 @@ void SceneRenderer::ReleaseUnusedMeshes()
 
 TextureHandle SceneRenderer::MaterialTexture(const Material* material, std::string_view fallback)
 {
-    if (material != nullptr && !material->GetTexturePath().empty())
-        return GetTexture(material->GetTexturePath());
+    if (material != nullptr && !material->GetTexturePath().empty()) return GetTexture(material->GetTexturePath());
     return fallback.empty() ? TextureHandle{} : GetTexture(fallback);
 }
 
 TextureHandle SceneRenderer::GetTexture(std::string_view path)
 {
-    if (auto it = textures.find(path); it != textures.end())
-        return it->second;
+    if (auto it = textures.find(path); it != textures.end()) return it->second;
     std::optional<Bitmap> image;
     if (path == "Builtin/SoftCircle")
         image = RoundSpot(64, 0.0f, 1.0f);
@@ -402,17 +400,14 @@ TextureHandle SceneRenderer::GetTexture(std::string_view path)
     else if (IsSafeResourcePath(path)) {
         for (const char* extension : {".png", ".jpg"}) {
             image = Bitmap::Load(Application::DataPath() / "Resources" / (std::string(path) + extension));
-            if (image)
-                break;
+            if (image) break;
         }
-        if (!image)
-            Log::Warning("Texture not found: " + std::string(path));
+        if (!image) Log::Warning("Texture not found: " + std::string(path));
     } else {
         Log::Warning("Texture path is not a resource path: " + std::string(path));
     }
     // Texture coordinates count v from the bottom of the picture, rows run from its top.
-    if (image)
-        image->FlipVertically();
+    if (image) image->FlipVertically();
     TextureHandle handle = image ? renderer.CreateTexture(*image) : TextureHandle{};
     textures.emplace(std::string(path), handle);
     return handle;
@@ -420,8 +415,7 @@ TextureHandle SceneRenderer::GetTexture(std::string_view path)
 
 const GlyphAtlas* SceneRenderer::GetFont(const std::string& name)
 {
-    if (auto it = fonts.find(name); it != fonts.end())
-        return it->second.atlas.get();
+    if (auto it = fonts.find(name); it != fonts.end()) return it->second.atlas.get();
     FontEntry entry;
     std::vector<std::filesystem::path> candidates;
     if (IsSafeResourcePath(name)) {
@@ -435,8 +429,7 @@ const GlyphAtlas* SceneRenderer::GetFont(const std::string& name)
             entry.texture = renderer.CreateTexture(entry.atlas->GetBitmap());
             break;
         }
-    if (!entry.atlas)
-        Log::Warning("Font not found: " + name + " (install fonts-dejavu-core)");
+    if (!entry.atlas) Log::Warning("Font not found: " + name + " (install fonts-dejavu-core)");
     return fonts.emplace(name, std::move(entry)).first->second.atlas.get();
 }
 

@@ -37,13 +37,13 @@ enum class WindowEventKind : uint8_t {
     PointerDown, // mouse buttons: 0 left, 1 right, 2 middle
     PointerUp,
     PointerMove,
-    Scroll,      // `position` holds the wheel's x and y steps
+    Scroll, // `position` holds the wheel's x and y steps
     TouchDown,
     TouchMove,
     TouchUp,
     KeyDown,
     KeyUp,
-    Text,        // typed text (UTF-8) for input fields
+    Text, // typed text (UTF-8) for input fields
 };
 
 struct WindowEvent {

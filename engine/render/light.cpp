@@ -17,22 +17,24 @@ public:
 
 } // namespace
 
-Vector3 Light::GetDirection() const { return GetTransform().GetForward(); }
+Vector3 Light::GetDirection() const
+{
+    return GetTransform().GetForward();
+}
 
 float RenderSettingsData::FogFactor(float distance) const
 {
-    if (!fog)
-        return 0.0f;
+    if (!fog) return 0.0f;
     switch (fogMode) {
-        case FogMode::Linear:
-            if (fogEnd <= fogStart)
-                return distance >= fogEnd ? 1.0f : 0.0f;
-            return Mathf::Clamp01((distance - fogStart) / (fogEnd - fogStart));
-        case FogMode::Exponential: return 1.0f - std::exp(-fogDensity * distance);
-        case FogMode::ExponentialSquared: {
-            float k = fogDensity * distance;
-            return 1.0f - std::exp(-k * k);
-        }
+    case FogMode::Linear:
+        if (fogEnd <= fogStart) return distance >= fogEnd ? 1.0f : 0.0f;
+        return Mathf::Clamp01((distance - fogStart) / (fogEnd - fogStart));
+    case FogMode::Exponential:
+        return 1.0f - std::exp(-fogDensity * distance);
+    case FogMode::ExponentialSquared: {
+        float k = fogDensity * distance;
+        return 1.0f - std::exp(-k * k);
+    }
     }
     return 0.0f;
 }
@@ -41,8 +43,7 @@ RenderSettingsData& RenderSettings::Get()
 {
     World& world = World::Current();
     auto* store = world.GetSystem<RenderSettingsStore>();
-    if (store == nullptr)
-        store = &world.AddSystem(std::make_unique<RenderSettingsStore>());
+    if (store == nullptr) store = &world.AddSystem(std::make_unique<RenderSettingsStore>());
     return store->data;
 }
 

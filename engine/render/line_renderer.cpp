@@ -7,7 +7,10 @@
 
 namespace Engine {
 
-void LineRenderer::SetPositionCount(int count) { positions.resize(static_cast<size_t>(std::max(0, count)), Vector3(0.0f)); }
+void LineRenderer::SetPositionCount(int count)
+{
+    positions.resize(static_cast<size_t>(std::max(0, count)), Vector3(0.0f));
+}
 
 Vector3 LineRenderer::GetPosition(int index) const
 {
@@ -16,14 +19,12 @@ Vector3 LineRenderer::GetPosition(int index) const
 
 void LineRenderer::SetPosition(int index, Vector3 point)
 {
-    if (index >= 0 && index < GetPositionCount())
-        positions[static_cast<size_t>(index)] = point;
+    if (index >= 0 && index < GetPositionCount()) positions[static_cast<size_t>(index)] = point;
 }
 
 std::vector<Vector3> LineRenderer::GetWorldPositions() const
 {
-    if (useWorldSpace)
-        return positions;
+    if (useWorldSpace) return positions;
     std::vector<Vector3> world;
     world.reserve(positions.size());
     for (const Vector3& p : positions)
@@ -37,8 +38,7 @@ void TrailRenderer::OnLateFrame()
     for (Point& p : points)
         p.age += dt;
     std::erase_if(points, [this](const Point& p) { return p.age > time; });
-    if (!emitting)
-        return;
+    if (!emitting) return;
     Vector3 here = GetTransform().GetPosition();
     if (points.empty() || Vec3::Distance(points.back().position, here) >= minVertexDistance)
         points.push_back({here, 0.0f});

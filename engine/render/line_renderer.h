@@ -22,7 +22,7 @@ public:
     int GetPositionCount() const { return static_cast<int>(positions.size()); }
     /// Grows with zero points or cuts the end.
     void SetPositionCount(int count);
-    Vector3 GetPosition(int index) const;  ///< zero for an index out of range
+    Vector3 GetPosition(int index) const;       ///< zero for an index out of range
     void SetPosition(int index, Vector3 point); ///< ignored out of range
     void SetPositions(std::vector<Vector3> points) { positions = std::move(points); }
     const std::vector<Vector3>& GetPositions() const { return positions; }

@@ -21,10 +21,7 @@ struct Builder {
         return static_cast<uint32_t>(vertices.size() - 1);
     }
 
-    void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
-    {
-        triangles.insert(triangles.end(), {a, b, c, a, c, d});
-    }
+    void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { triangles.insert(triangles.end(), {a, b, c, a, c, d}); }
 
     struct ProfilePoint {
         float radius, y, normalRadius, normalY, v;
@@ -38,7 +35,8 @@ struct Builder {
             for (int j = 0; j <= Segments; ++j) {
                 float phi = 2.0f * Mathf::PI * static_cast<float>(j) / Segments;
                 float c = std::cos(phi), s = std::sin(phi);
-                Add({p.radius * c, p.y, p.radius * s}, Vec3::Normalize({p.normalRadius * c, p.normalY, p.normalRadius * s}),
+                Add({p.radius * c, p.y, p.radius * s},
+                    Vec3::Normalize({p.normalRadius * c, p.normalY, p.normalRadius * s}),
                     {static_cast<float>(j) / Segments, p.v});
             }
         const uint32_t row = Segments + 1;
@@ -57,10 +55,8 @@ struct Builder {
         for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
             uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
             Vector3 n = Vec3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
-            if (Vec3::SqrMagnitude(n) < 1e-12f)
-                continue;
-            if (Vec3::Dot(n, normals[a] + normals[b] + normals[c]) < 0.0f)
-                std::swap(b, c);
+            if (Vec3::SqrMagnitude(n) < 1e-12f) continue;
+            if (Vec3::Dot(n, normals[a] + normals[b] + normals[c]) < 0.0f) std::swap(b, c);
             kept.insert(kept.end(), {a, b, c});
         }
         triangles = std::move(kept);
@@ -137,12 +133,18 @@ void QuadShape(Builder& b)
 const char* PrimitiveName(PrimitiveKind kind)
 {
     switch (kind) {
-        case PrimitiveKind::Cube: return "Cube";
-        case PrimitiveKind::Sphere: return "Sphere";
-        case PrimitiveKind::Cylinder: return "Cylinder";
-        case PrimitiveKind::Capsule: return "Capsule";
-        case PrimitiveKind::Plane: return "Plane";
-        case PrimitiveKind::Quad: return "Quad";
+    case PrimitiveKind::Cube:
+        return "Cube";
+    case PrimitiveKind::Sphere:
+        return "Sphere";
+    case PrimitiveKind::Cylinder:
+        return "Cylinder";
+    case PrimitiveKind::Capsule:
+        return "Capsule";
+    case PrimitiveKind::Plane:
+        return "Plane";
+    case PrimitiveKind::Quad:
+        return "Quad";
     }
     return "Mesh";
 }
@@ -153,12 +155,24 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveKind kind)
 {
     Builder b;
     switch (kind) {
-        case PrimitiveKind::Cube: Cube(b); break;
-        case PrimitiveKind::Sphere: b.Revolve(Arc(0.0f, Mathf::PI, 16, 0.0f, 1.0f, 0.0f)); break;
-        case PrimitiveKind::Cylinder: Cylinder(b); break;
-        case PrimitiveKind::Capsule: Capsule(b); break;
-        case PrimitiveKind::Plane: Plane(b); break;
-        case PrimitiveKind::Quad: QuadShape(b); break;
+    case PrimitiveKind::Cube:
+        Cube(b);
+        break;
+    case PrimitiveKind::Sphere:
+        b.Revolve(Arc(0.0f, Mathf::PI, 16, 0.0f, 1.0f, 0.0f));
+        break;
+    case PrimitiveKind::Cylinder:
+        Cylinder(b);
+        break;
+    case PrimitiveKind::Capsule:
+        Capsule(b);
+        break;
+    case PrimitiveKind::Plane:
+        Plane(b);
+        break;
+    case PrimitiveKind::Quad:
+        QuadShape(b);
+        break;
     }
     b.Orient();
     auto mesh = std::make_shared<Mesh>(PrimitiveName(kind));
@@ -181,8 +195,7 @@ void Mesh::RecalculateNormals()
     normals.assign(vertices.size(), Vector3(0.0f));
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size())
-            continue;
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
         Vector3 n = Vec3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
         normals[a] += n;
         normals[b] += n;

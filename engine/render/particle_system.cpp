@@ -18,8 +18,7 @@ void ParticleSystem::OnCreated()
 {
     uint64_t seed = randomSeed != 0 ? randomSeed : static_cast<uint64_t>(GetInstanceId()) * 2654435761u;
     rng = static_cast<uint32_t>(seed ^ (seed >> 32));
-    if (rng == 0)
-        rng = 0x9E3779B9u;
+    if (rng == 0) rng = 0x9E3779B9u;
 }
 
 void ParticleSystem::OnEnabled()
@@ -57,14 +56,12 @@ float ParticleSystem::Sample(const MinMax& value)
 void ParticleSystem::Reserve()
 {
     size_t capacity = static_cast<size_t>(std::max(0, maxParticles));
-    if (particles.capacity() < capacity)
-        particles.reserve(capacity);
+    if (particles.capacity() < capacity) particles.reserve(capacity);
 }
 
 void ParticleSystem::ForChildren(void (ParticleSystem::*call)(bool), bool withChildren, bool argument)
 {
-    if (!withChildren)
-        return;
+    if (!withChildren) return;
     for (Transform* child : GetTransform().GetChildren())
         for (ParticleSystem* system : child->GetSceneObject().GetComponentsInChildren<ParticleSystem>())
             (system->*call)(argument);
@@ -94,8 +91,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior)
     playing = false;
     emitting = false;
     paused = false;
-    if (behavior == ParticleStopBehavior::StopEmittingAndClear)
-        particles.clear();
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear) particles.clear();
     if (withChildren)
         for (Transform* child : GetTransform().GetChildren())
             for (ParticleSystem* system : child->GetSceneObject().GetComponentsInChildren<ParticleSystem>())
@@ -104,8 +100,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior)
 
 void ParticleSystem::Pause(bool withChildren)
 {
-    if (playing || !particles.empty())
-        paused = true;
+    if (playing || !particles.empty()) paused = true;
     ForChildren(&ParticleSystem::Pause, withChildren, false);
 }
 
@@ -117,13 +112,11 @@ void ParticleSystem::Clear(bool withChildren)
 
 bool ParticleSystem::IsAlive(bool withChildren) const
 {
-    if (playing || !particles.empty())
-        return true;
+    if (playing || !particles.empty()) return true;
     if (withChildren)
         for (Transform* child : GetTransform().GetChildren())
             for (const ParticleSystem* system : child->GetSceneObject().GetComponentsInChildren<ParticleSystem>())
-                if (system->playing || !system->particles.empty())
-                    return true;
+                if (system->playing || !system->particles.empty()) return true;
     return false;
 }
 
@@ -136,41 +129,40 @@ void ParticleSystem::Emit(int count)
 
 void ParticleSystem::EmitOne()
 {
-    if (static_cast<int>(particles.size()) >= maxParticles)
-        return;
+    if (static_cast<int>(particles.size()) >= maxParticles) return;
     Vector3 position(0.0f);
     Vector3 direction = Vec3::Forward;
     switch (shape) {
-        case ParticleShape::None: break;
-        case ParticleShape::Sphere:
-        case ParticleShape::Hemisphere: {
-            Vector3 d;
-            do {
-                d = {Random01() * 2 - 1, Random01() * 2 - 1, Random01() * 2 - 1};
-            } while (Vec3::SqrMagnitude(d) > 1.0f || Vec3::SqrMagnitude(d) < 1e-6f);
-            if (shape == ParticleShape::Hemisphere)
-                d.z = std::fabs(d.z);
-            position = d * radius;
-            direction = Vec3::Normalize(d);
-            break;
+    case ParticleShape::None:
+        break;
+    case ParticleShape::Sphere:
+    case ParticleShape::Hemisphere: {
+        Vector3 d;
+        do {
+            d = {Random01() * 2 - 1, Random01() * 2 - 1, Random01() * 2 - 1};
+        } while (Vec3::SqrMagnitude(d) > 1.0f || Vec3::SqrMagnitude(d) < 1e-6f);
+        if (shape == ParticleShape::Hemisphere) d.z = std::fabs(d.z);
+        position = d * radius;
+        direction = Vec3::Normalize(d);
+        break;
+    }
+    case ParticleShape::Cone:
+    case ParticleShape::Circle: {
+        float a = Random01() * 2.0f * Mathf::PI;
+        float r = std::sqrt(Random01());
+        Vector2 disc(std::cos(a) * r, std::sin(a) * r);
+        position = Vector3(disc * radius, 0.0f);
+        if (shape == ParticleShape::Cone) {
+            float spread = std::tan(Mathf::Clamp(angle, 0.0f, 89.0f) * Mathf::Deg2Rad);
+            direction = Vec3::Normalize(Vector3(disc * spread, 1.0f));
+        } else {
+            direction = r > 1e-5f ? Vector3(disc / r, 0.0f) : Vec3::Right;
         }
-        case ParticleShape::Cone:
-        case ParticleShape::Circle: {
-            float a = Random01() * 2.0f * Mathf::PI;
-            float r = std::sqrt(Random01());
-            Vector2 disc(std::cos(a) * r, std::sin(a) * r);
-            position = Vector3(disc * radius, 0.0f);
-            if (shape == ParticleShape::Cone) {
-                float spread = std::tan(Mathf::Clamp(angle, 0.0f, 89.0f) * Mathf::Deg2Rad);
-                direction = Vec3::Normalize(Vector3(disc * spread, 1.0f));
-            } else {
-                direction = r > 1e-5f ? Vector3(disc / r, 0.0f) : Vec3::Right;
-            }
-            break;
-        }
-        case ParticleShape::Box:
-            position = Vector3(Random01() - 0.5f, Random01() - 0.5f, Random01() - 0.5f) * boxSize;
-            break;
+        break;
+    }
+    case ParticleShape::Box:
+        position = Vector3(Random01() - 0.5f, Random01() - 0.5f, Random01() - 0.5f) * boxSize;
+        break;
     }
     Particle p;
     p.velocity = direction * Sample(startSpeed);
@@ -193,8 +185,7 @@ void ParticleSystem::EmitOne()
 
 void ParticleSystem::Simulate(float seconds)
 {
-    if (paused || seconds <= 0.0f)
-        return;
+    if (paused || seconds <= 0.0f) return;
     const float dt = seconds * simulationSpeed;
 
     // Age and move; keep the survivors in order.
@@ -203,27 +194,22 @@ void ParticleSystem::Simulate(float seconds)
     for (size_t i = 0; i < particles.size(); ++i) {
         Particle p = particles[i];
         p.remainingLifetime -= dt;
-        if (p.remainingLifetime <= 0.0f)
-            continue;
+        if (p.remainingLifetime <= 0.0f) continue;
         p.velocity += pull;
         p.position += p.velocity * dt;
         float life = 1.0f - p.remainingLifetime / p.startLifetime;
-        if (sizeOverLifetime)
-            p.size = p.startSize * Mathf::Lerp(lifetimeStartSize, lifetimeEndSize, life);
-        if (colorOverLifetime)
-            p.color = p.startColor * Color::Lerp(lifetimeStartColor, lifetimeEndColor, life);
+        if (sizeOverLifetime) p.size = p.startSize * Mathf::Lerp(lifetimeStartSize, lifetimeEndSize, life);
+        if (colorOverLifetime) p.color = p.startColor * Color::Lerp(lifetimeStartColor, lifetimeEndColor, life);
         particles[out++] = p;
     }
     particles.resize(out);
 
-    if (!playing)
-        return;
+    if (!playing) return;
     double previous = freshCycle ? -1e-9 : time - startDelay;
     freshCycle = false;
     time += dt;
     double local = time - startDelay;
-    if (local < 0.0 || !emitting)
-        return;
+    if (local < 0.0 || !emitting) return;
     const double cycle = std::max(1e-3f, duration);
     while (true) {
         double end = std::min(local, cycle);
@@ -242,8 +228,7 @@ void ParticleSystem::Simulate(float seconds)
                             EmitOne();
                 }
         }
-        if (local < cycle)
-            break;
+        if (local < cycle) break;
         if (!looping) {
             emitting = false;
             playing = false;
@@ -253,8 +238,7 @@ void ParticleSystem::Simulate(float seconds)
         local -= cycle;
         time -= cycle;
         previous = -1e-9;
-        if (local <= 0.0)
-            break;
+        if (local <= 0.0) break;
     }
 }
 
@@ -276,16 +260,20 @@ void ParticleSystem::Finish()
 {
     played = false;
     switch (stopAction) {
-        case ParticleStopAction::None: break;
-        case ParticleStopAction::Disable: GetSceneObject().SetActive(false); break;
-        case ParticleStopAction::Destroy: Destroy(&GetSceneObject()); break;
+    case ParticleStopAction::None:
+        break;
+    case ParticleStopAction::Disable:
+        GetSceneObject().SetActive(false);
+        break;
+    case ParticleStopAction::Destroy:
+        Destroy(&GetSceneObject());
+        break;
     }
 }
 
 ParticleSystems& ParticleSystems::Of(World& w)
 {
-    if (auto* found = w.GetSystem<ParticleSystems>())
-        return *found;
+    if (auto* found = w.GetSystem<ParticleSystems>()) return *found;
     ParticleSystems& system = w.AddSystem(std::make_unique<ParticleSystems>());
     system.world = &w;
     return system;
@@ -293,16 +281,14 @@ ParticleSystems& ParticleSystems::Of(World& w)
 
 void ParticleSystems::Add(ParticleSystem& system)
 {
-    if (system.slot >= 0)
-        return;
+    if (system.slot >= 0) return;
     system.slot = static_cast<int>(systems.size());
     systems.push_back(&system);
 }
 
 void ParticleSystems::Remove(ParticleSystem& system)
 {
-    if (system.slot < 0)
-        return;
+    if (system.slot < 0) return;
     size_t index = static_cast<size_t>(system.slot);
     systems[index] = systems.back();
     systems[index]->slot = static_cast<int>(index);
@@ -322,8 +308,7 @@ void ParticleSystems::OnAfterRoutines()
     }
     // Stop actions change activity, which edits the list: run them after the walk.
     for (auto& ref : finished)
-        if (ParticleSystem* system = ref.Get())
-            system->Finish();
+        if (ParticleSystem* system = ref.Get()) system->Finish();
     finished.clear();
 }
 

@@ -158,7 +158,7 @@ private:
     bool paused = false;
     bool played = false; // played since the stop action last ran
     bool freshCycle = false;
-    int slot = -1;      // index in the stepping list
+    int slot = -1; // index in the stepping list
 };
 
 /// Steps every enabled particle system of one world.

@@ -6,7 +6,10 @@
 
 namespace Engine {
 
-std::shared_ptr<Material> Renderer::GetSharedMaterial() const { return materials.empty() ? nullptr : materials[0]; }
+std::shared_ptr<Material> Renderer::GetSharedMaterial() const
+{
+    return materials.empty() ? nullptr : materials[0];
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material)
 {
@@ -21,8 +24,7 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material)
 
 std::shared_ptr<Material> Renderer::GetMaterial()
 {
-    if (materials.empty() || !materials[0])
-        return nullptr;
+    if (materials.empty() || !materials[0]) return nullptr;
     if (!owned[0]) {
         materials[0] = materials[0]->Clone();
         owned[0] = true;
@@ -52,8 +54,7 @@ Bounds MeshRenderer::GetWorldBounds() const
 {
     const Transform& t = GetTransform();
     std::shared_ptr<Mesh> mesh = GetMesh();
-    if (!mesh)
-        return {t.GetPosition(), Vector3(0.0f)};
+    if (!mesh) return {t.GetPosition(), Vector3(0.0f)};
     const Bounds& local = mesh->GetBounds();
     const Matrix4x4& m = t.GetLocalToWorldMatrix();
     Vector3 center = MultiplyPoint(m, local.center);

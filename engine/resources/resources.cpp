@@ -11,7 +11,10 @@
 
 namespace Engine {
 
-void DataAsset::ReadData(const Json& data, ReadContext& context) { Serializer::ReadInto(*this, data, context); }
+void DataAsset::ReadData(const Json& data, ReadContext& context)
+{
+    Serializer::ReadInto(*this, data, context);
+}
 
 AssetResolver* DefaultAssetResolver()
 {
@@ -23,8 +26,7 @@ ResourceSystem::ResourceSystem(World& owner) : world(owner) {}
 
 ResourceSystem& ResourceSystem::Of(World& world)
 {
-    if (auto* system = world.GetSystem<ResourceSystem>())
-        return *system;
+    if (auto* system = world.GetSystem<ResourceSystem>()) return *system;
     return world.AddSystem(std::make_unique<ResourceSystem>(world));
 }
 
@@ -35,42 +37,42 @@ std::vector<std::filesystem::path> ResourceSystem::Roots() const
     return roots;
 }
 
-void ResourceSystem::AddRoot(std::filesystem::path folder) { extraRoots.insert(extraRoots.begin(), std::move(folder)); }
+void ResourceSystem::AddRoot(std::filesystem::path folder)
+{
+    extraRoots.insert(extraRoots.begin(), std::move(folder));
+}
 
 std::filesystem::path ResourceSystem::FileOf(const std::string& path) const
 {
     // Paths stay inside the roots: no absolute paths, no "..".
     std::filesystem::path relative(path + ".json");
-    if (path.empty() || relative.is_absolute())
-        return {};
+    if (path.empty() || relative.is_absolute()) return {};
     for (const auto& part : relative)
-        if (part == "..")
-            return {};
+        if (part == "..") return {};
     std::error_code error;
     for (const auto& root : Roots()) {
         std::filesystem::path file = root / relative;
-        if (std::filesystem::is_regular_file(file, error))
-            return file;
+        if (std::filesystem::is_regular_file(file, error)) return file;
     }
     return {};
 }
 
-bool ResourceSystem::Exists(const std::string& path) const { return !FileOf(path).empty(); }
+bool ResourceSystem::Exists(const std::string& path) const
+{
+    return !FileOf(path).empty();
+}
 
 Object* ResourceSystem::Load(const std::string& path)
 {
     if (auto it = cache.find(path); it != cache.end()) {
-        if (Object* cached = it->second.Get())
-            return cached;
+        if (Object* cached = it->second.Get()) return cached;
         cache.erase(it);
     }
     std::filesystem::path file = FileOf(path);
-    if (file.empty())
-        return nullptr;
+    if (file.empty()) return nullptr;
     ++loadCount;
     std::optional<Json> data = Serializer::ParseFile(file);
-    if (!data)
-        return nullptr;
+    if (!data) return nullptr;
 
     ReadContext context(file.string());
     auto typeName = data->is_object() ? data->find("$type") : data->end();
@@ -105,8 +107,7 @@ std::vector<Object*> ResourceSystem::LoadAll(const std::string& folder)
     std::error_code error;
     for (const auto& root : Roots()) {
         std::filesystem::path directory = root / folder;
-        if (!std::filesystem::is_directory(directory, error))
-            continue;
+        if (!std::filesystem::is_directory(directory, error)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(directory, error))
             if (entry.is_regular_file(error) && entry.path().extension() == ".json")
                 names.push_back(entry.path().stem().string());
@@ -116,31 +117,41 @@ std::vector<Object*> ResourceSystem::LoadAll(const std::string& folder)
     std::vector<Object*> result;
     std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     for (const std::string& name : names)
-        if (Object* asset = Load(prefix + name))
-            result.push_back(asset);
+        if (Object* asset = Load(prefix + name)) result.push_back(asset);
     return result;
 }
 
 std::string ResourceSystem::GetAssetPath(const Object& asset) const
 {
     auto it = paths.find(&asset);
-    if (it == paths.end())
-        return {};
+    if (it == paths.end()) return {};
     auto cached = cache.find(it->second);
     return cached != cache.end() && cached->second.Get() == &asset ? it->second : std::string();
 }
 
-Object* Resources::Load(const std::string& path) { return ResourceSystem::Of(World::Current()).Load(path); }
+Object* Resources::Load(const std::string& path)
+{
+    return ResourceSystem::Of(World::Current()).Load(path);
+}
 std::vector<Object*> Resources::LoadAll(const std::string& folder)
 {
     return ResourceSystem::Of(World::Current()).LoadAll(folder);
 }
-bool Resources::Exists(const std::string& path) { return ResourceSystem::Of(World::Current()).Exists(path); }
+bool Resources::Exists(const std::string& path)
+{
+    return ResourceSystem::Of(World::Current()).Exists(path);
+}
 std::string Resources::GetPath(const Object& asset)
 {
     return ResourceSystem::Of(World::Current()).GetAssetPath(asset);
 }
-void Resources::AddRoot(std::filesystem::path folder) { ResourceSystem::Of(World::Current()).AddRoot(std::move(folder)); }
-int Resources::GetLoadCount() { return ResourceSystem::Of(World::Current()).GetLoadCount(); }
+void Resources::AddRoot(std::filesystem::path folder)
+{
+    ResourceSystem::Of(World::Current()).AddRoot(std::move(folder));
+}
+int Resources::GetLoadCount()
+{
+    return ResourceSystem::Of(World::Current()).GetLoadCount();
+}
 
 } // namespace Engine

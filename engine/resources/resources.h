@@ -36,8 +36,7 @@ public:
     {
         std::vector<T*> result;
         for (Object* asset : LoadAll(folder))
-            if (T* typed = dynamic_cast<T*>(asset))
-                result.push_back(typed);
+            if (T* typed = dynamic_cast<T*>(asset)) result.push_back(typed);
         return result;
     }
     /// Whether a file exists for `path` (nothing is loaded).

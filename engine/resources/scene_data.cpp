@@ -14,11 +14,9 @@ namespace Engine {
 bool SceneData::Build(const std::filesystem::path& file, Scene& scene)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return false;
+    if (!std::filesystem::is_regular_file(file, error)) return false;
     std::optional<Json> data = Serializer::ParseFile(file);
-    if (!data)
-        return true;
+    if (!data) return true;
     ReadContext context(file.string());
     auto objects = data->is_object() ? data->find("objects") : data->end();
     if (objects == data->end()) {
@@ -42,14 +40,12 @@ bool SceneData::Build(const std::filesystem::path& file, Scene& scene)
 
 void SceneData::Install(World& world, std::filesystem::path folder)
 {
-    if (folder.empty())
-        folder = Application::DataPath() / "Scenes";
+    if (folder.empty()) folder = Application::DataPath() / "Scenes";
     std::error_code error;
     std::filesystem::path list = folder / "SceneList.json";
     if (std::filesystem::is_regular_file(list, error)) {
         if (std::optional<Json> names = Serializer::ParseFile(list)) {
-            if (!names->is_array())
-                Log::Error(list.string() + ": expects a list of scene names");
+            if (!names->is_array()) Log::Error(list.string() + ": expects a list of scene names");
             for (const Json& name : names->is_array() ? *names : Json::array()) {
                 if (!name.is_string()) {
                     Log::Error(list.string() + ": expects scene names, got " + std::string(DescribeJsonKind(name)));
@@ -57,8 +53,7 @@ void SceneData::Install(World& world, std::filesystem::path folder)
                 }
                 std::filesystem::path file = folder / (name.get<std::string>() + ".json");
                 world.RegisterScene(name.get<std::string>(), [file](Scene& scene) {
-                    if (!Build(file, scene))
-                        Log::Error("The scene file " + file.string() + " is missing.");
+                    if (!Build(file, scene)) Log::Error("The scene file " + file.string() + " is missing.");
                 });
             }
         }

@@ -10,8 +10,7 @@ namespace Engine {
 
 Template::~Template()
 {
-    if (SceneObject* object = prototype.Get())
-        DestroyImmediate(object);
+    if (SceneObject* object = prototype.Get()) DestroyImmediate(object);
 }
 
 void Template::ReadData(const Json& data, ReadContext& context)
@@ -39,20 +38,21 @@ SceneObject* Template::Build(Transform* parent, Scene* scene)
 
 SceneObject* Template::GetPrototype()
 {
-    if (SceneObject* existing = prototype.Get())
-        return existing;
+    if (SceneObject* existing = prototype.Get()) return existing;
     prototype = Ref<SceneObject>(Build(nullptr, &World::Current().GetDormantScene()));
     return prototype.Get();
 }
 
-SceneObject* Template::Instantiate(Transform* parent) { return Build(parent, nullptr); }
+SceneObject* Template::Instantiate(Transform* parent)
+{
+    return Build(parent, nullptr);
+}
 
 SceneObject* Template::Instantiate(Vector3 position, Quaternion rotation, Transform* parent)
 {
     WorldBatch batch(World::Current());
     SceneObject* copy = Build(parent, nullptr);
-    if (copy != nullptr)
-        copy->GetTransform().SetPositionAndRotation(position, rotation);
+    if (copy != nullptr) copy->GetTransform().SetPositionAndRotation(position, rotation);
     return copy;
 }
 

@@ -66,15 +66,14 @@ Object* InstantiateTracked(const SceneObject& original, const Object& tracked, T
 
 /// A copy of the component's object; returns the copy's matching component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& component, Transform* parent = nullptr)
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& component, Transform* parent = nullptr)
 {
     return *static_cast<T*>(
         Detail::InstantiateTracked(component.GetSceneObject(), component, parent, nullptr, nullptr));
 }
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& component, Vector3 position, Quaternion rotation, Transform* parent = nullptr)
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& component, Vector3 position, Quaternion rotation,
+                                                        Transform* parent = nullptr)
 {
     return *static_cast<T*>(
         Detail::InstantiateTracked(component.GetSceneObject(), component, parent, &position, &rotation));

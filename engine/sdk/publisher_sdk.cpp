@@ -7,11 +7,13 @@ namespace Engine::Sdk {
 
 PublisherSdk& PublisherSdk::Of(World& world)
 {
-    if (auto* installed = world.GetSystem<PublisherSdk>())
-        return *installed;
+    if (auto* installed = world.GetSystem<PublisherSdk>()) return *installed;
     return SimulatedSdk::Of(world);
 }
 
-PublisherSdk& PublisherSdk::Current() { return Of(World::Current()); }
+PublisherSdk& PublisherSdk::Current()
+{
+    return Of(World::Current());
+}
 
 } // namespace Engine::Sdk

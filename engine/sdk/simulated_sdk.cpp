@@ -15,7 +15,10 @@
 namespace Engine::Sdk {
 
 namespace {
-const char* KindName(AdKind kind) { return kind == AdKind::Interstitial ? "interstitial" : "rewarded video"; }
+const char* KindName(AdKind kind)
+{
+    return kind == AdKind::Interstitial ? "interstitial" : "rewarded video";
+}
 } // namespace
 
 void SimulatedSdkConfig::Bind(TypeBuilder<SimulatedSdkConfig>& type)
@@ -46,14 +49,14 @@ SimulatedSdk::~SimulatedSdk() = default;
 
 SimulatedSdk& SimulatedSdk::Of(World& world)
 {
-    if (auto* installed = world.GetSystem<SimulatedSdk>())
-        return *installed;
+    if (auto* installed = world.GetSystem<SimulatedSdk>()) return *installed;
     auto& sdk = world.AddSystem(std::make_unique<SimulatedSdk>(world));
     if (auto* config = ResourceSystem::Of(world).Load(SimulatedSdkConfig::Path)) {
         if (auto* typed = dynamic_cast<SimulatedSdkConfig*>(config))
             sdk.settings = typed->settings;
         else
-            Log::Error(std::string(SimulatedSdkConfig::Path) + " is not a SimulatedSdkConfig; the SDK keeps its defaults.");
+            Log::Error(std::string(SimulatedSdkConfig::Path) +
+                       " is not a SimulatedSdkConfig; the SDK keeps its defaults.");
     }
     return sdk;
 }
@@ -64,10 +67,8 @@ void SimulatedSdk::Override(const SimulatedSdkOverrides& overrides)
         settings.interstitialAvailable = *overrides.adsAvailable;
         settings.rewardedAvailable = *overrides.adsAvailable;
     }
-    if (overrides.videoWatched)
-        settings.videoWatched = *overrides.videoWatched;
-    if (overrides.adSeconds)
-        settings.adSeconds = std::max(0.0f, *overrides.adSeconds);
+    if (overrides.videoWatched) settings.videoWatched = *overrides.videoWatched;
+    if (overrides.adSeconds) settings.adSeconds = std::max(0.0f, *overrides.adSeconds);
 }
 
 void SimulatedSdk::ShowInterstitial(const std::string& placement, bool ignoreInterval)
@@ -141,12 +142,18 @@ bool SimulatedSdk::FinishVideo(uint64_t id, bool watched)
     return false;
 }
 
-void SimulatedSdk::TrackLevelStart(int level, const std::string&, const std::string&) { Track(LevelEvent::Start, level); }
+void SimulatedSdk::TrackLevelStart(int level, const std::string&, const std::string&)
+{
+    Track(LevelEvent::Start, level);
+}
 void SimulatedSdk::TrackLevelComplete(int level, const std::string&, const std::string&)
 {
     Track(LevelEvent::Complete, level);
 }
-void SimulatedSdk::TrackLevelFail(int level, const std::string&, const std::string&) { Track(LevelEvent::Fail, level); }
+void SimulatedSdk::TrackLevelFail(int level, const std::string&, const std::string&)
+{
+    Track(LevelEvent::Fail, level);
+}
 
 void SimulatedSdk::Track(LevelEvent event, int level)
 {
@@ -182,20 +189,22 @@ void SimulatedSdk::OnFrameBegin()
     // Callbacks run outside the lock: they may ask for the next ad.
     for (Request& request : ready) {
         if (request.ad.kind == AdKind::RewardedVideo)
-            Log::Info("SDK: rewarded video '" + request.ad.placement + (request.watched ? "' watched" : "' not watched"));
-        if (!request.onComplete)
-            continue;
+            Log::Info("SDK: rewarded video '" + request.ad.placement +
+                      (request.watched ? "' watched" : "' not watched"));
+        if (!request.onComplete) continue;
         try {
             request.onComplete(request.watched);
         } catch (const std::exception& error) {
             Log::Exception(error, std::string("SDK ") + KindName(request.ad.kind) + " callback");
         }
     }
-    if (!ready.empty())
-        RefreshOverlay();
+    if (!ready.empty()) RefreshOverlay();
 }
 
-SceneObject* SimulatedSdk::GetOverlay() const { return dynamic_cast<SceneObject*>(overlay.Get()); }
+SceneObject* SimulatedSdk::GetOverlay() const
+{
+    return dynamic_cast<SceneObject*>(overlay.Get());
+}
 
 void SimulatedSdk::RefreshOverlay()
 {
@@ -209,8 +218,7 @@ void SimulatedSdk::RefreshOverlay()
                    requests.back().ad.placement + "'";
     }
     if (!showing || Application::IsHeadless()) {
-        if (SceneObject* shown = GetOverlay())
-            world.Destroy(shown);
+        if (SceneObject* shown = GetOverlay()) world.Destroy(shown);
         overlay.Reset();
         return;
     }
@@ -236,8 +244,7 @@ void SimulatedSdk::RefreshOverlay()
         overlay = Ref<Object>(root);
     }
     if (root->ChildCount() > 1)
-        if (auto* caption = root->ChildAt(1).GetComponent<TextLabel>())
-            caption->SetText(text);
+        if (auto* caption = root->ChildAt(1).GetComponent<TextLabel>()) caption->SetText(text);
 }
 
 } // namespace Engine::Sdk

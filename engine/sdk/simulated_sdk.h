@@ -34,15 +34,15 @@ namespace Engine::Sdk {
 struct SimulatedSdkSettings {
     bool interstitialAvailable = true;
     bool rewardedAvailable = true;
-    bool videoWatched = true;              ///< result of a rewarded video that runs to its end
-    float adSeconds = 1.0f;                ///< real seconds an ad stays on screen
-    float minInterstitialInterval = 0.0f;  ///< real seconds between two interstitials
+    bool videoWatched = true;             ///< result of a rewarded video that runs to its end
+    float adSeconds = 1.0f;               ///< real seconds an ad stays on screen
+    float minInterstitialInterval = 0.0f; ///< real seconds between two interstitials
     int testGroupIndex = 0;
 };
 
 /// What the command line may change; unset members keep the asset's value.
 struct SimulatedSdkOverrides {
-    std::optional<bool> adsAvailable;      ///< both interstitials and rewarded videos
+    std::optional<bool> adsAvailable; ///< both interstitials and rewarded videos
     std::optional<bool> videoWatched;
     std::optional<float> adSeconds;
 };
@@ -106,10 +106,10 @@ private:
     struct Request {
         ShownAd ad;
         std::function<void(bool)> onComplete;
-        double endTime = 0.0;   // unscaled clock
-        int64_t frame = 0;      // frame of the request: results wait for a later one
+        double endTime = 0.0; // unscaled clock
+        int64_t frame = 0;    // frame of the request: results wait for a later one
         bool watched = false;
-        bool finished = false;  // FinishVideo or an unavailable video: deliver at once
+        bool finished = false; // FinishVideo or an unavailable video: deliver at once
     };
 
     void Track(LevelEvent event, int level);

@@ -56,7 +56,10 @@ bool ReadInts(const Json& value, int* out, int count, std::string_view expected,
 /// Primary template: a registered record held by value.
 template <class M> struct FieldCodec {
     static constexpr FieldKind Kind = FieldKind::Record;
-    static Json Write(const M& value, WriteContext& context) { return Detail::WriteRecordOf(typeid(M), &value, context); }
+    static Json Write(const M& value, WriteContext& context)
+    {
+        return Detail::WriteRecordOf(typeid(M), &value, context);
+    }
     static void Read(M& value, const Json& json, ReadContext& context)
     {
         Detail::ReadRecordOf(typeid(M), &value, json, context);
@@ -76,8 +79,7 @@ template <> struct FieldCodec<bool> {
 };
 
 template <class M>
-    requires(std::is_integral_v<M> && !std::is_same_v<M, bool>)
-struct FieldCodec<M> {
+requires(std::is_integral_v<M> && !std::is_same_v<M, bool>) struct FieldCodec<M> {
     static constexpr FieldKind Kind = FieldKind::Int;
     static Json Write(M value, WriteContext&) { return value; }
     static void Read(M& value, const Json& json, ReadContext& context)
@@ -88,13 +90,12 @@ struct FieldCodec<M> {
         if constexpr (!(std::is_unsigned_v<M> && sizeof(M) >= sizeof(int64_t)))
             max = static_cast<int64_t>(Limits::max());
         int64_t out = 0;
-        if (Detail::ReadInteger(json, min, max, out, context))
-            value = static_cast<M>(out);
+        if (Detail::ReadInteger(json, min, max, out, context)) value = static_cast<M>(out);
     }
 };
 
 template <class M>
-    requires std::is_floating_point_v<M>
+requires std::is_floating_point_v<M>
 struct FieldCodec<M> {
     static constexpr FieldKind Kind = FieldKind::Float;
     static Json Write(M value, WriteContext&)
@@ -126,7 +127,7 @@ template <> struct FieldCodec<std::string> {
 };
 
 template <class M>
-    requires std::is_enum_v<M>
+requires std::is_enum_v<M>
 struct FieldCodec<M> {
     static constexpr FieldKind Kind = FieldKind::Enum;
     static Json Write(M value, WriteContext& context)
@@ -136,14 +137,12 @@ struct FieldCodec<M> {
     static void Read(M& value, const Json& json, ReadContext& context)
     {
         int64_t out = 0;
-        if (Detail::ReadEnum(typeid(M), json, out, context))
-            value = static_cast<M>(out);
+        if (Detail::ReadEnum(typeid(M), json, out, context)) value = static_cast<M>(out);
     }
 };
 
 template <glm::length_t N>
-    requires(N >= 2 && N <= 4)
-struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
+requires(N >= 2 && N <= 4) struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static constexpr FieldKind Kind = FieldKind::Vector;
     static Json Write(const V& value, WriteContext&)
@@ -163,8 +162,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
 };
 
 template <glm::length_t N>
-    requires(N >= 2 && N <= 4)
-struct FieldCodec<glm::vec<N, int, glm::defaultp>> {
+requires(N >= 2 && N <= 4) struct FieldCodec<glm::vec<N, int, glm::defaultp>> {
     using V = glm::vec<N, int, glm::defaultp>;
     static constexpr FieldKind Kind = FieldKind::Vector;
     static Json Write(const V& value, WriteContext&)
@@ -187,14 +185,13 @@ template <> struct FieldCodec<Quaternion> {
     static constexpr FieldKind Kind = FieldKind::Vector;
     static Json Write(const Quaternion& q, WriteContext&)
     {
-        return Json::array({Detail::WriteFloat(q.x), Detail::WriteFloat(q.y), Detail::WriteFloat(q.z),
-                            Detail::WriteFloat(q.w)});
+        return Json::array(
+            {Detail::WriteFloat(q.x), Detail::WriteFloat(q.y), Detail::WriteFloat(q.z), Detail::WriteFloat(q.w)});
     }
     static void Read(Quaternion& q, const Json& json, ReadContext& context)
     {
         float p[4];
-        if (Detail::ReadFloats(json, p, 4, "[x, y, z, w]", context))
-            q = Quaternion(p[3], p[0], p[1], p[2]);
+        if (Detail::ReadFloats(json, p, 4, "[x, y, z, w]", context)) q = Quaternion(p[3], p[0], p[1], p[2]);
     }
 };
 
@@ -208,8 +205,7 @@ template <> struct FieldCodec<Color> {
     static void Read(Color& c, const Json& json, ReadContext& context)
     {
         float p[4];
-        if (Detail::ReadFloats(json, p, 4, "[r, g, b, a]", context))
-            c = Color(p[0], p[1], p[2], p[3]);
+        if (Detail::ReadFloats(json, p, 4, "[r, g, b, a]", context)) c = Color(p[0], p[1], p[2], p[3]);
     }
 };
 
@@ -219,8 +215,7 @@ template <> struct FieldCodec<AnimationCurve> {
     static void Read(AnimationCurve& curve, const Json& json, ReadContext& context)
     {
         std::string error;
-        if (!AnimationCurve::FromJson(nlohmann::json(json), curve, &error))
-            context.Error(error);
+        if (!AnimationCurve::FromJson(nlohmann::json(json), curve, &error)) context.Error(error);
     }
 };
 
@@ -257,8 +252,7 @@ template <class P, class B> struct OwnedRecordCodec {
     static constexpr FieldKind Kind = FieldKind::Polymorphic;
     static Json Write(const P& value, WriteContext& context)
     {
-        if (!value)
-            return nullptr;
+        if (!value) return nullptr;
         if constexpr (std::is_polymorphic_v<B>)
             return WritePolymorphic(typeid(*value), dynamic_cast<const void*>(value.get()), context);
         else
@@ -271,8 +265,10 @@ template <class P, class B> struct OwnedRecordCodec {
 };
 } // namespace Detail
 
-template <class B> struct FieldCodec<std::unique_ptr<B>> : Detail::OwnedRecordCodec<std::unique_ptr<B>, B> {};
-template <class B> struct FieldCodec<std::shared_ptr<B>> : Detail::OwnedRecordCodec<std::shared_ptr<B>, B> {};
+template <class B> struct FieldCodec<std::unique_ptr<B>> : Detail::OwnedRecordCodec<std::unique_ptr<B>, B> {
+};
+template <class B> struct FieldCodec<std::shared_ptr<B>> : Detail::OwnedRecordCodec<std::shared_ptr<B>, B> {
+};
 
 template <class T> struct FieldCodec<Ref<T>> {
     static constexpr FieldKind Kind = FieldKind::Reference;
@@ -287,8 +283,7 @@ template <class T> struct FieldCodec<Ref<T>> {
         T* typed = dynamic_cast<T*>(object);
         if (typed == nullptr) {
             std::string expected = "Object";
-            if constexpr (requires { T::StaticTypeName(); })
-                expected = T::StaticTypeName();
+            if constexpr (requires { T::StaticTypeName(); }) expected = T::StaticTypeName();
             context.Error("expects a reference to a " + expected + ", got a " + std::string(object->GetTypeName()));
             ref.Reset();
             return;

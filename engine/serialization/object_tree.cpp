@@ -38,18 +38,15 @@ Json WriteObject(const SceneObject& object, WriteContext& context)
 
     Json components = Json::array();
     for (const auto& component : object.GetAllComponents()) {
-        if (component.get() == &transform)
-            continue;
+        if (component.get() == &transform) continue;
         Json entry = Serializer::WriteObject(*component, context);
-        if (entry.is_null())
-            continue;
+        if (entry.is_null()) continue;
         // "$id" right after "$type".
         Json ordered = Json::object();
         ordered["$type"] = std::move(entry["$type"]);
         ordered["$id"] = context.FindLocalId(*component);
         for (auto it = entry.begin(); it != entry.end(); ++it)
-            if (it.key() != "$type")
-                ordered[it.key()] = std::move(it.value());
+            if (it.key() != "$type") ordered[it.key()] = std::move(it.value());
         components.push_back(std::move(ordered));
     }
     out["components"] = std::move(components);
@@ -70,8 +67,7 @@ struct PendingFields {
 void RegisterId(const Json& data, Object& object, ReadContext& context)
 {
     auto it = data.find("$id");
-    if (it == data.end())
-        return;
+    if (it == data.end()) return;
     if (!it->is_number_integer()) {
         context.WrongKind("a whole-number \"$id\"", *it);
         return;
@@ -100,8 +96,7 @@ SceneObject* CreateObjects(const Json& data, ReadContext& context, Transform* pa
     ReadContext::FieldScope objectScope(context, name);
 
     SceneObject& object = world.CreateObject(name, scene);
-    if (parent != nullptr)
-        object.GetTransform().SetParent(parent, false);
+    if (parent != nullptr) object.GetTransform().SetParent(parent, false);
     RegisterId(data, object, context);
 
     bool active = true;
@@ -125,8 +120,7 @@ SceneObject* CreateObjects(const Json& data, ReadContext& context, Transform* pa
 
     if (auto it = data.find("components"); it != data.end()) {
         ReadContext::FieldScope scope(context, "components");
-        if (!it->is_array())
-            context.WrongKind("a list", *it);
+        if (!it->is_array()) context.WrongKind("a list", *it);
         const TypeInfo* componentType = context.registry.Find<Component>();
         const TypeInfo* transformType = context.registry.Find<Transform>();
         for (size_t i = 0; it->is_array() && i < it->size(); ++i) {
@@ -157,8 +151,7 @@ SceneObject* CreateObjects(const Json& data, ReadContext& context, Transform* pa
 
     if (auto it = data.find("children"); it != data.end()) {
         ReadContext::FieldScope scope(context, "children");
-        if (!it->is_array())
-            context.WrongKind("a list", *it);
+        if (!it->is_array()) context.WrongKind("a list", *it);
         for (size_t i = 0; it->is_array() && i < it->size(); ++i)
             CreateObjects((*it)[i], context, &object.GetTransform(), scene, world, pending);
     }
@@ -191,8 +184,7 @@ std::vector<SceneObject*> ObjectTree::Build(const Json& objects, ReadContext& co
     }
     for (const PendingFields& entry : pending) {
         Object* target = entry.target.Get();
-        if (target == nullptr)
-            continue;
+        if (target == nullptr) continue;
         ReadContext::FieldScope scope(context, entry.where);
         Serializer::ReadInto(*target, *entry.data, context);
     }

@@ -13,15 +13,23 @@ namespace Engine {
 std::string_view DescribeJsonKind(const Json& value)
 {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "a whole number";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "text";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "a value";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return value.get<bool>() ? "true" : "false";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+        return "a whole number";
+    case Json::value_t::number_float:
+        return "a number";
+    case Json::value_t::string:
+        return "text";
+    case Json::value_t::array:
+        return "a list";
+    case Json::value_t::object:
+        return "an object";
+    default:
+        return "a value";
     }
 }
 
@@ -38,17 +46,13 @@ int64_t WriteContext::FindLocalId(const Object& object) const
 
 Json WriteContext::WriteReference(const Object* object)
 {
-    if (object == nullptr || !object->IsAlive())
-        return nullptr;
-    if (int64_t id = FindLocalId(*object); id != 0)
-        return Json{{"$ref", id}};
+    if (object == nullptr || !object->IsAlive()) return nullptr;
+    if (int64_t id = FindLocalId(*object); id != 0) return Json{{"$ref", id}};
     if (assets != nullptr)
-        if (std::string path = assets->GetAssetPath(*object); !path.empty())
-            return Json{{"$asset", path}};
+        if (std::string path = assets->GetAssetPath(*object); !path.empty()) return Json{{"$asset", path}};
     if (keepExternal) {
         for (size_t i = 0; i < externals.size(); ++i)
-            if (externals[i].Get() == object)
-                return Json{{"$ext", i}};
+            if (externals[i].Get() == object) return Json{{"$ext", i}};
         externals.emplace_back(const_cast<Object*>(object));
         return Json{{"$ext", externals.size() - 1}};
     }
@@ -68,14 +72,16 @@ ReadContext::FieldScope::FieldScope(ReadContext& owner, std::string name) : cont
     context.path.push_back(std::move(name));
 }
 
-ReadContext::FieldScope::~FieldScope() { context.path.pop_back(); }
+ReadContext::FieldScope::~FieldScope()
+{
+    context.path.pop_back();
+}
 
 std::string ReadContext::FieldPath() const
 {
     std::string text;
     for (const std::string& part : path) {
-        if (!text.empty() && part.front() != '[')
-            text += '.';
+        if (!text.empty() && part.front() != '[') text += '.';
         text += part;
     }
     return text;
@@ -84,8 +90,7 @@ std::string ReadContext::FieldPath() const
 std::string ReadContext::Prefix() const
 {
     std::string text = source.empty() ? std::string("data") : source;
-    if (!path.empty())
-        text += ": field '" + FieldPath() + "'";
+    if (!path.empty()) text += ": field '" + FieldPath() + "'";
     return text + ": ";
 }
 
@@ -108,8 +113,7 @@ void ReadContext::WrongKind(std::string_view expected, const Json& value)
 
 Object* ReadContext::ReadReference(const Json& value)
 {
-    if (value.is_null())
-        return nullptr;
+    if (value.is_null()) return nullptr;
     if (value.is_object() && value.size() == 1) {
         if (auto it = value.find("$ref"); it != value.end() && it->is_number_integer()) {
             auto found = localIds.find(it->get<int64_t>());
@@ -121,8 +125,7 @@ Object* ReadContext::ReadReference(const Json& value)
         }
         if (auto it = value.find("$asset"); it != value.end() && it->is_string()) {
             Object* asset = assets ? assets->LoadAsset(it->get<std::string>()) : nullptr;
-            if (asset == nullptr)
-                Error("refers to the asset '" + it->get<std::string>() + "', which does not exist");
+            if (asset == nullptr) Error("refers to the asset '" + it->get<std::string>() + "', which does not exist");
             return asset;
         }
         if (auto it = value.find("$ext"); it != value.end() && it->is_number_unsigned() && externals) {
@@ -138,8 +141,7 @@ Json Serializer::WriteFields(const TypeInfo& type, const void* self, WriteContex
 {
     Json out = Json::object();
     for (const FieldInfo* field : type.GetFields()) {
-        if (!field->written)
-            continue;
+        if (!field->written) continue;
         out[field->name] = field->write(type.CastTo(self, *field->owner), context);
     }
     return out;
@@ -153,8 +155,7 @@ void Serializer::ReadFields(const TypeInfo& type, void* self, const Json& value,
     }
     for (auto it = value.begin(); it != value.end(); ++it) {
         const std::string& key = it.key();
-        if (!key.empty() && key.front() == '$')
-            continue;
+        if (!key.empty() && key.front() == '$') continue;
         const FieldInfo* field = type.FindField(key);
         if (field == nullptr) {
             context.Warning("unknown field '" + key + "' of " + type.GetName() + " is skipped");
@@ -189,8 +190,7 @@ const TypeInfo* TypeNamedIn(const Json& value, ReadContext& context)
         return nullptr;
     }
     const TypeInfo* type = context.registry.FindByName(it->get<std::string>());
-    if (type == nullptr)
-        context.Error("names the unknown class '" + it->get<std::string>() + "'");
+    if (type == nullptr) context.Error("names the unknown class '" + it->get<std::string>() + "'");
     return type;
 }
 } // namespace
@@ -202,8 +202,7 @@ std::unique_ptr<Object> Serializer::ReadObject(const Json& value, ReadContext& c
         return nullptr;
     }
     const TypeInfo* type = TypeNamedIn(value, context);
-    if (type == nullptr)
-        return nullptr;
+    if (type == nullptr) return nullptr;
     if (expected != nullptr && !type->IsA(*expected)) {
         context.Error("holds a " + type->GetFullName() + ", not a " + expected->GetFullName());
         return nullptr;
@@ -244,8 +243,7 @@ std::optional<Json> Serializer::Parse(std::string_view text, std::string_view so
             }
         }
         std::string reason = error.what();
-        if (size_t colon = reason.find(": "); colon != std::string::npos)
-            reason = reason.substr(colon + 2);
+        if (size_t colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
         Log::Error(std::string(source) + ":" + std::to_string(line) + ":" + std::to_string(column) +
                    ": malformed JSON: " + reason);
         return std::nullopt;
@@ -304,8 +302,7 @@ Json WritePolymorphic(std::type_index dynamicType, const void* mostDerived, Writ
 
 void* CreatePolymorphic(std::type_index staticType, const Json& value, ReadContext& context)
 {
-    if (value.is_null())
-        return nullptr;
+    if (value.is_null()) return nullptr;
     if (!value.is_object()) {
         context.WrongKind("an object with \"$type\"", value);
         return nullptr;
@@ -318,8 +315,7 @@ void* CreatePolymorphic(std::type_index staticType, const Json& value, ReadConte
     const TypeInfo* type = base;
     if (value.contains("$type")) {
         type = TypeNamedIn(value, context);
-        if (type == nullptr)
-            return nullptr;
+        if (type == nullptr) return nullptr;
         if (!type->IsA(*base)) {
             context.Error("holds a " + type->GetFullName() + ", not a " + base->GetFullName());
             return nullptr;
@@ -352,28 +348,24 @@ bool ReadEnum(std::type_index type, const Json& value, int64_t& out, ReadContext
     }
     const std::string& text = value.get_ref<const std::string&>();
     if (info != nullptr) {
-        if (info->Parse(text, out))
-            return true;
+        if (info->Parse(text, out)) return true;
         context.Error("'" + text + "' is no member of " + info->GetName());
         return false;
     }
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (error == std::errc() && end == text.data() + text.size() && !text.empty())
-        return true;
+    if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return true;
     context.Error("'" + text + "' is no value of an unregistered enum");
     return false;
 }
 
 Json WriteFloat(float value)
 {
-    if (!std::isfinite(value))
-        return nullptr;
+    if (!std::isfinite(value)) return nullptr;
     // The shortest text that reads back as the same float, so 0.1f is written as 0.1.
     char buffer[32];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     double shortest = value;
-    if (error == std::errc())
-        std::from_chars(buffer, end, shortest);
+    if (error == std::errc()) std::from_chars(buffer, end, shortest);
     return shortest;
 }
 
@@ -429,8 +421,7 @@ bool ReadInts(const Json& value, int* out, int count, std::string_view expected,
     }
     for (int i = 0; i < count; ++i) {
         int64_t number = 0;
-        if (!ReadInteger(value[static_cast<size_t>(i)], INT32_MIN, INT32_MAX, number, context))
-            return false;
+        if (!ReadInteger(value[static_cast<size_t>(i)], INT32_MIN, INT32_MAX, number, context)) return false;
         out[i] = static_cast<int>(number);
     }
     return true;

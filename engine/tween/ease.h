@@ -51,7 +51,7 @@ enum class Ease : int {
 
 inline constexpr Ease DefaultEase = Ease::OutQuad;
 inline constexpr float DefaultOvershoot = 1.70158f; ///< Back overshoot, Elastic amplitude, Flash count
-inline constexpr float DefaultPeriod = 0.0f;       ///< Elastic period; 0 picks 0.3 (0.45 for InOut)
+inline constexpr float DefaultPeriod = 0.0f;        ///< Elastic period; 0 picks 0.3 (0.45 for InOut)
 
 /// Progress for normalised time `t` (clamped to [0, 1]). Unknown values behave as Linear.
 float EvaluateEase(Ease ease, float t, float overshoot = DefaultOvershoot, float period = DefaultPeriod);

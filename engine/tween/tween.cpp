@@ -11,13 +11,15 @@ Tween::Tween(TweenSystem* owner, uint32_t slot, uint32_t slotGeneration)
 {
 }
 
-TweenSystem* Tween::Resolve() const { return TweenSystem::IsLive(system, serial) ? system : nullptr; }
+TweenSystem* Tween::Resolve() const
+{
+    return TweenSystem::IsLive(system, serial) ? system : nullptr;
+}
 
 #define ENG_TWEEN_SLOT(fallback)                                                                                       \
     TweenSystem* sys = Resolve();                                                                                      \
     TweenSystem::Slot* s = sys ? sys->Find(index, generation) : nullptr;                                               \
-    if (s == nullptr)                                                                                                  \
-        return fallback;
+    if (s == nullptr) return fallback;
 
 bool Tween::IsActive() const
 {
@@ -46,8 +48,7 @@ float Tween::GetElapsed() const
 float Tween::GetDuration(bool includeLoops) const
 {
     ENG_TWEEN_SLOT(0.0f)
-    if (!includeLoops)
-        return s->duration;
+    if (!includeLoops) return s->duration;
     return s->loops < 0 ? -1.0f : s->duration * static_cast<float>(s->loops);
 }
 
@@ -61,7 +62,7 @@ int Tween::GetCompletedLoops() const
 #define ENG_TWEEN_SETTING()                                                                                            \
     ENG_TWEEN_SLOT(*this)                                                                                              \
     if (s->started) {                                                                                                  \
-        Log::Warning("A tween setting was changed after the tween started; ignored.");                                \
+        Log::Warning("A tween setting was changed after the tween started; ignored.");                                 \
         return *this;                                                                                                  \
     }
 
@@ -172,8 +173,7 @@ Tween& Tween::OnKill(std::function<void()> callback)
 void Tween::Pause()
 {
     ENG_TWEEN_SLOT()
-    if (!s->inSequence)
-        s->paused = true;
+    if (!s->inSequence) s->paused = true;
 }
 
 void Tween::Play()
@@ -190,34 +190,29 @@ void Tween::Play()
 void Tween::TogglePause()
 {
     ENG_TWEEN_SLOT()
-    if (!s->inSequence)
-        s->paused = !s->paused;
+    if (!s->inSequence) s->paused = !s->paused;
 }
 
 void Tween::Kill(bool complete)
 {
     ENG_TWEEN_SLOT()
-    if (s->inSequence)
-        return;
+    if (s->inSequence) return;
     sys->KillSlot(index, complete, false);
 }
 
 void Tween::Complete()
 {
     ENG_TWEEN_SLOT()
-    if (s->inSequence || s->completed)
-        return;
+    if (s->inSequence || s->completed) return;
     s->paused = false;
     sys->Goto(index, sys->FullDuration(*s));
-    if (!sys->stepping)
-        sys->Compact();
+    if (!sys->stepping) sys->Compact();
 }
 
 void Tween::Restart()
 {
     ENG_TWEEN_SLOT()
-    if (s->inSequence)
-        return;
+    if (s->inSequence) return;
     s->started = false;
     s->completed = false;
     s->paused = false;
@@ -230,8 +225,7 @@ void Tween::Restart()
 #define ENG_SEQUENCE_SLOT()                                                                                            \
     TweenSystem* sys = Resolve();                                                                                      \
     TweenSystem::Slot* s = sys ? sys->Find(index, generation) : nullptr;                                               \
-    if (s == nullptr || s->kind != TweenSystem::Kind::Timeline)                                                        \
-        return *this;                                                                                                  \
+    if (s == nullptr || s->kind != TweenSystem::Kind::Timeline) return *this;                                          \
     if (s->started) {                                                                                                  \
         Log::Error("A sequence cannot change once it has started.");                                                   \
         return *this;                                                                                                  \
@@ -241,8 +235,7 @@ Sequence& Sequence::Append(Tween tween)
 {
     ENG_SEQUENCE_SLOT()
     double start = s->duration;
-    if (sys->Adopt(index, tween, start))
-        sys->At(index).lastAppend = start;
+    if (sys->Adopt(index, tween, start)) sys->At(index).lastAppend = start;
     return *this;
 }
 

@@ -31,8 +31,8 @@ class TweenAnimation final : public Behaviour {
     ENG_OBJECT(TweenAnimation, Behaviour)
 public:
     TweenAnimationKind kind = TweenAnimationKind::LocalMove;
-    Vector3 endValue{0.0f};   ///< positions, rotations, scales, punches
-    float endFloat = 0.0f;    ///< fades and fills
+    Vector3 endValue{0.0f}; ///< positions, rotations, scales, punches
+    float endFloat = 0.0f;  ///< fades and fills
     Color endColor = Color::White();
     float duration = 1.0f;
     float delay = 0.0f;

@@ -19,13 +19,18 @@ std::vector<const TweenSystem*>& LiveSystems()
 float PunchEnvelope(float t, int vibrato, float elasticity)
 {
     float wave = std::sin(t * Mathf::PI * static_cast<float>(1 + 2 * std::max(0, vibrato)));
-    if (wave < 0.0f)
-        wave *= Mathf::Clamp01(elasticity);
+    if (wave < 0.0f) wave *= Mathf::Clamp01(elasticity);
     return wave * (1.0f - t);
 }
 
-Vector4 FromQuaternion(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion ToQuaternion(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
+Vector4 FromQuaternion(Quaternion q)
+{
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion ToQuaternion(const Vector4& v)
+{
+    return Quaternion(v.w, v.x, v.y, v.z);
+}
 
 } // namespace
 
@@ -36,7 +41,10 @@ TweenSystem::TweenSystem()
     LiveSystems().push_back(this);
 }
 
-TweenSystem::~TweenSystem() { std::erase(LiveSystems(), this); }
+TweenSystem::~TweenSystem()
+{
+    std::erase(LiveSystems(), this);
+}
 
 bool TweenSystem::IsLive(const TweenSystem* system, uint64_t serial)
 {
@@ -46,14 +54,16 @@ bool TweenSystem::IsLive(const TweenSystem* system, uint64_t serial)
 
 TweenSystem& TweenSystem::Of(World& w)
 {
-    if (TweenSystem* found = w.GetSystem<TweenSystem>())
-        return *found;
+    if (TweenSystem* found = w.GetSystem<TweenSystem>()) return *found;
     TweenSystem& system = w.AddSystem(std::make_unique<TweenSystem>());
     system.world = &w;
     return system;
 }
 
-TweenSystem& TweenSystem::Current() { return Of(World::Current()); }
+TweenSystem& TweenSystem::Current()
+{
+    return Of(World::Current());
+}
 
 uint32_t TweenSystem::Allocate(Object* target, Kind kind, float duration)
 {
@@ -79,8 +89,7 @@ uint32_t TweenSystem::Allocate(Object* target, Kind kind, float duration)
 
 TweenSystem::Slot* TweenSystem::Find(uint32_t index, uint32_t generation)
 {
-    if (index >= slots.size())
-        return nullptr;
+    if (index >= slots.size()) return nullptr;
     Slot& s = slots[index];
     return s.generation == generation && s.state == State::Alive ? &s : nullptr;
 }
@@ -90,7 +99,10 @@ const TweenSystem::Slot* TweenSystem::Find(uint32_t index, uint32_t generation) 
     return const_cast<TweenSystem*>(this)->Find(index, generation);
 }
 
-bool TweenSystem::Usable(uint32_t index) const { return slots[index].state == State::Alive; }
+bool TweenSystem::Usable(uint32_t index) const
+{
+    return slots[index].state == State::Alive;
+}
 
 Tween TweenSystem::CreateValue(Object& target, TweenAccess access, Vector4 end, float duration)
 {
@@ -110,8 +122,7 @@ Tween TweenSystem::CreateCustom(Object* target, std::function<Vector4()> read,
     return Tween(this, i, slots[i].generation);
 }
 
-Tween TweenSystem::CreateEuler(Object& target, TweenAccess access, Vector3 endDegrees, float duration,
-                               RotateMode mode)
+Tween TweenSystem::CreateEuler(Object& target, TweenAccess access, Vector3 endDegrees, float duration, RotateMode mode)
 {
     uint32_t i = Allocate(&target, Kind::Euler, duration);
     slots[i].access = access;
@@ -128,8 +139,7 @@ Tween TweenSystem::CreateQuaternion(Object& target, TweenAccess access, Quaterni
     return Tween(this, i, slots[i].generation);
 }
 
-Tween TweenSystem::CreateJump(Object& target, TweenAccess access, Vector3 end, float power, int jumps,
-                              float duration)
+Tween TweenSystem::CreateJump(Object& target, TweenAccess access, Vector3 end, float power, int jumps, float duration)
 {
     uint32_t i = Allocate(&target, Kind::Jump, duration);
     slots[i].access = access;
@@ -158,16 +168,14 @@ Sequence TweenSystem::CreateSequence()
 
 Vector4 TweenSystem::Read(Slot& s)
 {
-    if (s.kind == Kind::Custom)
-        return s.customRead ? s.customRead() : Vector4(0.0f);
+    if (s.kind == Kind::Custom) return s.customRead ? s.customRead() : Vector4(0.0f);
     return s.access.read(*s.target, s.access.axis);
 }
 
 void TweenSystem::Write(Slot& s, const Vector4& value)
 {
     if (s.kind == Kind::Custom) {
-        if (s.customWrite)
-            s.customWrite(value);
+        if (s.customWrite) s.customWrite(value);
         return;
     }
     s.access.write(*s.target, value, s.access.axis);
@@ -175,8 +183,7 @@ void TweenSystem::Write(Slot& s, const Vector4& value)
 
 void TweenSystem::Fire(const std::function<void()>& callback)
 {
-    if (!callback)
-        return;
+    if (!callback) return;
     try {
         callback();
     } catch (const std::exception& error) {
@@ -198,34 +205,36 @@ bool TweenSystem::Startup(uint32_t index)
     s.started = true;
     try {
         switch (s.kind) {
-            case Kind::Value:
-            case Kind::Custom:
-                s.start = Read(s);
-                s.change = s.relative ? s.end : s.end - s.start;
-                break;
-            case Kind::Euler: {
-                s.startRotation = ToQuaternion(Read(s));
-                Vector3 from = Quat::ToEuler(s.startRotation);
-                Vector3 to(s.end);
-                Vector3 delta = s.relative ? to : to - from;
-                if (!s.relative && s.rotateMode == RotateMode::Fast)
-                    delta = {Mathf::DeltaAngle(from.x, to.x), Mathf::DeltaAngle(from.y, to.y),
-                             Mathf::DeltaAngle(from.z, to.z)};
-                s.start = Vector4(from, 0.0f);
-                s.change = Vector4(delta, 0.0f);
-                break;
-            }
-            case Kind::Rotation:
-                s.startRotation = ToQuaternion(Read(s));
-                if (s.relative)
-                    s.endRotation = s.startRotation * s.endRotation;
-                break;
-            case Kind::Jump:
-                s.start = Read(s);
-                s.change = s.relative ? s.end : Vector4(Vector3(s.end) - Vector3(s.start), 0.0f);
-                break;
-            case Kind::Punch: s.start = Read(s); break;
-            case Kind::Timeline: break;
+        case Kind::Value:
+        case Kind::Custom:
+            s.start = Read(s);
+            s.change = s.relative ? s.end : s.end - s.start;
+            break;
+        case Kind::Euler: {
+            s.startRotation = ToQuaternion(Read(s));
+            Vector3 from = Quat::ToEuler(s.startRotation);
+            Vector3 to(s.end);
+            Vector3 delta = s.relative ? to : to - from;
+            if (!s.relative && s.rotateMode == RotateMode::Fast)
+                delta = {Mathf::DeltaAngle(from.x, to.x), Mathf::DeltaAngle(from.y, to.y),
+                         Mathf::DeltaAngle(from.z, to.z)};
+            s.start = Vector4(from, 0.0f);
+            s.change = Vector4(delta, 0.0f);
+            break;
+        }
+        case Kind::Rotation:
+            s.startRotation = ToQuaternion(Read(s));
+            if (s.relative) s.endRotation = s.startRotation * s.endRotation;
+            break;
+        case Kind::Jump:
+            s.start = Read(s);
+            s.change = s.relative ? s.end : Vector4(Vector3(s.end) - Vector3(s.start), 0.0f);
+            break;
+        case Kind::Punch:
+            s.start = Read(s);
+            break;
+        case Kind::Timeline:
+            break;
         }
     } catch (const std::exception& error) {
         Log::Exception(error, "Tween start");
@@ -241,30 +250,34 @@ void TweenSystem::Apply(uint32_t index, float t)
     Slot& s = slots[index];
     float e = EvaluateEase(s.ease, t, s.overshoot, s.period);
     switch (s.kind) {
-        case Kind::Value:
-        case Kind::Custom: Write(s, s.start + s.change * e); break;
-        case Kind::Euler: {
-            Vector3 angles = Vector3(s.start) + Vector3(s.change) * e;
-            Write(s, FromQuaternion(Quat::Euler(angles)));
-            break;
-        }
-        case Kind::Rotation: Write(s, FromQuaternion(glm::slerp(s.startRotation, s.endRotation, e))); break;
-        case Kind::Jump: {
-            Vector3 position = Vector3(s.start) + Vector3(s.change) * e;
-            float hop = e * static_cast<float>(s.jumps);
-            float f = hop - std::floor(hop);
-            if (e >= 1.0f)
-                f = 0.0f;
-            position.y += s.power * 4.0f * f * (1.0f - f);
-            Write(s, Vector4(position, 0.0f));
-            break;
-        }
-        case Kind::Punch: {
-            float k = t >= 1.0f ? 0.0f : PunchEnvelope(e, s.vibrato, s.elasticity);
-            Write(s, Vector4(Vector3(s.start) + Vector3(s.end) * k, 0.0f));
-            break;
-        }
-        case Kind::Timeline: break;
+    case Kind::Value:
+    case Kind::Custom:
+        Write(s, s.start + s.change * e);
+        break;
+    case Kind::Euler: {
+        Vector3 angles = Vector3(s.start) + Vector3(s.change) * e;
+        Write(s, FromQuaternion(Quat::Euler(angles)));
+        break;
+    }
+    case Kind::Rotation:
+        Write(s, FromQuaternion(glm::slerp(s.startRotation, s.endRotation, e)));
+        break;
+    case Kind::Jump: {
+        Vector3 position = Vector3(s.start) + Vector3(s.change) * e;
+        float hop = e * static_cast<float>(s.jumps);
+        float f = hop - std::floor(hop);
+        if (e >= 1.0f) f = 0.0f;
+        position.y += s.power * 4.0f * f * (1.0f - f);
+        Write(s, Vector4(position, 0.0f));
+        break;
+    }
+    case Kind::Punch: {
+        float k = t >= 1.0f ? 0.0f : PunchEnvelope(e, s.vibrato, s.elasticity);
+        Write(s, Vector4(Vector3(s.start) + Vector3(s.end) * k, 0.0f));
+        break;
+    }
+    case Kind::Timeline:
+        break;
     }
 }
 
@@ -280,36 +293,29 @@ void TweenSystem::ApplySequence(uint32_t index, double local, bool forward, int 
     for (size_t i = 0; i < s.items.size(); ++i) {
         Item& item = slots[index].items[i];
         if (item.child == UINT32_MAX) {
-            if (forward && previous < item.start && item.start <= local)
-                Fire(item.callback);
+            if (forward && previous < item.start && item.start <= local) Fire(item.callback);
         } else {
             Slot& child = slots[item.child];
-            if (child.generation != item.generation || child.state != State::Alive)
-                continue;
+            if (child.generation != item.generation || child.state != State::Alive) continue;
             double childFull = FullDuration(child);
             double position = std::clamp(local - item.start, 0.0, childFull);
-            if (local >= item.start || child.started)
-                Goto(item.child, position);
+            if (local >= item.start || child.started) Goto(item.child, position);
         }
-        if (slots[index].state != State::Alive)
-            return;
+        if (slots[index].state != State::Alive) return;
     }
 }
 
 bool TweenSystem::Goto(uint32_t index, double position)
 {
     Slot& s = slots[index];
-    if (s.state != State::Alive)
-        return false;
+    if (s.state != State::Alive) return false;
     if (s.hasTarget && !s.target) {
         KillSlot(index, false, true);
         return false;
     }
     s.position = position;
-    if (position < s.delay && !s.started)
-        return true;
-    if (!s.started && !Startup(index))
-        return false;
+    if (position < s.delay && !s.started) return true;
+    if (!s.started && !Startup(index)) return false;
 
     double p = std::max(0.0, position - s.delay);
     double d = s.duration;
@@ -333,8 +339,7 @@ bool TweenSystem::Goto(uint32_t index, double position)
     }
     bool forward = s.loopType != LoopType::Yoyo || loop % 2 == 0;
     double t = local / d;
-    if (!forward)
-        t = 1.0 - t;
+    if (!forward) t = 1.0 - t;
 
     try {
         if (s.kind == Kind::Timeline)
@@ -346,23 +351,19 @@ bool TweenSystem::Goto(uint32_t index, double position)
         KillSlot(index, false, true);
         return false;
     }
-    if (s.state != State::Alive)
-        return false;
+    if (s.state != State::Alive) return false;
     Fire(s.onUpdate);
     int reached = complete ? loops : loop;
     while (s.state == State::Alive && s.completedLoops < reached) {
         ++s.completedLoops;
         Fire(s.onStepComplete);
     }
-    if (s.completedLoops > reached)
-        s.completedLoops = reached;
-    if (s.state != State::Alive)
-        return false;
+    if (s.completedLoops > reached) s.completedLoops = reached;
+    if (s.state != State::Alive) return false;
     if (complete && !s.completed) {
         s.completed = true;
         Fire(s.onComplete);
-        if (s.state == State::Alive && s.autoKill && !s.inSequence)
-            KillSlot(index, false, false);
+        if (s.state == State::Alive && s.autoKill && !s.inSequence) KillSlot(index, false, false);
     } else if (!complete) {
         s.completed = false;
     }
@@ -372,11 +373,9 @@ bool TweenSystem::Goto(uint32_t index, double position)
 void TweenSystem::Advance(uint32_t index, double seconds)
 {
     Slot& s = slots[index];
-    if (s.state != State::Alive || s.paused || s.inSequence)
-        return;
+    if (s.state != State::Alive || s.paused || s.inSequence) return;
     if (s.completed) {
-        if (s.hasTarget && !s.target)
-            KillSlot(index, false, true);
+        if (s.hasTarget && !s.target) KillSlot(index, false, true);
         return;
     }
     Goto(index, s.position + seconds);
@@ -391,10 +390,8 @@ void TweenSystem::StepList(UpdateKind kind, double scaled, double unscaled, bool
     for (size_t i = 0, n = order.size(); i < n; ++i) {
         uint32_t index = order[i];
         Slot& s = slots[index];
-        if (s.state != State::Alive || s.update != kind)
-            continue;
-        if (skipNew && s.createdInFrame && s.createdFrame == frame)
-            continue;
+        if (s.state != State::Alive || s.update != kind) continue;
+        if (skipNew && s.createdInFrame && s.createdFrame == frame) continue;
         Advance(index, s.ignoreTimeScale ? unscaled : scaled);
     }
     if (outer) {
@@ -415,7 +412,10 @@ void TweenSystem::OnFrameEnd()
     StepList(UpdateKind::Late, t.deltaTime, t.unscaledDeltaTime, true);
 }
 
-void TweenSystem::OnPhysicsStep(float seconds) { StepList(UpdateKind::Fixed, seconds, seconds, true); }
+void TweenSystem::OnPhysicsStep(float seconds)
+{
+    StepList(UpdateKind::Fixed, seconds, seconds, true);
+}
 
 void TweenSystem::ManualUpdate(float seconds, float unscaledSeconds)
 {
@@ -425,24 +425,19 @@ void TweenSystem::ManualUpdate(float seconds, float unscaledSeconds)
 void TweenSystem::KillSlot(uint32_t index, bool complete, bool quiet)
 {
     Slot& s = slots[index];
-    if (s.state != State::Alive)
-        return;
+    if (s.state != State::Alive) return;
     if (complete && !s.completed) {
         s.paused = false;
-        if (!Goto(index, FullDuration(s)) && s.state != State::Alive)
-            return;
-        if (s.state != State::Alive)
-            return;
+        if (!Goto(index, FullDuration(s)) && s.state != State::Alive) return;
+        if (s.state != State::Alive) return;
     }
     s.state = State::Dead;
     needsCompact = true;
     for (const Item& item : s.items)
         if (item.child != UINT32_MAX && slots[item.child].generation == item.generation)
             KillSlot(item.child, false, true);
-    if (!quiet)
-        Fire(s.onKill);
-    if (!stepping)
-        Compact();
+    if (!quiet) Fire(s.onKill);
+    if (!stepping) Compact();
 }
 
 void TweenSystem::FreeSlot(uint32_t index)
@@ -459,19 +454,17 @@ void TweenSystem::FreeSlot(uint32_t index)
 
 void TweenSystem::Compact()
 {
-    if (!needsCompact || stepping)
-        return;
+    if (!needsCompact || stepping) return;
     needsCompact = false;
-    std::erase_if(order, [this](uint32_t index) { return slots[index].state != State::Alive || slots[index].inSequence; });
+    std::erase_if(order,
+                  [this](uint32_t index) { return slots[index].state != State::Alive || slots[index].inSequence; });
     for (uint32_t i = 0; i < slots.size(); ++i)
-        if (slots[i].state == State::Dead)
-            FreeSlot(i);
+        if (slots[i].state == State::Dead) FreeSlot(i);
 }
 
 int TweenSystem::Kill(const Object* target, bool complete)
 {
-    if (target == nullptr)
-        return 0;
+    if (target == nullptr) return 0;
     bool outer = !stepping;
     stepping = true;
     int count = 0;
@@ -495,8 +488,7 @@ int TweenSystem::Pause(const Object* target)
     int count = 0;
     for (uint32_t index : order) {
         Slot& s = slots[index];
-        if (s.state == State::Alive && !s.inSequence && s.hasTarget && s.target.GetUnchecked() == target &&
-            !s.paused) {
+        if (s.state == State::Alive && !s.inSequence && s.hasTarget && s.target.GetUnchecked() == target && !s.paused) {
             s.paused = true;
             ++count;
         }
@@ -509,8 +501,7 @@ int TweenSystem::Play(const Object* target)
     int count = 0;
     for (uint32_t index : order) {
         Slot& s = slots[index];
-        if (s.state == State::Alive && !s.inSequence && s.hasTarget && s.target.GetUnchecked() == target &&
-            s.paused) {
+        if (s.state == State::Alive && !s.inSequence && s.hasTarget && s.target.GetUnchecked() == target && s.paused) {
             s.paused = false;
             ++count;
         }
@@ -522,8 +513,8 @@ bool TweenSystem::IsTweening(const Object* target) const
 {
     for (uint32_t index : order) {
         const Slot& s = slots[index];
-        if (s.state == State::Alive && !s.inSequence && s.hasTarget && s.target.GetUnchecked() == target &&
-            s.target && !s.paused && !s.completed)
+        if (s.state == State::Alive && !s.inSequence && s.hasTarget && s.target.GetUnchecked() == target && s.target &&
+            !s.paused && !s.completed)
             return true;
     }
     return false;
@@ -534,8 +525,7 @@ void TweenSystem::KillAll(bool complete)
     bool outer = !stepping;
     stepping = true;
     for (size_t i = 0; i < order.size(); ++i)
-        if (!slots[order[i]].inSequence)
-            KillSlot(order[i], complete, false);
+        if (!slots[order[i]].inSequence) KillSlot(order[i], complete, false);
     if (outer) {
         stepping = false;
         Compact();

@@ -11,7 +11,10 @@
 namespace Engine::Tweens {
 namespace {
 
-TweenSystem& SystemOf(Component& component) { return TweenSystem::Of(component.GetWorld()); }
+TweenSystem& SystemOf(Component& component)
+{
+    return TweenSystem::Of(component.GetWorld());
+}
 
 Vector4 Pick(Vector3 value, int axis)
 {
@@ -20,34 +23,33 @@ Vector4 Pick(Vector3 value, int axis)
 
 Vector3 Place(Vector3 current, const Vector4& value, int axis)
 {
-    if (axis < 0)
-        return Vector3(value);
+    if (axis < 0) return Vector3(value);
     current[axis] = value.x;
     return current;
 }
 
-Transform& AsTransform(Object& target) { return static_cast<Transform&>(target); }
+Transform& AsTransform(Object& target)
+{
+    return static_cast<Transform&>(target);
+}
 
-const TweenAccess WorldPosition{
-    [](Object& o, int axis) { return Pick(AsTransform(o).GetPosition(), axis); },
-    [](Object& o, const Vector4& v, int axis) {
-        Transform& t = AsTransform(o);
-        t.SetPosition(Place(t.GetPosition(), v, axis));
-    }};
+const TweenAccess WorldPosition{[](Object& o, int axis) { return Pick(AsTransform(o).GetPosition(), axis); },
+                                [](Object& o, const Vector4& v, int axis) {
+                                    Transform& t = AsTransform(o);
+                                    t.SetPosition(Place(t.GetPosition(), v, axis));
+                                }};
 
-const TweenAccess LocalPosition{
-    [](Object& o, int axis) { return Pick(AsTransform(o).GetLocalPosition(), axis); },
-    [](Object& o, const Vector4& v, int axis) {
-        Transform& t = AsTransform(o);
-        t.SetLocalPosition(Place(t.GetLocalPosition(), v, axis));
-    }};
+const TweenAccess LocalPosition{[](Object& o, int axis) { return Pick(AsTransform(o).GetLocalPosition(), axis); },
+                                [](Object& o, const Vector4& v, int axis) {
+                                    Transform& t = AsTransform(o);
+                                    t.SetLocalPosition(Place(t.GetLocalPosition(), v, axis));
+                                }};
 
-const TweenAccess LocalScale{
-    [](Object& o, int axis) { return Pick(AsTransform(o).GetLocalScale(), axis); },
-    [](Object& o, const Vector4& v, int axis) {
-        Transform& t = AsTransform(o);
-        t.SetLocalScale(Place(t.GetLocalScale(), v, axis));
-    }};
+const TweenAccess LocalScale{[](Object& o, int axis) { return Pick(AsTransform(o).GetLocalScale(), axis); },
+                             [](Object& o, const Vector4& v, int axis) {
+                                 Transform& t = AsTransform(o);
+                                 t.SetLocalScale(Place(t.GetLocalScale(), v, axis));
+                             }};
 
 const TweenAccess WorldRotation{
     [](Object& o, int) {
@@ -63,39 +65,43 @@ const TweenAccess LocalRotation{
     },
     [](Object& o, const Vector4& v, int) { AsTransform(o).SetLocalRotation(Quaternion(v.w, v.x, v.y, v.z)); }};
 
-Vector4 FromColor(Color c) { return {c.r, c.g, c.b, c.a}; }
-Color ToColor(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
+Vector4 FromColor(Color c)
+{
+    return {c.r, c.g, c.b, c.a};
+}
+Color ToColor(const Vector4& v)
+{
+    return {v.x, v.y, v.z, v.w};
+}
 
 const TweenAccess GroupAlpha{
     [](Object& o, int) { return Vector4(static_cast<CanvasGroup&>(o).GetAlpha(), 0.0f, 0.0f, 0.0f); },
     [](Object& o, const Vector4& v, int) { static_cast<CanvasGroup&>(o).SetAlpha(v.x); }};
 
 // Colour tweens: axis 3 alone tweens the alpha.
-const TweenAccess GraphicColor{
-    [](Object& o, int axis) {
-        Color c = static_cast<Graphic&>(o).GetColor();
-        return axis == 3 ? Vector4(c.a, 0.0f, 0.0f, 0.0f) : FromColor(c);
-    },
-    [](Object& o, const Vector4& v, int axis) {
-        auto& g = static_cast<Graphic&>(o);
-        if (axis == 3)
-            g.SetAlpha(v.x);
-        else
-            g.SetColor(ToColor(v));
-    }};
+const TweenAccess GraphicColor{[](Object& o, int axis) {
+                                   Color c = static_cast<Graphic&>(o).GetColor();
+                                   return axis == 3 ? Vector4(c.a, 0.0f, 0.0f, 0.0f) : FromColor(c);
+                               },
+                               [](Object& o, const Vector4& v, int axis) {
+                                   auto& g = static_cast<Graphic&>(o);
+                                   if (axis == 3)
+                                       g.SetAlpha(v.x);
+                                   else
+                                       g.SetColor(ToColor(v));
+                               }};
 
-const TweenAccess MaterialColor{
-    [](Object& o, int axis) {
-        Color c = static_cast<Material&>(o).GetColor();
-        return axis == 3 ? Vector4(c.a, 0.0f, 0.0f, 0.0f) : FromColor(c);
-    },
-    [](Object& o, const Vector4& v, int axis) {
-        auto& m = static_cast<Material&>(o);
-        if (axis == 3)
-            m.SetAlpha(v.x);
-        else
-            m.SetColor(ToColor(v));
-    }};
+const TweenAccess MaterialColor{[](Object& o, int axis) {
+                                    Color c = static_cast<Material&>(o).GetColor();
+                                    return axis == 3 ? Vector4(c.a, 0.0f, 0.0f, 0.0f) : FromColor(c);
+                                },
+                                [](Object& o, const Vector4& v, int axis) {
+                                    auto& m = static_cast<Material&>(o);
+                                    if (axis == 3)
+                                        m.SetAlpha(v.x);
+                                    else
+                                        m.SetColor(ToColor(v));
+                                }};
 
 const TweenAccess ImageFill{
     [](Object& o, int) { return Vector4(static_cast<Image&>(o).GetFillAmount(), 0.0f, 0.0f, 0.0f); },
@@ -119,21 +125,44 @@ Tween Single(Transform& target, const TweenAccess& access, int axis, float to, f
 
 TweenSystem& SystemFor(Object* target)
 {
-    if (auto* component = dynamic_cast<Component*>(target))
-        return SystemOf(*component);
+    if (auto* component = dynamic_cast<Component*>(target)) return SystemOf(*component);
     return TweenSystem::Current();
 }
 
 } // namespace
 
-Tween Move(Transform& target, Vector3 to, float duration) { return Value(target, WorldPosition, to, duration); }
-Tween MoveX(Transform& target, float to, float duration) { return Single(target, WorldPosition, 0, to, duration); }
-Tween MoveY(Transform& target, float to, float duration) { return Single(target, WorldPosition, 1, to, duration); }
-Tween MoveZ(Transform& target, float to, float duration) { return Single(target, WorldPosition, 2, to, duration); }
-Tween LocalMove(Transform& target, Vector3 to, float duration) { return Value(target, LocalPosition, to, duration); }
-Tween LocalMoveX(Transform& target, float to, float duration) { return Single(target, LocalPosition, 0, to, duration); }
-Tween LocalMoveY(Transform& target, float to, float duration) { return Single(target, LocalPosition, 1, to, duration); }
-Tween LocalMoveZ(Transform& target, float to, float duration) { return Single(target, LocalPosition, 2, to, duration); }
+Tween Move(Transform& target, Vector3 to, float duration)
+{
+    return Value(target, WorldPosition, to, duration);
+}
+Tween MoveX(Transform& target, float to, float duration)
+{
+    return Single(target, WorldPosition, 0, to, duration);
+}
+Tween MoveY(Transform& target, float to, float duration)
+{
+    return Single(target, WorldPosition, 1, to, duration);
+}
+Tween MoveZ(Transform& target, float to, float duration)
+{
+    return Single(target, WorldPosition, 2, to, duration);
+}
+Tween LocalMove(Transform& target, Vector3 to, float duration)
+{
+    return Value(target, LocalPosition, to, duration);
+}
+Tween LocalMoveX(Transform& target, float to, float duration)
+{
+    return Single(target, LocalPosition, 0, to, duration);
+}
+Tween LocalMoveY(Transform& target, float to, float duration)
+{
+    return Single(target, LocalPosition, 1, to, duration);
+}
+Tween LocalMoveZ(Transform& target, float to, float duration)
+{
+    return Single(target, LocalPosition, 2, to, duration);
+}
 
 Tween Rotate(Transform& target, Vector3 to, float duration, RotateMode mode)
 {
@@ -165,11 +194,26 @@ Tween LocalJump(Transform& target, Vector3 to, float power, int jumps, float dur
     return SystemOf(target).CreateJump(target, LocalPosition, to, power, jumps, duration);
 }
 
-Tween Scale(Transform& target, Vector3 to, float duration) { return Value(target, LocalScale, to, duration); }
-Tween Scale(Transform& target, float to, float duration) { return Value(target, LocalScale, Vector3(to), duration); }
-Tween ScaleX(Transform& target, float to, float duration) { return Single(target, LocalScale, 0, to, duration); }
-Tween ScaleY(Transform& target, float to, float duration) { return Single(target, LocalScale, 1, to, duration); }
-Tween ScaleZ(Transform& target, float to, float duration) { return Single(target, LocalScale, 2, to, duration); }
+Tween Scale(Transform& target, Vector3 to, float duration)
+{
+    return Value(target, LocalScale, to, duration);
+}
+Tween Scale(Transform& target, float to, float duration)
+{
+    return Value(target, LocalScale, Vector3(to), duration);
+}
+Tween ScaleX(Transform& target, float to, float duration)
+{
+    return Single(target, LocalScale, 0, to, duration);
+}
+Tween ScaleY(Transform& target, float to, float duration)
+{
+    return Single(target, LocalScale, 1, to, duration);
+}
+Tween ScaleZ(Transform& target, float to, float duration)
+{
+    return Single(target, LocalScale, 2, to, duration);
+}
 
 Tween PunchScale(Transform& target, Vector3 punch, float duration, int vibrato, float elasticity)
 {
@@ -203,8 +247,7 @@ Tween FillAmount(Image& target, float to, float duration)
 
 Tween Fade(Material& target, float to, float duration)
 {
-    return TweenSystem::Current().CreateValue(target, Axis(MaterialColor, 3), Vector4(to, 0.0f, 0.0f, 0.0f),
-                                              duration);
+    return TweenSystem::Current().CreateValue(target, Axis(MaterialColor, 3), Vector4(to, 0.0f, 0.0f, 0.0f), duration);
 }
 
 Tween ColorTo(Material& target, Color to, float duration)
@@ -238,11 +281,26 @@ Tween To(std::function<Color()> get, std::function<void(Color)> set, Color to, f
         duration);
 }
 
-Sequence MakeSequence() { return TweenSystem::Current().CreateSequence(); }
+Sequence MakeSequence()
+{
+    return TweenSystem::Current().CreateSequence();
+}
 
-int Kill(Object& target, bool complete) { return SystemFor(&target).Kill(&target, complete); }
-int Pause(Object& target) { return SystemFor(&target).Pause(&target); }
-int Play(Object& target) { return SystemFor(&target).Play(&target); }
-bool IsTweening(Object& target) { return SystemFor(&target).IsTweening(&target); }
+int Kill(Object& target, bool complete)
+{
+    return SystemFor(&target).Kill(&target, complete);
+}
+int Pause(Object& target)
+{
+    return SystemFor(&target).Pause(&target);
+}
+int Play(Object& target)
+{
+    return SystemFor(&target).Play(&target);
+}
+bool IsTweening(Object& target)
+{
+    return SystemFor(&target).IsTweening(&target);
+}
 
 } // namespace Engine::Tweens

@@ -59,7 +59,8 @@ Tween ColorTo(Material& target, Color to, float duration);
 
 /// Generic values read and written through callbacks; `target` (optional) ends the tween when
 /// destroyed and is what Kill(target) matches.
-Tween To(std::function<float()> get, std::function<void(float)> set, float to, float duration, Object* target = nullptr);
+Tween To(std::function<float()> get, std::function<void(float)> set, float to, float duration,
+         Object* target = nullptr);
 Tween To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 to, float duration,
          Object* target = nullptr);
 Tween To(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration,

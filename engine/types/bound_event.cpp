@@ -45,8 +45,7 @@ Json WriteBoundCalls(const std::vector<BoundCall>& calls, WriteContext& context)
             entry["argument"] = context.WriteReference(call.objectArgument.Get());
         else if (!call.argument.is_null())
             entry["argument"] = call.argument;
-        if (call.dynamic)
-            entry["dynamic"] = true;
+        if (call.dynamic) entry["dynamic"] = true;
         out.push_back(std::move(entry));
     }
     return out;
@@ -76,16 +75,14 @@ void ReadBoundCalls(std::vector<BoundCall>& calls, const Json& json, ReadContext
         }
         BoundCall call;
         call.method = entry["method"].get<std::string>();
-        if (auto it = entry.find("target"); it != entry.end())
-            call.target = Ref<Object>(context.ReadReference(*it));
+        if (auto it = entry.find("target"); it != entry.end()) call.target = Ref<Object>(context.ReadReference(*it));
         if (auto it = entry.find("argument"); it != entry.end()) {
             if (IsReference(*it))
                 call.objectArgument = Ref<Object>(context.ReadReference(*it));
             else
                 call.argument = *it;
         }
-        if (auto it = entry.find("dynamic"); it != entry.end() && it->is_boolean())
-            call.dynamic = it->get<bool>();
+        if (auto it = entry.find("dynamic"); it != entry.end() && it->is_boolean()) call.dynamic = it->get<bool>();
         result.push_back(std::move(call));
     }
     calls = std::move(result);

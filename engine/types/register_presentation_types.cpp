@@ -123,7 +123,8 @@ void RegisterRender(TypeRegistry& registry)
             [](const MeshFilter& filter) {
                 // Generated primitives carry their kind's name.
                 for (int k = 0; k < 6; ++k)
-                    if (filter.GetMesh() && filter.GetMesh()->GetName() == Mesh::CreatePrimitive(PrimitiveKind(k))->GetName())
+                    if (filter.GetMesh() &&
+                        filter.GetMesh()->GetName() == Mesh::CreatePrimitive(PrimitiveKind(k))->GetName())
                         return PrimitiveKind(k);
                 return PrimitiveKind::Cube;
             },
@@ -309,8 +310,7 @@ void RegisterAudioAndAnimation(TypeRegistry& registry)
             [](const LegacyAnimation& player) {
                 std::vector<std::string> paths;
                 for (const auto& clip : player.GetClips())
-                    if (clip && !clip->GetResourcePath().empty())
-                        paths.push_back(clip->GetResourcePath());
+                    if (clip && !clip->GetResourcePath().empty()) paths.push_back(clip->GetResourcePath());
                 return paths;
             },
             [](LegacyAnimation& player, const std::vector<std::string>& paths) {

@@ -31,11 +31,9 @@ void TypeInfo::Clear()
 
 bool TypeInfo::IsA(const TypeInfo& other) const
 {
-    if (this == &other)
-        return true;
+    if (this == &other) return true;
     for (const BaseLink& base : bases)
-        if (base.type->IsA(other))
-            return true;
+        if (base.type->IsA(other)) return true;
     return false;
 }
 
@@ -54,57 +52,47 @@ std::vector<const FieldInfo*> TypeInfo::GetFields() const
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const
 {
     for (const FieldInfo& field : fields)
-        if (field.name == fieldName)
-            return &field;
+        if (field.name == fieldName) return &field;
     for (const BaseLink& base : bases)
-        if (const FieldInfo* found = base.type->FindField(fieldName))
-            return found;
+        if (const FieldInfo* found = base.type->FindField(fieldName)) return found;
     return nullptr;
 }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const
 {
     for (const MethodInfo& method : methods)
-        if (method.name == methodName)
-            return &method;
+        if (method.name == methodName) return &method;
     for (const BaseLink& base : bases)
-        if (const MethodInfo* found = base.type->FindMethod(methodName))
-            return found;
+        if (const MethodInfo* found = base.type->FindMethod(methodName)) return found;
     return nullptr;
 }
 
 void* TypeInfo::CastTo(void* self, const TypeInfo& target) const
 {
-    if (self == nullptr)
-        return nullptr;
-    if (this == &target)
-        return self;
+    if (self == nullptr) return nullptr;
+    if (this == &target) return self;
     for (const BaseLink& base : bases)
-        if (void* cast = base.type->CastTo(base.upcast(self), target))
-            return cast;
+        if (void* cast = base.type->CastTo(base.upcast(self), target)) return cast;
     return nullptr;
 }
 
 std::unique_ptr<Object> TypeInfo::CreateObject() const
 {
-    if (create == nullptr || asObject == nullptr)
-        return nullptr;
+    if (create == nullptr || asObject == nullptr) return nullptr;
     return std::unique_ptr<Object>(asObject(create()));
 }
 
 std::string EnumInfo::GetMemberName(int64_t value) const
 {
     for (const Member& member : members)
-        if (member.value == value)
-            return member.name;
+        if (member.value == value) return member.name;
     return std::to_string(value);
 }
 
 bool EnumInfo::IsDeclared(int64_t value) const
 {
     for (const Member& member : members)
-        if (member.value == value)
-            return true;
+        if (member.value == value) return true;
     return false;
 }
 
@@ -117,8 +105,7 @@ bool EnumInfo::Parse(std::string_view text, int64_t& out) const
         }
     int64_t number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return false;
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return false;
     out = number;
     return true;
 }
@@ -153,8 +140,7 @@ const TypeInfo* TypeRegistry::FindByName(std::string_view name) const
     const TypeInfo* shortMatch = nullptr;
     int shortMatches = 0;
     for (const TypeInfo* info : order) {
-        if (info->fullName == name)
-            return info;
+        if (info->fullName == name) return info;
         if (info->name == name) {
             shortMatch = info;
             ++shortMatches;
@@ -172,15 +158,13 @@ const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const
 const EnumInfo* TypeRegistry::FindEnumByName(std::string_view name) const
 {
     for (const EnumInfo& info : enums)
-        if (info.fullName == name || info.name == name)
-            return &info;
+        if (info.fullName == name || info.name == name) return &info;
     return nullptr;
 }
 
 std::string TypeRegistry::EnumNameOf(std::type_index type, int64_t value) const
 {
-    if (const EnumInfo* info = FindEnum(type))
-        return info->GetMemberName(value);
+    if (const EnumInfo* info = FindEnum(type)) return info->GetMemberName(value);
     if (std::find(reportedEnums.begin(), reportedEnums.end(), type) == reportedEnums.end()) {
         reportedEnums.push_back(type);
         Log::Error(std::string("The enum ") + type.name() + " is not registered; its values read as numbers.");

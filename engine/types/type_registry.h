@@ -62,7 +62,7 @@ struct FieldInfo {
 /// A method designers can bind (buttons, triggers, animation hooks). One optional argument.
 struct MethodInfo {
     std::string name;
-    const class TypeInfo* owner = nullptr; ///< the class that declares it
+    const class TypeInfo* owner = nullptr;       ///< the class that declares it
     std::type_index argumentType = typeid(void); ///< typeid(void) for none
     FieldKind argumentKind = FieldKind::Record;
     bool objectArgument = false; ///< the argument is a reference to an Object
@@ -79,8 +79,11 @@ public:
         void* (*upcast)(void*);
     };
 
-    const std::string& GetName() const { return name; }         ///< "WaveConfig"
-    const std::string& GetFullName() const { return fullName; } ///< "Keelhart.Tidewall.Runtime.Configurations.WaveConfig"
+    const std::string& GetName() const { return name; } ///< "WaveConfig"
+    const std::string& GetFullName() const
+    {
+        return fullName;
+    } ///< "Keelhart.Tidewall.Runtime.Configurations.WaveConfig"
     std::type_index GetCppType() const { return cppType; }
     int GetIndex() const { return index; } ///< registration order
     const std::vector<BaseLink>& GetBases() const { return bases; }
@@ -104,8 +107,7 @@ public:
     template <class A> const A* GetAttribute() const
     {
         for (const auto& attribute : attributes)
-            if (auto* found = dynamic_cast<const A*>(attribute.get()))
-                return found;
+            if (auto* found = dynamic_cast<const A*>(attribute.get())) return found;
         return nullptr;
     }
     const std::vector<std::shared_ptr<const TypeAttribute>>& GetAttributes() const { return attributes; }
@@ -121,8 +123,7 @@ public:
     void* Create() const { return create ? create() : nullptr; }
     void Destroy(void* self) const
     {
-        if (self != nullptr)
-            destroy(self);
+        if (self != nullptr) destroy(self);
     }
     /// A new instance as `B` (an ancestor); null when abstract or unrelated.
     template <class B> std::unique_ptr<B> CreateAs(const TypeRegistry& registry) const;
@@ -221,11 +222,8 @@ public:
     /// The member name of an enum value (decimal text when undeclared). An unregistered enum gives
     /// decimal text too, and an error the first time.
     template <class E>
-        requires std::is_enum_v<E>
-    std::string EnumName(E value) const
-    {
-        return EnumNameOf(typeid(E), static_cast<int64_t>(value));
-    }
+    requires std::is_enum_v<E> std::string EnumName(E value)
+    const { return EnumNameOf(typeid(E), static_cast<int64_t>(value)); }
     std::string EnumNameOf(std::type_index type, int64_t value) const;
 
 private:
@@ -241,8 +239,7 @@ private:
 
 /// Shorthand for TypeRegistry::Main().EnumName(value).
 template <class E>
-    requires std::is_enum_v<E>
-std::string EnumName(E value)
+requires std::is_enum_v<E> std::string EnumName(E value)
 {
     return TypeRegistry::Main().EnumName(value);
 }
@@ -259,15 +256,19 @@ template <class C> struct MethodTraits<void (C::*)()> {
     using Class = C;
     using Argument = void;
 };
-template <class C> struct MethodTraits<void (C::*)() noexcept> : MethodTraits<void (C::*)()> {};
+template <class C> struct MethodTraits<void (C::*)() noexcept> : MethodTraits<void (C::*)()> {
+};
 template <class C, class A> struct MethodTraits<void (C::*)(A)> {
     using Class = C;
     using Argument = A;
 };
-template <class C, class A> struct MethodTraits<void (C::*)(A) noexcept> : MethodTraits<void (C::*)(A)> {};
+template <class C, class A> struct MethodTraits<void (C::*)(A) noexcept> : MethodTraits<void (C::*)(A)> {
+};
 // A method that returns a value binds too; the result is dropped (buttons bound to a query).
-template <class R, class C> struct MethodTraits<R (C::*)()> : MethodTraits<void (C::*)()> {};
-template <class R, class C, class A> struct MethodTraits<R (C::*)(A)> : MethodTraits<void (C::*)(A)> {};
+template <class R, class C> struct MethodTraits<R (C::*)()> : MethodTraits<void (C::*)()> {
+};
+template <class R, class C, class A> struct MethodTraits<R (C::*)(A)> : MethodTraits<void (C::*)(A)> {
+};
 
 template <class A> struct RefTarget {
     using Type = void;
@@ -291,8 +292,7 @@ public:
     {
         static_assert(std::is_base_of_v<B, T>, "not a base of this type");
         const TypeInfo* base = registry.Find<B>();
-        if (base == nullptr)
-            return *this;
+        if (base == nullptr) return *this;
         info.bases.push_back({base, [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); }});
         return *this;
     }
@@ -325,8 +325,7 @@ public:
             M current = std::invoke(getter, std::as_const(object));
             int errors = context.errors;
             FieldCodec<M>::Read(current, value, context);
-            if (context.errors == errors)
-                std::invoke(setter, object, std::move(current));
+            if (context.errors == errors) std::invoke(setter, object, std::move(current));
         };
         return *this;
     }
@@ -371,8 +370,7 @@ public:
                 };
             }
             entry.invokeWith = [method](void* self, const void* value, std::type_index type) {
-                if (type != std::type_index(typeid(V)))
-                    return false;
+                if (type != std::type_index(typeid(V))) return false;
                 (static_cast<T*>(self)->*method)(*static_cast<const V*>(value));
                 return true;
             };
@@ -407,15 +405,13 @@ public:
     }
     TypeBuilder& Tooltip(std::string text)
     {
-        if (FieldInfo* field = Last())
-            field->tooltip = std::move(text);
+        if (FieldInfo* field = Last()) field->tooltip = std::move(text);
         return *this;
     }
     /// Read from data when present, never written (an alternative spelling of another field).
     TypeBuilder& LoadOnly()
     {
-        if (FieldInfo* field = Last())
-            field->written = false;
+        if (FieldInfo* field = Last()) field->written = false;
         return *this;
     }
 
@@ -442,8 +438,7 @@ private:
                 return;
             }
             if constexpr (requires { typename B::Base; })
-                if constexpr (!std::is_same_v<typename B::Base, B>)
-                    LinkNearestBase<typename B::Base>();
+                if constexpr (!std::is_same_v<typename B::Base, B>) LinkNearestBase<typename B::Base>();
         }
     }
 
@@ -466,10 +461,8 @@ template <class T> TypeBuilder<T> TypeRegistry::Class(std::string fullName)
 template <class T> TypeBuilder<T> TypeRegistry::Register(std::string fullName)
 {
     TypeBuilder<T> builder = Class<T>(std::move(fullName));
-    if constexpr (requires { typename T::Base; })
-        builder.template LinkNearestBase<typename T::Base>();
-    if constexpr (requires(TypeBuilder<T>& b) { T::Bind(b); })
-        T::Bind(builder);
+    if constexpr (requires { typename T::Base; }) builder.template LinkNearestBase<typename T::Base>();
+    if constexpr (requires(TypeBuilder<T> & b) { T::Bind(b); }) T::Bind(builder);
     return builder;
 }
 
@@ -495,8 +488,7 @@ template <class E> EnumBuilder<E> TypeRegistry::Enum(std::string fullName)
 template <class B> std::unique_ptr<B> TypeInfo::CreateAs(const TypeRegistry& registry) const
 {
     const TypeInfo* target = registry.Find<B>();
-    if (target == nullptr || create == nullptr)
-        return nullptr;
+    if (target == nullptr || create == nullptr) return nullptr;
     void* self = create();
     void* cast = CastTo(self, *target);
     if (cast == nullptr) {

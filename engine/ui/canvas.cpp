@@ -12,19 +12,20 @@ namespace Engine {
 
 void Canvas::OnCreated()
 {
-    if (GetComponent<RectTransform>() == nullptr)
-        GetSceneObject().AddComponent<RectTransform>();
+    if (GetComponent<RectTransform>() == nullptr) GetSceneObject().AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnabled()
 {
     UiSystem& ui = UiSystem::Of(GetWorld());
     ui.AddCanvas(*this);
-    if (IsRootCanvas())
-        Layout(ui.GetScreenSize());
+    if (IsRootCanvas()) Layout(ui.GetScreenSize());
 }
 
-void Canvas::OnDisabled() { UiSystem::Of(GetWorld()).RemoveCanvas(*this); }
+void Canvas::OnDisabled()
+{
+    UiSystem::Of(GetWorld()).RemoveCanvas(*this);
+}
 
 bool Canvas::IsRootCanvas() const
 {
@@ -36,8 +37,7 @@ Canvas* Canvas::GetRootCanvas()
 {
     Canvas* root = this;
     for (Transform* t = GetTransform().GetParent(); t != nullptr; t = t->GetParent())
-        if (Canvas* c = t->GetSceneObject().GetComponent<Canvas>(); c && c->IsEnabled())
-            root = c;
+        if (Canvas* c = t->GetSceneObject().GetComponent<Canvas>(); c && c->IsEnabled()) root = c;
     return root;
 }
 
@@ -49,14 +49,11 @@ RectTransform& Canvas::GetRectTransform()
 
 void Canvas::Layout(Vector2 screenSize)
 {
-    if (!IsRootCanvas() || renderMode == CanvasRenderMode::WorldSpace)
-        return;
+    if (!IsRootCanvas() || renderMode == CanvasRenderMode::WorldSpace) return;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     float factor = scaler ? scaler->ComputeScaleFactor(screenSize) : 1.0f;
-    if (factor <= 0.0f)
-        factor = 1.0f;
-    if (factor == scaleFactor && screenSize == laidOutScreen)
-        return;
+    if (factor <= 0.0f) factor = 1.0f;
+    if (factor == scaleFactor && screenSize == laidOutScreen) return;
     scaleFactor = factor;
     laidOutScreen = screenSize;
     RectTransform& rect = GetRectTransform();
@@ -73,19 +70,20 @@ void Canvas::Layout(Vector2 screenSize)
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const
 {
-    if (scaleMode == ScaleMode::ConstantPixelSize)
-        return scaleFactor;
+    if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
         return 1.0f;
     float width = screen.x / referenceResolution.x;
     float height = screen.y / referenceResolution.y;
     switch (screenMatchMode) {
-        case ScreenMatchMode::MatchWidthOrHeight: {
-            float match = Mathf::Clamp01(matchWidthOrHeight);
-            return std::exp2(std::log2(width) * (1.0f - match) + std::log2(height) * match);
-        }
-        case ScreenMatchMode::Expand: return std::min(width, height);
-        case ScreenMatchMode::Shrink: return std::max(width, height);
+    case ScreenMatchMode::MatchWidthOrHeight: {
+        float match = Mathf::Clamp01(matchWidthOrHeight);
+        return std::exp2(std::log2(width) * (1.0f - match) + std::log2(height) * match);
+    }
+    case ScreenMatchMode::Expand:
+        return std::min(width, height);
+    case ScreenMatchMode::Shrink:
+        return std::max(width, height);
     }
     return 1.0f;
 }
@@ -96,8 +94,7 @@ float CanvasGroup::EffectiveAlpha(const SceneObject& object)
     for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->GetParent())
         if (const CanvasGroup* group = t->GetSceneObject().GetComponent<CanvasGroup>()) {
             alpha *= group->alpha;
-            if (group->ignoreParentGroups)
-                break;
+            if (group->ignoreParentGroups) break;
         }
     return alpha;
 }
@@ -106,10 +103,8 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object)
 {
     for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->GetParent())
         if (const CanvasGroup* group = t->GetSceneObject().GetComponent<CanvasGroup>()) {
-            if (!group->interactable)
-                return false;
-            if (group->ignoreParentGroups)
-                break;
+            if (!group->interactable) return false;
+            if (group->ignoreParentGroups) break;
         }
     return true;
 }
@@ -118,10 +113,8 @@ bool CanvasGroup::AllowsPointer(const SceneObject& object)
 {
     for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->GetParent())
         if (const CanvasGroup* group = t->GetSceneObject().GetComponent<CanvasGroup>()) {
-            if (!group->blocksPointer)
-                return false;
-            if (group->ignoreParentGroups)
-                break;
+            if (!group->blocksPointer) return false;
+            if (group->ignoreParentGroups) break;
         }
     return true;
 }

@@ -56,10 +56,10 @@ class CanvasScaler final : public Component {
     ENG_OBJECT(CanvasScaler, Component)
 public:
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
-    float scaleFactor = 1.0f;                 ///< ConstantPixelSize
-    Vector2 referenceResolution{1080, 1920};  ///< ScaleWithScreenSize
+    float scaleFactor = 1.0f;                ///< ConstantPixelSize
+    Vector2 referenceResolution{1080, 1920}; ///< ScaleWithScreenSize
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-    float matchWidthOrHeight = 0.0f;          ///< 0 follows the width, 1 the height
+    float matchWidthOrHeight = 0.0f; ///< 0 follows the width, 1 the height
 
     float ComputeScaleFactor(Vector2 screenSize) const;
 };

@@ -9,8 +9,7 @@ namespace Engine {
 
 void Graphic::OnCreated()
 {
-    if (GetComponent<RectTransform>() == nullptr)
-        GetSceneObject().AddComponent<RectTransform>();
+    if (GetComponent<RectTransform>() == nullptr) GetSceneObject().AddComponent<RectTransform>();
 }
 
 RectTransform& Graphic::GetRectTransform()
@@ -21,16 +20,15 @@ RectTransform& Graphic::GetRectTransform()
 
 bool Graphic::HitsPoint(Vector2 point)
 {
-    if (!pointerTarget || !IsActiveAndEnabled() || !GetRectTransform().ContainsWorldPoint(point))
-        return false;
-    if (!CanvasGroup::AllowsPointer(GetSceneObject()))
-        return false;
+    if (!pointerTarget || !IsActiveAndEnabled() || !GetRectTransform().ContainsWorldPoint(point)) return false;
+    if (!CanvasGroup::AllowsPointer(GetSceneObject())) return false;
     // Masks above clip the pointer to their rect.
     for (Transform* t = GetTransform().GetParent(); t != nullptr; t = t->GetParent()) {
         const SceneObject& object = t->GetSceneObject();
         const RectMask* mask = object.GetComponent<RectMask>();
         if (mask && mask->IsEnabled())
-            if (const RectTransform* rect = object.GetComponent<RectTransform>(); rect && !rect->ContainsWorldPoint(point))
+            if (const RectTransform* rect = object.GetComponent<RectTransform>();
+                rect && !rect->ContainsWorldPoint(point))
                 return false;
     }
     return true;

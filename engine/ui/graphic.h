@@ -47,8 +47,8 @@ enum class FillMethod : int { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial
 
 /// A picture from a texture: the texture's resource path and the part of it used.
 struct Sprite {
-    std::string texture;             ///< resource path, empty for a plain white rect
-    Rect region{0, 0, 1, 1};         ///< normalised part of the texture
+    std::string texture;     ///< resource path, empty for a plain white rect
+    Rect region{0, 0, 1, 1}; ///< normalised part of the texture
     bool operator==(const Sprite&) const = default;
 };
 

@@ -24,8 +24,7 @@ std::u32string Decode(const std::string& s)
         bool bad = false;
         for (int k = 1; k <= extra; ++k) {
             unsigned char next = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((next & 0xC0) != 0x80)
-                bad = true;
+            if ((next & 0xC0) != 0x80) bad = true;
             cp = (cp << 6) | (next & 0x3F);
         }
         if (bad) {
@@ -58,22 +57,29 @@ void Append(std::string& out, char32_t cp)
     }
 }
 
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char32_t c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 } // namespace
 
 bool InputField::Accepts(const std::string& current, char32_t c) const
 {
-    if (c == '\n' || c == '\r' || c == 0)
-        return false;
+    if (c == '\n' || c == '\r' || c == 0) return false;
     switch (contentType) {
-        case InputContentType::Standard: return true;
-        case InputContentType::Alphanumeric: return IsDigit(c) || IsLetter(c);
-        case InputContentType::IntegerNumber: return IsDigit(c) || (c == '-' && current.empty());
-        case InputContentType::DecimalNumber:
-            return IsDigit(c) || (c == '-' && current.empty()) ||
-                   (c == '.' && current.find('.') == std::string::npos);
+    case InputContentType::Standard:
+        return true;
+    case InputContentType::Alphanumeric:
+        return IsDigit(c) || IsLetter(c);
+    case InputContentType::IntegerNumber:
+        return IsDigit(c) || (c == '-' && current.empty());
+    case InputContentType::DecimalNumber:
+        return IsDigit(c) || (c == '-' && current.empty()) || (c == '.' && current.find('.') == std::string::npos);
     }
     return true;
 }
@@ -83,10 +89,8 @@ void InputField::Assign(const std::string& value, bool notify)
     std::string filtered;
     size_t count = 0;
     for (char32_t c : Decode(value)) {
-        if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit))
-            break;
-        if (!Accepts(filtered, c))
-            continue;
+        if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
+        if (!Accepts(filtered, c)) continue;
         Append(filtered, c);
         ++count;
     }
@@ -96,37 +100,37 @@ void InputField::Assign(const std::string& value, bool notify)
     }
     text = std::move(filtered);
     Show();
-    if (notify)
-        onValueChanged.Invoke(text);
+    if (notify) onValueChanged.Invoke(text);
 }
 
-void InputField::SetText(const std::string& value) { Assign(value, true); }
-void InputField::SetTextWithoutNotify(const std::string& value) { Assign(value, false); }
+void InputField::SetText(const std::string& value)
+{
+    Assign(value, true);
+}
+void InputField::SetTextWithoutNotify(const std::string& value)
+{
+    Assign(value, false);
+}
 
 void InputField::Show()
 {
-    if (TextLabel* label = textComponent.Get())
-        label->SetText(text);
-    if (Graphic* hint = placeholder.Get())
-        hint->SetEnabled(text.empty());
+    if (TextLabel* label = textComponent.Get()) label->SetText(text);
+    if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text.empty());
 }
 
 void InputField::ActivateInputField()
 {
-    if (focused || !IsActiveAndEnabled() || !IsInteractable())
-        return;
+    if (focused || !IsActiveAndEnabled() || !IsInteractable()) return;
     focused = true;
     canceled = false;
     original = text;
     UiSystem& ui = UiSystem::Of(GetWorld());
-    if (ui.GetSelected() != &GetSceneObject())
-        ui.SetSelected(&GetSceneObject());
+    if (ui.GetSelected() != &GetSceneObject()) ui.SetSelected(&GetSceneObject());
 }
 
 void InputField::DeactivateInputField()
 {
-    if (!focused)
-        return;
+    if (!focused) return;
     EndEdit();
 }
 
@@ -134,21 +138,18 @@ void InputField::EndEdit()
 {
     focused = false;
     UiSystem& ui = UiSystem::Of(GetWorld());
-    if (ui.GetSelected() == &GetSceneObject())
-        ui.SetSelected(nullptr);
+    if (ui.GetSelected() == &GetSceneObject()) ui.SetSelected(nullptr);
     onEndEdit.Invoke(text);
 }
 
 void InputField::Type(const std::string& utf8)
 {
-    if (focused)
-        SetText(text + utf8);
+    if (focused) SetText(text + utf8);
 }
 
 void InputField::Backspace()
 {
-    if (!focused || text.empty())
-        return;
+    if (!focused || text.empty()) return;
     size_t cut = text.size() - 1;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
@@ -157,8 +158,7 @@ void InputField::Backspace()
 
 void InputField::Submit()
 {
-    if (!focused)
-        return;
+    if (!focused) return;
     canceled = false;
     focused = false;
     onSubmit.Invoke(text);
@@ -168,16 +168,21 @@ void InputField::Submit()
 
 void InputField::Cancel()
 {
-    if (!focused)
-        return;
+    if (!focused) return;
     canceled = true;
     SetText(original);
     EndEdit();
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&)
+{
+    ActivateInputField();
+}
 
-void InputField::OnSelect() { Selectable::OnSelect(); }
+void InputField::OnSelect()
+{
+    Selectable::OnSelect();
+}
 
 void InputField::OnDeselect()
 {

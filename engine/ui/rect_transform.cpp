@@ -8,8 +8,7 @@ namespace Engine {
 Rect RectTransform::ParentRect() const
 {
     Transform* parent = GetTransform().GetParent();
-    if (parent == nullptr)
-        return {};
+    if (parent == nullptr) return {};
     const RectTransform* rect = parent->GetSceneObject().GetComponent<RectTransform>();
     return rect ? rect->GetRect() : Rect{};
 }
@@ -43,8 +42,7 @@ void RectTransform::Apply()
     Vector3 local = GetTransform().GetLocalPosition();
     Vector2 placed = appliedReference + anchoredPosition;
     appliedLocal = placed;
-    if (local.x != placed.x || local.y != placed.y)
-        GetTransform().SetLocalPosition({placed.x, placed.y, local.z});
+    if (local.x != placed.x || local.y != placed.y) GetTransform().SetLocalPosition({placed.x, placed.y, local.z});
 }
 
 void RectTransform::Refresh()
@@ -52,12 +50,17 @@ void RectTransform::Refresh()
     Sync();
     Apply();
     for (Transform* child : GetTransform().GetChildren())
-        if (RectTransform* rect = child->GetSceneObject().GetComponent<RectTransform>())
-            rect->Refresh();
+        if (RectTransform* rect = child->GetSceneObject().GetComponent<RectTransform>()) rect->Refresh();
 }
 
-void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, anchorMax); }
-void RectTransform::SetAnchorMax(Vector2 value) { SetAnchors(anchorMin, value); }
+void RectTransform::SetAnchorMin(Vector2 value)
+{
+    SetAnchors(value, anchorMax);
+}
+void RectTransform::SetAnchorMax(Vector2 value)
+{
+    SetAnchors(anchorMin, value);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 {
@@ -94,8 +97,14 @@ void RectTransform::SetAnchoredPosition(Vector2 value)
     Apply();
 }
 
-Vector2 RectTransform::GetOffsetMin() const { return GetAnchoredPosition() - sizeDelta * pivot; }
-Vector2 RectTransform::GetOffsetMax() const { return GetOffsetMin() + sizeDelta; }
+Vector2 RectTransform::GetOffsetMin() const
+{
+    return GetAnchoredPosition() - sizeDelta * pivot;
+}
+Vector2 RectTransform::GetOffsetMax() const
+{
+    return GetOffsetMin() + sizeDelta;
+}
 
 void RectTransform::SetOffsetMin(Vector2 value)
 {
@@ -115,8 +124,7 @@ void RectTransform::SetOffsetMax(Vector2 value)
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size)
 {
-    if (axis < 0 || axis > 1)
-        return;
+    if (axis < 0 || axis > 1) return;
     Vector2 delta = sizeDelta;
     delta[axis] = size - ParentRect().GetSize()[axis] * (anchorMax[axis] - anchorMin[axis]);
     SetSizeDelta(delta);
@@ -146,11 +154,13 @@ Vector2 RectTransform::WorldToLocal(Vector2 point) const
     Matrix4x4 inverse = t.GetWorldToLocalMatrix();
     Vector3 origin = MultiplyPoint(inverse, {point.x, point.y, 0.0f});
     Vector3 ray = MultiplyVector(inverse, Vec3::Forward);
-    if (std::abs(ray.z) > 1e-6f)
-        origin -= ray * (origin.z / ray.z);
+    if (std::abs(ray.z) > 1e-6f) origin -= ray * (origin.z / ray.z);
     return {origin.x, origin.y};
 }
 
-bool RectTransform::ContainsWorldPoint(Vector2 point) const { return GetRect().Contains(WorldToLocal(point)); }
+bool RectTransform::ContainsWorldPoint(Vector2 point) const
+{
+    return GetRect().Contains(WorldToLocal(point));
+}
 
 } // namespace Engine

@@ -9,12 +9,14 @@
 
 namespace Engine {
 
-ScrollView* ScrollPager::View() const { return GetComponent<ScrollView>(); }
+ScrollView* ScrollPager::View() const
+{
+    return GetComponent<ScrollView>();
+}
 
 int ScrollPager::GetPageCount() const
 {
-    if (!pages.empty())
-        return static_cast<int>(pages.size());
+    if (!pages.empty()) return static_cast<int>(pages.size());
     ScrollView* view = View();
     RectTransform* content = view ? view->content.Get() : nullptr;
     return content ? content->GetTransform().GetChildCount() : 0;
@@ -22,10 +24,8 @@ int ScrollPager::GetPageCount() const
 
 RectTransform* ScrollPager::Page(int index) const
 {
-    if (index < 0 || index >= GetPageCount())
-        return nullptr;
-    if (!pages.empty())
-        return pages[static_cast<size_t>(index)].Get();
+    if (index < 0 || index >= GetPageCount()) return nullptr;
+    if (!pages.empty()) return pages[static_cast<size_t>(index)].Get();
     ScrollView* view = View();
     Transform* child = view->content->GetTransform().GetChild(index);
     return child ? child->GetSceneObject().GetComponent<RectTransform>() : nullptr;
@@ -37,8 +37,7 @@ float ScrollPager::TargetFor(int index) const
     RectTransform* page = Page(index);
     RectTransform* content = view ? view->content.Get() : nullptr;
     RectTransform* viewport = view ? (view->viewport ? view->viewport.Get() : GetComponent<RectTransform>()) : nullptr;
-    if (page == nullptr || content == nullptr || viewport == nullptr)
-        return 0.0f;
+    if (page == nullptr || content == nullptr || viewport == nullptr) return 0.0f;
     int axis = horizontal ? 0 : 1;
     Vector3 centre = page->GetTransform().TransformPoint(Vector3(page->GetRect().GetCenter(), 0.0f));
     float pageCentre = viewport->WorldToLocal(Vector2(centre))[axis];
@@ -49,8 +48,7 @@ float ScrollPager::TargetFor(int index) const
 int ScrollPager::NearestPage() const
 {
     ScrollView* view = View();
-    if (view == nullptr || !view->content)
-        return current;
+    if (view == nullptr || !view->content) return current;
     int axis = horizontal ? 0 : 1;
     float position = view->content->GetAnchoredPosition()[axis];
     int best = current;
@@ -67,8 +65,7 @@ int ScrollPager::NearestPage() const
 
 void ScrollPager::SetCurrent(int index)
 {
-    if (index == current)
-        return;
+    if (index == current) return;
     current = index;
     onPageChanged.Invoke(current);
 }
@@ -77,8 +74,7 @@ void ScrollPager::GoToPage(int index, bool instant)
 {
     int count = GetPageCount();
     ScrollView* view = View();
-    if (count == 0 || view == nullptr || !view->content)
-        return;
+    if (count == 0 || view == nullptr || !view->content) return;
     index = Mathf::Clamp(index, 0, count - 1);
     target = TargetFor(index);
     view->StopMovement();
@@ -96,8 +92,7 @@ void ScrollPager::GoToPage(int index, bool instant)
 void ScrollPager::OnLateFrame()
 {
     ScrollView* view = View();
-    if (view == nullptr || !view->content)
-        return;
+    if (view == nullptr || !view->content) return;
     int axis = horizontal ? 0 : 1;
     bool dragging = view->IsDragging();
     if (wasDragging && !dragging) {
@@ -115,8 +110,7 @@ void ScrollPager::OnLateFrame()
         settling = false;
         return;
     }
-    if (!settling)
-        return;
+    if (!settling) return;
     view->StopMovement();
     Vector2 position = view->content->GetAnchoredPosition();
     float gap = target - position[axis];

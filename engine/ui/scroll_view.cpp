@@ -13,8 +13,7 @@ namespace {
 
 float RubberDelta(float overStretching, float viewSize)
 {
-    if (viewSize <= 0.0f)
-        return 0.0f;
+    if (viewSize <= 0.0f) return 0.0f;
     return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
            (overStretching < 0.0f ? -1.0f : 1.0f);
 }
@@ -40,8 +39,7 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 RectTransform* ScrollView::View() const
 {
-    if (RectTransform* v = viewport.Get())
-        return v;
+    if (RectTransform* v = viewport.Get()) return v;
     return GetComponent<RectTransform>();
 }
 
@@ -79,13 +77,11 @@ void ScrollView::GetBounds(Rect& view, Rect& contentBounds, Vector2 contentOffse
 Vector2 ScrollView::CalculateOffset(Vector2 delta) const
 {
     Vector2 offset(0.0f);
-    if (movementType == ScrollMovement::Unrestricted)
-        return offset;
+    if (movementType == ScrollMovement::Unrestricted) return offset;
     Rect view, bounds;
     GetBounds(view, bounds, delta);
     for (int axis = 0; axis < 2; ++axis) {
-        if ((axis == 0 && !horizontal) || (axis == 1 && !vertical))
-            continue;
+        if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) continue;
         float min = bounds.GetMin()[axis], max = bounds.GetMax()[axis];
         if (min > view.GetMin()[axis])
             offset[axis] = view.GetMin()[axis] - min;
@@ -113,15 +109,13 @@ Vector2 ScrollView::GetNormalizedPosition() const
 void ScrollView::SetAxis(int axis, float value)
 {
     RectTransform* c = content.Get();
-    if (c == nullptr)
-        return;
+    if (c == nullptr) return;
     Rect view, bounds;
     GetBounds(view, bounds);
     float range = bounds.GetSize()[axis] - view.GetSize()[axis];
     float wantedMin = view.GetMin()[axis] - value * range;
     float delta = wantedMin - bounds.GetMin()[axis];
-    if (std::fabs(delta) < 1e-4f)
-        return;
+    if (std::fabs(delta) < 1e-4f) return;
     Vector2 position = c->GetAnchoredPosition();
     position[axis] += delta;
     SetContentPosition(position);
@@ -133,21 +127,23 @@ void ScrollView::SetNormalizedPosition(Vector2 value)
     SetAxis(1, value.y);
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float value) { SetAxis(0, value); }
-void ScrollView::SetVerticalNormalizedPosition(float value) { SetAxis(1, value); }
+void ScrollView::SetHorizontalNormalizedPosition(float value)
+{
+    SetAxis(0, value);
+}
+void ScrollView::SetVerticalNormalizedPosition(float value)
+{
+    SetAxis(1, value);
+}
 
 void ScrollView::SetContentPosition(Vector2 position)
 {
     RectTransform* c = content.Get();
-    if (c == nullptr)
-        return;
+    if (c == nullptr) return;
     Vector2 current = c->GetAnchoredPosition();
-    if (!horizontal)
-        position.x = current.x;
-    if (!vertical)
-        position.y = current.y;
-    if (position != current)
-        c->SetAnchoredPosition(position);
+    if (!horizontal) position.x = current.x;
+    if (!vertical) position.y = current.y;
+    if (position != current) c->SetAnchoredPosition(position);
     UpdateScrollbars();
 }
 
@@ -191,8 +187,7 @@ void ScrollView::OnDisabled()
 void ScrollView::OnBeginDrag(PointerEventData& data)
 {
     RectTransform* v = View();
-    if (v == nullptr || !content)
-        return;
+    if (v == nullptr || !content) return;
     dragging = true;
     velocity = Vector2(0.0f);
     pointerStart = v->WorldToLocal(data.position);
@@ -203,8 +198,7 @@ void ScrollView::OnBeginDrag(PointerEventData& data)
 void ScrollView::OnDrag(PointerEventData& data)
 {
     RectTransform* v = View();
-    if (!dragging || v == nullptr || !content)
-        return;
+    if (!dragging || v == nullptr || !content) return;
     Vector2 position = contentStart + (v->WorldToLocal(data.position) - pointerStart);
     Vector2 offset = CalculateOffset(position - content->GetAnchoredPosition());
     position += offset;
@@ -212,22 +206,22 @@ void ScrollView::OnDrag(PointerEventData& data)
         Rect view, bounds;
         GetBounds(view, bounds);
         for (int axis = 0; axis < 2; ++axis)
-            if (offset[axis] != 0.0f)
-                position[axis] -= RubberDelta(offset[axis], view.GetSize()[axis]);
+            if (offset[axis] != 0.0f) position[axis] -= RubberDelta(offset[axis], view.GetSize()[axis]);
     }
     SetContentPosition(position);
 }
 
-void ScrollView::OnEndDrag(PointerEventData&) { dragging = false; }
+void ScrollView::OnEndDrag(PointerEventData&)
+{
+    dragging = false;
+}
 
 void ScrollView::OnLateFrame()
 {
     RectTransform* c = content.Get();
-    if (c == nullptr)
-        return;
+    if (c == nullptr) return;
     float dt = Time::UnscaledDeltaTime();
-    if (dt <= 0.0f)
-        return;
+    if (dt <= 0.0f) return;
     Vector2 position = c->GetAnchoredPosition();
     if (dragging) {
         Vector2 speed = (position - previousPosition) / dt;
@@ -236,8 +230,7 @@ void ScrollView::OnLateFrame()
         return;
     }
     Vector2 offset = CalculateOffset(Vector2(0.0f));
-    if (offset == Vector2(0.0f) && velocity == Vector2(0.0f))
-        return;
+    if (offset == Vector2(0.0f) && velocity == Vector2(0.0f)) return;
     for (int axis = 0; axis < 2; ++axis) {
         if (movementType == ScrollMovement::Elastic && offset[axis] != 0.0f) {
             float speed = velocity[axis];
@@ -245,15 +238,13 @@ void ScrollView::OnLateFrame()
             velocity[axis] = std::fabs(speed) < 1.0f ? 0.0f : speed;
         } else if (inertia) {
             velocity[axis] *= std::pow(decelerationRate, dt);
-            if (std::fabs(velocity[axis]) < 1.0f)
-                velocity[axis] = 0.0f;
+            if (std::fabs(velocity[axis]) < 1.0f) velocity[axis] = 0.0f;
             position[axis] += velocity[axis] * dt;
         } else {
             velocity[axis] = 0.0f;
         }
     }
-    if (movementType == ScrollMovement::Clamped)
-        position += CalculateOffset(position - c->GetAnchoredPosition());
+    if (movementType == ScrollMovement::Clamped) position += CalculateOffset(position - c->GetAnchoredPosition());
     SetContentPosition(position);
     previousPosition = c->GetAnchoredPosition();
 }

@@ -1,7 +1,6 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/guarded_call.h"
-
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
@@ -25,28 +24,28 @@ SceneObject* ParentObject(SceneObject* object)
 
 UiSystem& UiSystem::Of(World& w)
 {
-    if (auto* found = w.GetSystem<UiSystem>())
-        return *found;
+    if (auto* found = w.GetSystem<UiSystem>()) return *found;
     UiSystem& system = w.AddSystem(std::make_unique<UiSystem>());
     system.world = &w;
     return system;
 }
 
-UiSystem& UiSystem::Current() { return Of(World::Current()); }
+UiSystem& UiSystem::Current()
+{
+    return Of(World::Current());
+}
 
 void UiSystem::SetScreenSize(Vector2 pixels)
 {
     screenSize = glm::max(pixels, Vector2(1.0f));
     for (auto& ref : canvases)
-        if (Canvas* canvas = ref.Get(); canvas && canvas->IsRootCanvas())
-            canvas->Layout(screenSize);
+        if (Canvas* canvas = ref.Get(); canvas && canvas->IsRootCanvas()) canvas->Layout(screenSize);
 }
 
 void UiSystem::AddCanvas(Canvas& canvas)
 {
     for (auto& ref : canvases)
-        if (ref.Get() == &canvas)
-            return;
+        if (ref.Get() == &canvas) return;
     canvases.emplace_back(&canvas);
 }
 
@@ -57,15 +56,14 @@ void UiSystem::RemoveCanvas(Canvas& canvas)
 
 void UiSystem::CollectGraphics(SceneObject& object, bool root)
 {
-    if (!object.IsActiveInHierarchy())
-        return;
+    if (!object.IsActiveInHierarchy()) return;
     if (!root)
-        if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->IsEnabled() && nested->overrideSorting)
+        if (const Canvas* nested = object.GetComponent<Canvas>();
+            nested && nested->IsEnabled() && nested->overrideSorting)
             return; // its own layer
     // Components in order: a graphic listed later on the same object would draw later too.
     for (const auto& component : object.GetAllComponents())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-            candidates.push_back(graphic);
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) candidates.push_back(graphic);
     for (Transform* child : object.GetTransform().GetChildren())
         CollectGraphics(child->GetSceneObject(), false);
 }
@@ -80,8 +78,7 @@ void UiSystem::RaycastAll(Vector2 point, std::vector<Graphic*>& out)
         if (canvas == nullptr || !canvas->IsActiveAndEnabled() || canvas->renderMode == CanvasRenderMode::WorldSpace)
             continue;
         bool root = canvas->IsRootCanvas();
-        if (!root && !canvas->overrideSorting)
-            continue;
+        if (!root && !canvas->overrideSorting) continue;
         layers.push_back({canvas, canvas->sortingOrder, sequence++});
     }
     std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
@@ -89,8 +86,7 @@ void UiSystem::RaycastAll(Vector2 point, std::vector<Graphic*>& out)
         candidates.clear();
         CollectGraphics(layer->canvas->GetSceneObject(), true);
         for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
-            if ((*it)->HitsPoint(point))
-                out.push_back(*it);
+            if ((*it)->HitsPoint(point)) out.push_back(*it);
     }
 }
 
@@ -103,26 +99,22 @@ Graphic* UiSystem::Raycast(Vector2 point)
 template <class Handler> Handler* UiSystem::FindHandler(SceneObject* from, SceneObject** owner)
 {
     for (SceneObject* object = from; object != nullptr; object = ParentObject(object)) {
-        if (!object->IsActiveInHierarchy())
-            continue;
+        if (!object->IsActiveInHierarchy()) continue;
         for (const auto& component : object->GetAllComponents()) {
             auto* handler = dynamic_cast<Handler*>(component.get());
             if (handler != nullptr && component->IsActiveAndEnabled()) {
-                if (owner != nullptr)
-                    *owner = object;
+                if (owner != nullptr) *owner = object;
                 return handler;
             }
         }
     }
-    if (owner != nullptr)
-        *owner = nullptr;
+    if (owner != nullptr) *owner = nullptr;
     return nullptr;
 }
 
 template <class Handler, class Call> void UiSystem::Send(SceneObject* object, Call call)
 {
-    if (object == nullptr)
-        return;
+    if (object == nullptr) return;
     for (const auto& component : object->GetAllComponents())
         if (auto* handler = dynamic_cast<Handler*>(component.get()); handler && component->IsActiveAndEnabled()) {
             GuardedCall("UI event", [&] { call(*handler); });
@@ -145,8 +137,7 @@ void UiSystem::UpdateHover(SceneObject* hit)
         SceneObject* object = *it;
         bool known = std::any_of(hoveredChain.begin(), hoveredChain.end(),
                                  [&](const Ref<SceneObject>& ref) { return ref.Get() == object; });
-        if (!known)
-            Send<PointerEnterHandler>(object, [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
+        if (!known) Send<PointerEnterHandler>(object, [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
     hoveredChain.assign(chain.begin(), chain.end());
     data.hovered = Ref<SceneObject>(hit);
@@ -154,14 +145,11 @@ void UiSystem::UpdateHover(SceneObject* hit)
 
 void UiSystem::SetSelected(SceneObject* object)
 {
-    if (selected.Get() == object)
-        return;
+    if (selected.Get() == object) return;
     SceneObject* old = selected.Get();
     selected = Ref<SceneObject>(object);
-    if (old != nullptr)
-        Send<SelectHandler>(old, [](SelectHandler& h) { h.OnDeselect(); });
-    if (object != nullptr)
-        Send<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
+    if (old != nullptr) Send<SelectHandler>(old, [](SelectHandler& h) { h.OnDeselect(); });
+    if (object != nullptr) Send<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
 }
 
 void UiSystem::Route()
@@ -217,8 +205,7 @@ void UiSystem::Route()
                 GuardedCall("UI event", [&] { click->OnPointerClick(data); });
             }
         }
-        if (data.dragging)
-            Send<EndDragHandler>(data.dragged.Get(), [&](EndDragHandler& h) { h.OnEndDrag(data); });
+        if (data.dragging) Send<EndDragHandler>(data.dragged.Get(), [&](EndDragHandler& h) { h.OnEndDrag(data); });
         data.pressed.Reset();
         data.dragged.Reset();
         data.dragging = false;
@@ -231,8 +218,7 @@ void UiSystem::Route()
 void UiSystem::OnFrameBegin()
 {
     for (size_t i = 0; i < canvases.size(); ++i)
-        if (Canvas* canvas = canvases[i].Get(); canvas && canvas->IsRootCanvas())
-            canvas->Layout(screenSize);
+        if (Canvas* canvas = canvases[i].Get(); canvas && canvas->IsRootCanvas()) canvas->Layout(screenSize);
     Route();
 }
 

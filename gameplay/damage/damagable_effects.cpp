@@ -8,12 +8,14 @@ namespace Misc::Damagables::Effects {
 const RepulsionParameter* RepulsionParameter::FindIn(const DamageParameters& parameters)
 {
     for (const auto& parameter : parameters)
-        if (auto* repulsion = dynamic_cast<const RepulsionParameter*>(parameter.get()))
-            return repulsion;
+        if (auto* repulsion = dynamic_cast<const RepulsionParameter*>(parameter.get())) return repulsion;
     return nullptr;
 }
 
-void RepulsionDamagableEffect::OnCreated() { _rb = GetComponent<Engine::Rigidbody>(); }
+void RepulsionDamagableEffect::OnCreated()
+{
+    _rb = GetComponent<Engine::Rigidbody>();
+}
 
 void RepulsionDamagableEffect::TakeDamage(float, Damageable::Team, const DamageParameters& damageParameters)
 {
@@ -29,8 +31,7 @@ void RepulsionDamagableEffect::AddPunchForce(Engine::Vector3 power)
 
 void RepulsionDamagableEffect::OnPhysicsStep()
 {
-    if (!_rb)
-        return;
+    if (!_rb) return;
     float magnitude = glm::length(_currentPunchForce);
     if (magnitude > 0.0f)
         _currentPunchForce -= (_currentPunchForce / magnitude) * magnitude * Engine::Time::FixedDeltaTime();

@@ -8,8 +8,7 @@ void DamagableKiller::Kill()
 {
     using Core::Damagables::Damageable;
     for (const auto& body : std::vector<Engine::Ref<Damageable>>(_damagablesToKill))
-        if (body)
-            body->DealDamage(2147483648.0f, Damageable::Team::Neitral, {});
+        if (body) body->DealDamage(2147483648.0f, Damageable::Team::Neitral, {});
 }
 
 void DamagableKiller::Bind(Engine::TypeBuilder<DamagableKiller>& type)

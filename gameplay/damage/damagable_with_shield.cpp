@@ -6,7 +6,10 @@
 
 namespace Misc::Damagables {
 
-void DamagableWithShield::OnAwake() { ShowShield(false); }
+void DamagableWithShield::OnAwake()
+{
+    ShowShield(false);
+}
 
 void DamagableWithShield::OnEnabled()
 {
@@ -23,18 +26,15 @@ void DamagableWithShield::OnDisabled()
 void DamagableWithShield::ResetData()
 {
     ShowShield(false);
-    if (_shieldTimer.IsRunning())
-        StopRoutine(_shieldTimer);
+    if (_shieldTimer.IsRunning()) StopRoutine(_shieldTimer);
     _shieldTimer = {};
 }
 
 void DamagableWithShield::DealDamage(float, Team team, const DamageParameters& damageParameters)
 {
-    if (_shieldTimer.IsRunning())
-        return;
+    if (_shieldTimer.IsRunning()) return;
     Damageable::DealDamage(1.0f, team, damageParameters);
-    if (IsAlive())
-        _shieldTimer = StartRoutine(Shield());
+    if (IsAlive()) _shieldTimer = StartRoutine(Shield());
 }
 
 Engine::Routine DamagableWithShield::Shield()
@@ -47,13 +47,13 @@ Engine::Routine DamagableWithShield::Shield()
 
 void DamagableWithShield::ShowShield(bool visible)
 {
-    if (_shieldVisual)
-        _shieldVisual->SetActive(visible);
+    if (_shieldVisual) _shieldVisual->SetActive(visible);
 }
 
 void DamagableWithShield::Bind(Engine::TypeBuilder<DamagableWithShield>& type)
 {
-    type.Field("_shieldVisual", &DamagableWithShield::_shieldVisual).Field("_duration", &DamagableWithShield::_duration);
+    type.Field("_shieldVisual", &DamagableWithShield::_shieldVisual)
+        .Field("_duration", &DamagableWithShield::_duration);
 }
 
 } // namespace Misc::Damagables

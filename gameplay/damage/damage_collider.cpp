@@ -7,16 +7,20 @@
 
 namespace Misc::Damagables {
 
-void DamageCollider::OnTriggerEnter(Engine::Collider& other) { Touch(&other); }
+void DamageCollider::OnTriggerEnter(Engine::Collider& other)
+{
+    Touch(&other);
+}
 
-void DamageCollider::OnCollisionEnter(const Engine::Collision& collision) { Touch(collision.collider.Get()); }
+void DamageCollider::OnCollisionEnter(const Engine::Collision& collision)
+{
+    Touch(collision.collider.Get());
+}
 
 void DamageCollider::Touch(Engine::Collider* other)
 {
-    if (!_isEnable || other == nullptr)
-        return;
-    if (auto* body = other->GetComponent<Damageable>())
-        ThrowDamage(*body);
+    if (!_isEnable || other == nullptr) return;
+    if (auto* body = other->GetComponent<Damageable>()) ThrowDamage(*body);
 }
 
 void DamageCollider::ThrowDamage(Damageable& body)
@@ -26,8 +30,7 @@ void DamageCollider::ThrowDamage(Damageable& body)
     float length = glm::length(offset);
     Engine::Vector3 direction = length > 0.0f ? offset / length : Engine::Vector3(0.0f);
     body.DealDamage(_damageCount, _attachedTeam, {std::make_shared<Effects::RepulsionParameter>(direction, _force)});
-    if (!OnDamageThrown.IsEmpty())
-        OnDamageThrown.Invoke(position);
+    if (!OnDamageThrown.IsEmpty()) OnDamageThrown.Invoke(position);
 }
 
 void DamageCollider::Bind(Engine::TypeBuilder<DamageCollider>& type)

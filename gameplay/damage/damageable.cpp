@@ -25,8 +25,7 @@ std::unique_ptr<TeamMap> _allDamagableByTeam;
 
 TeamMap& Registry()
 {
-    if (!_allDamagableByTeam)
-        _allDamagableByTeam = std::make_unique<TeamMap>();
+    if (!_allDamagableByTeam) _allDamagableByTeam = std::make_unique<TeamMap>();
     return *_allDamagableByTeam;
 }
 
@@ -39,18 +38,19 @@ Damageable::TeamList& Writable(std::shared_ptr<Damageable::TeamList>& list)
     return *list;
 }
 
-void Append(Damageable::Team team, Damageable& body) { Writable(Registry()[team]).emplace_back(&body); }
+void Append(Damageable::Team team, Damageable& body)
+{
+    Writable(Registry()[team]).emplace_back(&body);
+}
 
 void RemoveFrom(Damageable::Team team, Damageable& body)
 {
     auto found = Registry().find(team);
-    if (found == Registry().end() || !found->second)
-        return;
+    if (found == Registry().end() || !found->second) return;
     const Damageable::TeamList& current = *found->second;
     auto at = std::find_if(current.begin(), current.end(),
                            [&](const Engine::Ref<Damageable>& entry) { return entry.GetUnchecked() == &body; });
-    if (at == current.end())
-        return;
+    if (at == current.end()) return;
     auto index = at - current.begin();
     Damageable::TeamList& list = Writable(found->second);
     list.erase(list.begin() + index);
@@ -67,8 +67,7 @@ void Damageable::SetMAXHp(int value)
 
 void Damageable::SetHP(float value)
 {
-    if (value == _hp)
-        return;
+    if (value == _hp) return;
     float max = static_cast<float>(GetMAXHp());
     float clamped = value > max ? max : (IsImmortal() ? max : value);
     clamped = std::max(clamped, 0.0f);
@@ -85,8 +84,7 @@ void Damageable::SetHP(float value)
 
 void Damageable::SetCurrentTeam(Team value)
 {
-    if (value == _team)
-        return;
+    if (value == _team) return;
     // Only a listed (enabled) body moves; listing a disabled one would leave it behind after a
     // later enable and disable.
     if (_registered) {
@@ -98,17 +96,13 @@ void Damageable::SetCurrentTeam(Team value)
 
 void Damageable::DealDamage(float value, Team team, const DamageParameters& damageParameters)
 {
-    if (IsImmortal())
-        return;
-    if (team != Team::Neitral && team == _team)
-        return;
-    if (GetCurrentTeam() == Team::Enemy)
-        SoundPlayer::PlaySoundFx("EnemyHit");
+    if (IsImmortal()) return;
+    if (team != Team::Neitral && team == _team) return;
+    if (GetCurrentTeam() == Team::Enemy) SoundPlayer::PlaySoundFx("EnemyHit");
     // Reactions may remove their own component: walk a copy.
     std::vector<Engine::Ref<DamagablesEffect>> effects = _damagablesEffects;
     for (const auto& effect : effects)
-        if (effect)
-            effect->TakeDamage(value, team, damageParameters);
+        if (effect) effect->TakeDamage(value, team, damageParameters);
     SetHP(GetHP() - value);
     if (GetHP() == 0.0f && IsAlive()) {
         if (GetCurrentTeam() == Team::Enemy) {
@@ -124,8 +118,7 @@ void Damageable::DealDamage(float value, Team team, const DamageParameters& dama
 
 void Damageable::Heal(int value, Team team)
 {
-    if (team != _team)
-        return;
+    if (team != _team) return;
     OnHeal.Invoke(static_cast<float>(value));
     SetHP(GetHP() + static_cast<float>(value));
 }
@@ -153,8 +146,7 @@ void Damageable::ForceKill()
 
 Damageable::TeamView Damageable::GetAll(Team team)
 {
-    if (!_allDamagableByTeam)
-        return nullptr;
+    if (!_allDamagableByTeam) return nullptr;
     auto found = _allDamagableByTeam->find(team);
     return found == _allDamagableByTeam->end() ? nullptr : TeamView(found->second);
 }
@@ -162,20 +154,24 @@ Damageable::TeamView Damageable::GetAll(Team team)
 Damageable::TeamView Damageable::GetAllEnemysOfTeam(Team team)
 {
     switch (team) {
-        case Team::Player: return GetAll(Team::Enemy);
-        case Team::Enemy: return GetAll(Team::Player);
-        case Team::Neitral: {
-            auto all = std::make_shared<TeamList>();
-            for (Team side : {Team::Player, Team::Enemy})
-                if (TeamView list = GetAll(side))
-                    all->insert(all->end(), list->begin(), list->end());
-            return all;
-        }
+    case Team::Player:
+        return GetAll(Team::Enemy);
+    case Team::Enemy:
+        return GetAll(Team::Player);
+    case Team::Neitral: {
+        auto all = std::make_shared<TeamList>();
+        for (Team side : {Team::Player, Team::Enemy})
+            if (TeamView list = GetAll(side)) all->insert(all->end(), list->begin(), list->end());
+        return all;
+    }
     }
     throw Keelhart::Modules::Extensions::Exceptions::ArgumentOutOfRangeError("team");
 }
 
-void Damageable::ResetRegistry() { _allDamagableByTeam.reset(); }
+void Damageable::ResetRegistry()
+{
+    _allDamagableByTeam.reset();
+}
 
 void Damageable::OnCreated()
 {

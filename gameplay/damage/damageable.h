@@ -98,10 +98,10 @@ public:
     static Engine::Event<Damageable&> OnCreate;           ///< enabled, after joining the registry
     static Engine::Event<Damageable&> OnDestroy;          ///< disabled, after leaving it
     static Engine::Event<Damageable&> OnTakeDamageGlobal; ///< any body's hit points dropped
-    Engine::Event<float> OnHPChange;     ///< the new hit points, after every accepted change
-    Engine::Event<int> MaxHPChanged;     ///< new maximum − old
-    Engine::Event<float> TakeDamage;     ///< the points lost
-    Engine::Event<float> OnHeal;         ///< the amount, at the start of an accepted heal
+    Engine::Event<float> OnHPChange;                      ///< the new hit points, after every accepted change
+    Engine::Event<int> MaxHPChanged;                      ///< new maximum − old
+    Engine::Event<float> TakeDamage;                      ///< the points lost
+    Engine::Event<float> OnHeal;                          ///< the amount, at the start of an accepted heal
     Engine::Event<> OnDeath;
     Engine::Event<Damageable&> OnDeathDamagable;
 

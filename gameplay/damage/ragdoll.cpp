@@ -15,8 +15,7 @@ void Ragdoll::SetIsRagdollActive(bool value)
             body->SetMass(share);
         }
     for (const auto& collider : _colliders)
-        if (collider)
-            collider->SetEnabled(value);
+        if (collider) collider->SetEnabled(value);
     if (value)
         _onEnableRagdoll.Invoke();
     else

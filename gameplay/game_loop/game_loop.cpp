@@ -1,11 +1,10 @@
+#include "engine/types/type_registry.h"
 #include "gameplay/game_loop/game_logic.h"
 #include "gameplay/game_loop/game_loop_delays_config.h"
 #include "gameplay/game_loop/player_logic.h"
 #include "gameplay/game_loop/player_stats.h"
 #include "gameplay/game_loop/so_game_events_provider.h"
 #include "gameplay/game_loop/transform_context.h"
-
-#include "engine/types/type_registry.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/startup/run_events.h"
 #include "services/events/event_manager.h"
@@ -34,9 +33,15 @@ void GameStateHandler::OnCreated()
     EventManager::Add(GameStatesEM::EndGame, {this, &GameStateHandler::OnGameEnded}).AddTo(_disposal);
 }
 
-void GameStateHandler::OnDestroyed() { _disposal.Dispose(); }
+void GameStateHandler::OnDestroyed()
+{
+    _disposal.Dispose();
+}
 
-void GameStateHandler::SetPause(bool) { IsPaused = !IsPaused; }
+void GameStateHandler::SetPause(bool)
+{
+    IsPaused = !IsPaused;
+}
 
 void GameStateHandler::OnGameStarted()
 {
@@ -60,9 +65,15 @@ void GameLogic::OnCreated()
     EventManager::Add(MainEnumEvent::Pause, {this, &GameLogic::SetPause}).AddTo(_disposal);
 }
 
-void GameLogic::OnFirstFrame() { EventManager::Invoke(MainEnumEvent::Restart); }
+void GameLogic::OnFirstFrame()
+{
+    EventManager::Invoke(MainEnumEvent::Restart);
+}
 
-void GameLogic::OnDestroyed() { _disposal.Dispose(); }
+void GameLogic::OnDestroyed()
+{
+    _disposal.Dispose();
+}
 
 void GameLogic::Restart()
 {
@@ -95,8 +106,7 @@ void GameLogic::NextLevel()
 
 void GameLogic::LevelWin()
 {
-    if (!States->IsStarted)
-        return;
+    if (!States->IsStarted) return;
     ::Core::Player::PlayerStats::SetWinsCount(::Core::Player::PlayerStats::GetWinsCount() + 1);
     CallEndGameEvents();
     CallLevelWinEvents();
@@ -105,14 +115,16 @@ void GameLogic::LevelWin()
 
 void GameLogic::LevelFail()
 {
-    if (!States->IsStarted)
-        return;
+    if (!States->IsStarted) return;
     CallEndGameEvents();
     CallLevelFailEvents();
     InvokeAtTime(GameLoopDelaysConfig::Instance()->AfterLose, [this] { LevelFailPopup(); });
 }
 
-void GameLogic::SetPause() { States->IsPaused = !States->IsPaused; }
+void GameLogic::SetPause()
+{
+    States->IsPaused = !States->IsPaused;
+}
 
 void GameLogic::LevelWinPopup()
 {
@@ -126,10 +138,22 @@ void GameLogic::LevelFailPopup()
     EventManager::Invoke(PopupsEnum::OpenLosePopup);
 }
 
-void GameLogic::CallStartGameEvents() { EventManager::Invoke(PopupsEnum::OpenStartGame); }
-void GameLogic::CallEndGameEvents() { EventManager::Invoke(GameStatesEM::EndGame); }
-void GameLogic::CallLevelWinEvents() { EventManager::Invoke(GameStatesEM::OnWin); }
-void GameLogic::CallLevelFailEvents() { EventManager::Invoke(GameStatesEM::OnFail); }
+void GameLogic::CallStartGameEvents()
+{
+    EventManager::Invoke(PopupsEnum::OpenStartGame);
+}
+void GameLogic::CallEndGameEvents()
+{
+    EventManager::Invoke(GameStatesEM::EndGame);
+}
+void GameLogic::CallLevelWinEvents()
+{
+    EventManager::Invoke(GameStatesEM::OnWin);
+}
+void GameLogic::CallLevelFailEvents()
+{
+    EventManager::Invoke(GameStatesEM::OnFail);
+}
 
 void GameLogic::Bind(::Engine::TypeBuilder<GameLogic>& type)
 {
@@ -140,7 +164,10 @@ void GameLogic::Bind(::Engine::TypeBuilder<GameLogic>& type)
 
 namespace Core::Game {
 
-CurrencyReward InGameEarnedCurrency::GenerateReward() const { return CurrencyReward(ObservedCurrency, _count); }
+CurrencyReward InGameEarnedCurrency::GenerateReward() const
+{
+    return CurrencyReward(ObservedCurrency, _count);
+}
 
 void InGameEarnedCurrency::OnEnabled()
 {
@@ -150,19 +177,24 @@ void InGameEarnedCurrency::OnEnabled()
 
 void InGameEarnedCurrency::OnDisabled()
 {
-    if (ObservedCurrency)
-        ObservedCurrency->CountChanged.Remove({this, &InGameEarnedCurrency::OnCountChanged});
+    if (ObservedCurrency) ObservedCurrency->CountChanged.Remove({this, &InGameEarnedCurrency::OnCountChanged});
     _disposal.Dispose();
 }
 
-void InGameEarnedCurrency::OnCountChanged(int different) { _count += different; }
+void InGameEarnedCurrency::OnCountChanged(int different)
+{
+    _count += different;
+}
 
 void InGameEarnedCurrency::Bind(::Engine::TypeBuilder<InGameEarnedCurrency>& type)
 {
     type.Field("ObservedCurrency", &InGameEarnedCurrency::ObservedCurrency);
 }
 
-void Events::SoGameEventsProvider::OnCreated() { _handler = GetComponent<Keelhart::Core::Runtime::Game::GameStateHandler>(); }
+void Events::SoGameEventsProvider::OnCreated()
+{
+    _handler = GetComponent<Keelhart::Core::Runtime::Game::GameStateHandler>();
+}
 
 void Events::SoGameEventsProvider::OnEnabled()
 {
@@ -172,34 +204,35 @@ void Events::SoGameEventsProvider::OnEnabled()
 
 void Events::SoGameEventsProvider::OnDisabled()
 {
-    if (!_handler)
-        return;
+    if (!_handler) return;
     _handler->Started.Remove({this, &SoGameEventsProvider::OnStarted});
     _handler->Ended.Remove({this, &SoGameEventsProvider::OnEnded});
 }
 
 void Events::SoGameEventsProvider::OnStarted()
 {
-    if (_gameStarted)
-        _gameStarted->Invoke();
+    if (_gameStarted) _gameStarted->Invoke();
 }
 
 void Events::SoGameEventsProvider::OnEnded()
 {
-    if (_gameEnded)
-        _gameEnded->Invoke();
+    if (_gameEnded) _gameEnded->Invoke();
 }
 
 void Events::SoGameEventsProvider::Bind(::Engine::TypeBuilder<SoGameEventsProvider>& type)
 {
-    type.Field("_gameStarted", &SoGameEventsProvider::_gameStarted).Field("_gameEnded", &SoGameEventsProvider::_gameEnded);
+    type.Field("_gameStarted", &SoGameEventsProvider::_gameStarted)
+        .Field("_gameEnded", &SoGameEventsProvider::_gameEnded);
 }
 
 } // namespace Core::Game
 
 namespace Keelhart::Core::Runtime::Player::Logic {
 
-void SinglePlayer::Bind(::Engine::TypeBuilder<SinglePlayer>& type) { type.Field("Damageable", &SinglePlayer::Damageable); }
+void SinglePlayer::Bind(::Engine::TypeBuilder<SinglePlayer>& type)
+{
+    type.Field("Damageable", &SinglePlayer::Damageable);
+}
 
 void PlayerLogic::OnCreated()
 {
@@ -208,9 +241,15 @@ void PlayerLogic::OnCreated()
     EventManager::Add(GameStatesEM::OnFail, {this, &PlayerLogic::OnFail}).AddTo(_disposal);
 }
 
-void PlayerLogic::OnDestroyed() { _disposal.Dispose(); }
+void PlayerLogic::OnDestroyed()
+{
+    _disposal.Dispose();
+}
 
-void PlayerLogic::Initialize(LevelDataBase*) { EventManager::Invoke(MainEnumEvent::GeneratePlayer); }
+void PlayerLogic::Initialize(LevelDataBase*)
+{
+    EventManager::Invoke(MainEnumEvent::GeneratePlayer);
+}
 
 void PlayerLogic::GeneratePlayer()
 {

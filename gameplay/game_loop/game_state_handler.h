@@ -4,10 +4,9 @@
 // (listeners run in subscription order): IsStarted is already true when play starts.
 #pragma once
 
-#include "services/events/dispose.h"
-
 #include "engine/component.h"
 #include "engine/event.h"
+#include "services/events/dispose.h"
 
 namespace Keelhart::Core::Runtime::Game {
 

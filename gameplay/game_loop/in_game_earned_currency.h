@@ -4,11 +4,10 @@
 // count. GenerateReward hands the count out as a CurrencyReward of that currency.
 #pragma once
 
+#include "engine/component.h"
 #include "services/economy/currency.h"
 #include "services/economy/rewards.h"
 #include "services/events/dispose.h"
-
-#include "engine/component.h"
 
 namespace Core::Game {
 

@@ -5,11 +5,10 @@
 // Sections: SinglePlayer, PlayerLogic, PlayerParameters, GameViewParameters
 #pragma once
 
+#include "engine/component.h"
 #include "gameplay/damage/damageable.h"
 #include "services/events/dispose.h"
 #include "services/visuals/sky_parameters.h"
-
-#include "engine/component.h"
 
 namespace Keelhart::Core::Runtime::Levels::Data {
 class LevelDataBase;

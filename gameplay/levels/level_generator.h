@@ -33,19 +33,16 @@ public:
     void Generate(Data::LevelDataBase* data) override
     {
         T* typed = dynamic_cast<T*>(data);
-        if (typed == nullptr)
-            throw std::invalid_argument("This level has a different type!");
+        if (typed == nullptr) throw std::invalid_argument("This level has a different type!");
         StartGeneration(*typed);
         if (_dataset)
             for (const Data::AdditionData& addition : *_dataset)
-                if (addition.ExtensionData)
-                    addition.ExtensionData->Clear();
+                if (addition.ExtensionData) addition.ExtensionData->Clear();
         // A copy of the list shares the extension records, so they can be cleared even if the
         // asset goes away.
         _dataset = data->AdditionsData;
         for (const Data::AdditionData& addition : *_dataset)
-            if (addition.ExtensionData)
-                addition.ExtensionData->Apply();
+            if (addition.ExtensionData) addition.ExtensionData->Apply();
     }
 
     void CleanUp() override { OnCleanUp(); }

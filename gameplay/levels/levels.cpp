@@ -1,11 +1,10 @@
+#include "engine/log.h"
+#include "engine/render/light.h"
+#include "engine/world.h"
 #include "gameplay/levels/level_data.h"
 #include "gameplay/levels/level_generator.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/levels/levels_config.h"
-
-#include "engine/log.h"
-#include "engine/render/light.h"
-#include "engine/world.h"
 #include "services/analytics/variable_tracker.h"
 #include "services/save/save_manager.h"
 #include "services/visuals/visual_manager.h"
@@ -14,7 +13,10 @@
 
 namespace Keelhart::Core::Runtime::Levels::Data::Additional {
 
-void SkyboxLevelExtension::Apply() { ::Engine::RenderSettings::SetSkybox(_material); }
+void SkyboxLevelExtension::Apply()
+{
+    ::Engine::RenderSettings::SetSkybox(_material);
+}
 
 void SkyboxLevelExtension::Bind(::Engine::TypeBuilder<SkyboxLevelExtension>& type)
 {
@@ -38,7 +40,10 @@ void FogLevelExtension::Bind(::Engine::TypeBuilder<FogLevelExtension>& type)
     type.Field("_endDistance", &FogLevelExtension::_endDistance);
 }
 
-void BackgroundLevelExtension::Apply() { _instance = ::Engine::Ref<::Engine::SceneObject>(_template->Instantiate()); }
+void BackgroundLevelExtension::Apply()
+{
+    _instance = ::Engine::Ref<::Engine::SceneObject>(_template->Instantiate());
+}
 
 void BackgroundLevelExtension::Clear()
 {
@@ -104,7 +109,10 @@ void SimpleLevelGenerator::StartGeneration(Data::TemplateLevelData& data)
     _level = ::Engine::Ref<::Engine::SceneObject>(data.Template->Instantiate());
 }
 
-void SimpleLevelGenerator::OnCleanUp() { ::Engine::Destroy(_level); }
+void SimpleLevelGenerator::OnCleanUp()
+{
+    ::Engine::Destroy(_level);
+}
 
 } // namespace Keelhart::Core::Runtime::Levels::Generation::Template
 
@@ -112,12 +120,14 @@ namespace Keelhart::Core::Runtime::Levels {
 
 using ::Keelhart::Modules::Saving::Runtime::SaveManager;
 
-Configuration::LevelsConfig& LevelManager::Config() { return *Configuration::LevelsConfig::Instance(); }
+Configuration::LevelsConfig& LevelManager::Config()
+{
+    return *Configuration::LevelsConfig::Instance();
+}
 
 int LevelManager::GetLevelIndex()
 {
-    if (!_levelIndex)
-        _levelIndex = SaveManager::Load(LevelIndexKey, 0);
+    if (!_levelIndex) _levelIndex = SaveManager::Load(LevelIndexKey, 0);
     return *_levelIndex;
 }
 
@@ -128,17 +138,22 @@ void LevelManager::SetLevelIndex(int value)
     SaveManager::Save(LevelIndexKey, value);
 }
 
-int LevelManager::GetLastOpenedLevelIndex() { return SaveManager::Load(RealLevelIndexKey, 0); }
+int LevelManager::GetLastOpenedLevelIndex()
+{
+    return SaveManager::Load(RealLevelIndexKey, 0);
+}
 
-void LevelManager::SetLastOpenedLevelIndex(int value) { SaveManager::Save(RealLevelIndexKey, value); }
+void LevelManager::SetLastOpenedLevelIndex(int value)
+{
+    SaveManager::Save(RealLevelIndexKey, value);
+}
 
 Data::LevelDataBase* LevelManager::LevelAt(int position)
 {
     Configuration::LevelsConfig& config = Config();
     int tutorials = static_cast<int>(config.Tutorial.size());
     int mains = static_cast<int>(config.Main.size());
-    if (position < tutorials)
-        return config.Tutorial[static_cast<size_t>(position)].Get();
+    if (position < tutorials) return config.Tutorial[static_cast<size_t>(position)].Get();
     if (mains == 0)
         throw std::out_of_range("There is no level at position " + std::to_string(position) +
                                 ": LevelsConfig holds no main level.");
@@ -160,16 +175,14 @@ Data::LevelDataBase* LevelManager::LastLevelTemplate()
 Data::LevelDataBase* LevelManager::PreviewLevelTemplate(int levelIndex)
 {
     int position = levelIndex - 1;
-    if (position < 0)
-        throw std::domain_error("There is no level before position " + std::to_string(levelIndex) + ".");
+    if (position < 0) throw std::domain_error("There is no level before position " + std::to_string(levelIndex) + ".");
     return LevelAt(position);
 }
 
 Data::LevelDataBase* LevelManager::NextLevelTemplate(int levelIndex)
 {
     int position = levelIndex + 1;
-    if (position < 0)
-        throw std::domain_error("There is no level at position " + std::to_string(position) + ".");
+    if (position < 0) throw std::domain_error("There is no level at position " + std::to_string(position) + ".");
     return LevelAt(position);
 }
 
@@ -200,8 +213,7 @@ void LevelManager::UnlockNextLevel()
     SetLastOpenedLevelIndex(GetLastOpenedLevelIndex() + 1);
     Configuration::LevelsConfig& config = Config();
     int tutorials = static_cast<int>(config.Tutorial.size());
-    if (GetLevelIndex() - tutorials >= static_cast<int>(config.Main.size()))
-        SetLevelIndex(tutorials);
+    if (GetLevelIndex() - tutorials >= static_cast<int>(config.Main.size())) SetLevelIndex(tutorials);
 }
 
 void LevelManager::LoadNextLevel()
@@ -246,7 +258,10 @@ void LevelManager::ResetForTests()
     LevelIndexChanged.Clear();
 }
 
-void LevelManager::OnCreated() { _instance = ::Engine::Ref<LevelManager>(this); }
+void LevelManager::OnCreated()
+{
+    _instance = ::Engine::Ref<LevelManager>(this);
+}
 
 void LevelManager::OnEnabled()
 {
@@ -254,7 +269,10 @@ void LevelManager::OnEnabled()
                                                                       LevelIndexChanged);
 }
 
-void LevelManager::OnDisabled() { ::Keelhart::Meta::Runtime::Analytics::VariableTracker::EndTrack(PASSED_LEVELS_KEY); }
+void LevelManager::OnDisabled()
+{
+    ::Keelhart::Meta::Runtime::Analytics::VariableTracker::EndTrack(PASSED_LEVELS_KEY);
+}
 
 void LevelManager::Bind(::Engine::TypeBuilder<LevelManager>& type)
 {

@@ -15,11 +15,10 @@
 // Sections: PoolProviderBase, PoolProvider
 #pragma once
 
-#include "gameplay/pools/poolable_object.h"
-#include "services/pools/object_pool.h"
-
 #include "engine/resources/data_asset.h"
 #include "engine/resources/template.h"
+#include "gameplay/pools/poolable_object.h"
+#include "services/pools/object_pool.h"
 
 #include <memory>
 #include <stdexcept>
@@ -54,8 +53,7 @@ public:
 
     T& Get()
     {
-        if (!_pool)
-            throw std::logic_error("The pool provider '" + GetName() + "' is used before it is initialised.");
+        if (!_pool) throw std::logic_error("The pool provider '" + GetName() + "' is used before it is initialised.");
         T& obj = _pool->Get();
         obj.ReturnToPool = ::Engine::Delegate<PoolableObject&>(this, &PoolProvider::ReturnToPoolOf);
         obj.ResetParent = ::Engine::Delegate<PoolableObject&>(this, &PoolProvider::ResetParentOf);
@@ -92,8 +90,7 @@ public:
 
     void Reset() override
     {
-        if (!_pool)
-            return;
+        if (!_pool) return;
         std::vector<::Engine::Ref<T>> inPlay;
         for (T* obj : _pool->GetInGame())
             inPlay.emplace_back(obj);

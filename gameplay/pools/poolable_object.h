@@ -20,14 +20,12 @@ public:
     void RequestReturnToPool()
     {
         // Call a copy: going back clears the callback while it runs.
-        if (auto callback = ReturnToPool)
-            callback(*this);
+        if (auto callback = ReturnToPool) callback(*this);
     }
     /// Calls ResetParent when set.
     void RequestResetParent()
     {
-        if (auto callback = ResetParent)
-            callback(*this);
+        if (auto callback = ResetParent) callback(*this);
     }
 };
 

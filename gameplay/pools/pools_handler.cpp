@@ -20,7 +20,10 @@ void PoolsHandler::OnCreated()
         .AddTo(_disposal);
 }
 
-void PoolsHandler::OnDestroyed() { _disposal.Dispose(); }
+void PoolsHandler::OnDestroyed()
+{
+    _disposal.Dispose();
+}
 
 void PoolsHandler::WinPopupOpened(CurrencyReward)
 {

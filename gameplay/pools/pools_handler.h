@@ -5,12 +5,11 @@
 //   provider.Initialize(that child). So every provider a level uses must be listed here.
 #pragma once
 
+#include "engine/component.h"
+#include "engine/types/type_registry.h"
 #include "gameplay/pools/pool_provider.h"
 #include "services/economy/rewards.h"
 #include "services/events/dispose.h"
-
-#include "engine/component.h"
-#include "engine/types/type_registry.h"
 
 #include <vector>
 

@@ -5,9 +5,8 @@
 // after, so a won level is tracked as complete under its own number and the next one as started.
 #pragma once
 
-#include "services/events/dispose.h"
-
 #include "engine/component.h"
+#include "services/events/dispose.h"
 
 namespace Keelhart::Tidewall::Runtime::PeltraSDKUtils {
 

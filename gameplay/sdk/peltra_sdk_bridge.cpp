@@ -1,10 +1,9 @@
-#include "gameplay/sdk/ads_presenter.h"
-#include "gameplay/sdk/analytics_events_sender.h"
-
 #include "engine/log.h"
 #include "engine/sdk/publisher_sdk.h"
 #include "engine/types/type_registry.h"
 #include "gameplay/progress/progress_data.h"
+#include "gameplay/sdk/ads_presenter.h"
+#include "gameplay/sdk/analytics_events_sender.h"
 #include "services/events/event_manager.h"
 
 namespace Keelhart::Tidewall::Runtime::PeltraSDKUtils {
@@ -12,8 +11,14 @@ namespace Keelhart::Tidewall::Runtime::PeltraSDKUtils {
 using EventSystem::Runtime::Core::Managers::EventManager;
 
 namespace {
-Engine::Sdk::PublisherSdk& Sdk() { return Engine::Sdk::PublisherSdk::Current(); }
-int CurrentLevel() { return Data::ProgressData::GetCurrentLevel(); }
+Engine::Sdk::PublisherSdk& Sdk()
+{
+    return Engine::Sdk::PublisherSdk::Current();
+}
+int CurrentLevel()
+{
+    return Data::ProgressData::GetCurrentLevel();
+}
 } // namespace
 
 void AdsPresenter::OnCreated()
@@ -26,7 +31,10 @@ void AdsPresenter::OnCreated()
         .AddTo(_disposal);
 }
 
-void AdsPresenter::OnDestroyed() { _disposal.Dispose(); }
+void AdsPresenter::OnDestroyed()
+{
+    _disposal.Dispose();
+}
 
 void AdsPresenter::ShowInterstitial(std::string placementName)
 {
@@ -54,10 +62,22 @@ void AnalyticsEventsSender::OnCreated()
         .AddTo(_disposal);
 }
 
-void AnalyticsEventsSender::OnDestroyed() { _disposal.Dispose(); }
+void AnalyticsEventsSender::OnDestroyed()
+{
+    _disposal.Dispose();
+}
 
-void AnalyticsEventsSender::AnalyticsSendStart() { Sdk().TrackLevelStart(CurrentLevel(), "", ""); }
-void AnalyticsEventsSender::AnalyticsSendFail() { Sdk().TrackLevelFail(CurrentLevel(), "", ""); }
-void AnalyticsEventsSender::AnalyticsSendWin() { Sdk().TrackLevelComplete(CurrentLevel(), "", ""); }
+void AnalyticsEventsSender::AnalyticsSendStart()
+{
+    Sdk().TrackLevelStart(CurrentLevel(), "", "");
+}
+void AnalyticsEventsSender::AnalyticsSendFail()
+{
+    Sdk().TrackLevelFail(CurrentLevel(), "", "");
+}
+void AnalyticsEventsSender::AnalyticsSendWin()
+{
+    Sdk().TrackLevelComplete(CurrentLevel(), "", "");
+}
 
 } // namespace Keelhart::Tidewall::Runtime::PeltraSDKUtils

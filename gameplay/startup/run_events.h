@@ -31,7 +31,14 @@ enum class GenerateEnumEM { Generate = 0, Update = 1, SetPlayer = 2 };
 enum class CameraEM { StopShake = 0, StartShake = 1 };
 
 /// Declared only: nothing raises or hears it.
-enum class MainEvents { Clear = 0, PreparePlayer = 1, PrepareLevel = 2, PrepareGame = 3, GameStarted = 4, GameEnded = 5 };
+enum class MainEvents {
+    Clear = 0,
+    PreparePlayer = 1,
+    PrepareLevel = 2,
+    PrepareGame = 3,
+    GameStarted = 4,
+    GameEnded = 5
+};
 
 namespace Keelhart::Tidewall::Runtime::UI {
 enum class UiEvents { ShowLevelWinParticles = 0 };

@@ -1,11 +1,10 @@
-#include "gameplay/startup/app_configs.h"
-#include "gameplay/startup/level_configs.h"
-#include "gameplay/startup/runtime_dispatcher.h"
-
 #include "core/configuration/config_attributes.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
+#include "gameplay/startup/app_configs.h"
+#include "gameplay/startup/level_configs.h"
+#include "gameplay/startup/runtime_dispatcher.h"
 
 namespace Core {
 
@@ -20,9 +19,15 @@ void RuntimeDispatcher::CreateUpdater()
 
 namespace Keelhart::Core::Runtime::App {
 
-void AppSetup::Init() { SetTargetFrameRate(ApplicationConfig::Instance()->TargetFrameRate); }
+void AppSetup::Init()
+{
+    SetTargetFrameRate(ApplicationConfig::Instance()->TargetFrameRate);
+}
 
-void AppSetup::SetTargetFrameRate(int frameRate) { Engine::Time::SetTargetFrameRate(frameRate); }
+void AppSetup::SetTargetFrameRate(int frameRate)
+{
+    Engine::Time::SetTargetFrameRate(frameRate);
+}
 
 void ApplicationConfig::Bind(::Engine::TypeBuilder<ApplicationConfig>& type)
 {

@@ -6,10 +6,9 @@
 //   DynamicEventManager::Add("Open", DynamicEventManager::ValueAction([](const std::any& v) { ... }));
 #pragma once
 
+#include "engine/log.h"
 #include "services/events/dispose.h"
 #include "services/events/event_handlers.h"
-
-#include "engine/log.h"
 
 #include <any>
 #include <string>
@@ -32,24 +31,20 @@ public:
     }
     static void Remove(std::string_view key, const ValueAction& action)
     {
-        if (auto* registry = Handlers::Dynamic::DynamicArgHandler::Find())
-            registry->Remove(key, action);
+        if (auto* registry = Handlers::Dynamic::DynamicArgHandler::Find()) registry->Remove(key, action);
     }
     static void Remove(std::string_view key, const ArrayAction& action)
     {
-        if (auto* registry = Handlers::Dynamic::DynamicArgsHandler::Find())
-            registry->Remove(key, action);
+        if (auto* registry = Handlers::Dynamic::DynamicArgsHandler::Find()) registry->Remove(key, action);
     }
     /// Calls the one-value handlers of `key` with `value` unchanged.
     static void Invoke(std::string_view key, const std::any& value)
     {
-        if (auto* registry = Handlers::Dynamic::DynamicArgHandler::Find())
-            registry->Invoke(key, value);
+        if (auto* registry = Handlers::Dynamic::DynamicArgHandler::Find()) registry->Invoke(key, value);
     }
     static void InvokeArray(std::string_view key, Events::ObjectArgs& args)
     {
-        if (auto* registry = Handlers::Dynamic::DynamicArgsHandler::Find())
-            registry->Invoke(key, args);
+        if (auto* registry = Handlers::Dynamic::DynamicArgsHandler::Find()) registry->Invoke(key, args);
     }
 
     /// Clears both registries (tests only).
@@ -68,8 +63,7 @@ private:
         }
         Holder::Get().Add(key, handler);
         return Dispose::DisposeContainer([key = std::string(key), handler = std::move(handler)] {
-            if (auto* registry = Holder::Find())
-                registry->Remove(key, handler);
+            if (auto* registry = Holder::Find()) registry->Remove(key, handler);
         });
     }
 };

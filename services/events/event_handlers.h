@@ -24,8 +24,7 @@ public:
     static R* Find() { return _registry.get(); }
     static R& Get()
     {
-        if (!_registry)
-            _registry = std::make_unique<R>();
+        if (!_registry) _registry = std::make_unique<R>();
         return *_registry;
     }
     static void Reset() { _registry.reset(); }
@@ -43,8 +42,7 @@ public:
     }
     template <class T> static R<T>& Get()
     {
-        if (R<T>* found = Find<T>())
-            return *found;
+        if (R<T>* found = Find<T>()) return *found;
         auto registry = std::make_unique<R<T>>();
         R<T>& ref = *registry;
         Events.emplace(&TypeKey<T>::id, std::move(registry));
@@ -53,7 +51,8 @@ public:
     static void Reset() { Events.clear(); }
 
     /// Payload type → its registry.
-    static inline std::unordered_map<const void*, std::unique_ptr<::EventSystem::Runtime::Core::Events::Base::IEvent>> Events;
+    static inline std::unordered_map<const void*, std::unique_ptr<::EventSystem::Runtime::Core::Events::Base::IEvent>>
+        Events;
 };
 } // namespace Detail
 

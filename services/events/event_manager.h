@@ -18,11 +18,10 @@
 // Sections: EventManager
 #pragma once
 
-#include "services/events/dispose.h"
-#include "services/events/event_handlers.h"
-
 #include "engine/log.h"
 #include "engine/types/type_registry.h"
+#include "services/events/dispose.h"
+#include "services/events/event_handlers.h"
 
 #include <string>
 #include <string_view>
@@ -45,17 +44,14 @@ public:
         return Subscribe<Handlers::Static::SingleEventHandler>(key, std::move(action));
     }
     template <class E>
-        requires std::is_enum_v<E>
-    static DisposeContainer Add(E key, Action action)
-    {
-        return Add(::Engine::EnumName(key), std::move(action));
-    }
+    requires std::is_enum_v<E>
+    static DisposeContainer Add(E key, Action action) { return Add(::Engine::EnumName(key), std::move(action)); }
     template <class T> static DisposeContainer Add(std::string_view key, PayloadAction<T> action)
     {
         return SubscribeTyped<Handlers::Static::GenericEventHandler, T>(key, std::move(action));
     }
     template <class T, class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static DisposeContainer Add(E key, PayloadAction<T> action)
     {
         return Add<T>(::Engine::EnumName(key), std::move(action));
@@ -75,89 +71,63 @@ public:
 
     static void Remove(std::string_view key, const Action& action)
     {
-        if (auto* registry = Handlers::Static::SingleEventHandler::Find())
-            registry->Remove(key, action);
+        if (auto* registry = Handlers::Static::SingleEventHandler::Find()) registry->Remove(key, action);
     }
     template <class E>
-        requires std::is_enum_v<E>
-    static void Remove(E key, const Action& action)
-    {
-        Remove(::Engine::EnumName(key), action);
-    }
+    requires std::is_enum_v<E>
+    static void Remove(E key, const Action& action) { Remove(::Engine::EnumName(key), action); }
     template <class T> static void Remove(std::string_view key, const PayloadAction<T>& action)
     {
-        if (auto* registry = Handlers::Static::GenericEventHandler::Find<T>())
-            registry->Remove(key, action);
+        if (auto* registry = Handlers::Static::GenericEventHandler::Find<T>()) registry->Remove(key, action);
     }
     template <class T, class E>
-        requires std::is_enum_v<E>
-    static void Remove(E key, const PayloadAction<T>& action)
-    {
-        Remove<T>(::Engine::EnumName(key), action);
-    }
+    requires std::is_enum_v<E>
+    static void Remove(E key, const PayloadAction<T>& action) { Remove<T>(::Engine::EnumName(key), action); }
     template <class T> static void Remove(std::string_view key, const Function<T>& function)
     {
-        if (auto* registry = Handlers::Static::FuncEventHandler::Find<T>())
-            registry->Remove(key, function);
+        if (auto* registry = Handlers::Static::FuncEventHandler::Find<T>()) registry->Remove(key, function);
     }
     static void Remove(std::string_view key, const ArrayAction& action)
     {
-        if (auto* registry = Handlers::Static::ObjectArgsHandler::Find())
-            registry->Remove(key, action);
+        if (auto* registry = Handlers::Static::ObjectArgsHandler::Find()) registry->Remove(key, action);
     }
     template <class E>
-        requires std::is_enum_v<E>
-    static void Remove(E key, const ArrayAction& action)
-    {
-        Remove(::Engine::EnumName(key), action);
-    }
+    requires std::is_enum_v<E>
+    static void Remove(E key, const ArrayAction& action) { Remove(::Engine::EnumName(key), action); }
 
     /// Calls the plain handlers of `key`.
     static void Invoke(std::string_view key)
     {
         if (CheckKey(key))
-            if (auto* registry = Handlers::Static::SingleEventHandler::Find())
-                registry->Invoke(key);
+            if (auto* registry = Handlers::Static::SingleEventHandler::Find()) registry->Invoke(key);
     }
     template <class E>
-        requires std::is_enum_v<E>
-    static void Invoke(E key)
-    {
-        Invoke(::Engine::EnumName(key));
-    }
+    requires std::is_enum_v<E>
+    static void Invoke(E key) { Invoke(::Engine::EnumName(key)); }
     /// Calls the handlers of exactly T under `key` with `value`.
     template <class T> static void Invoke(std::string_view key, std::type_identity_t<T> value)
     {
         if (CheckKey(key))
-            if (auto* registry = Handlers::Static::GenericEventHandler::Find<T>())
-                registry->Invoke(key, value);
+            if (auto* registry = Handlers::Static::GenericEventHandler::Find<T>()) registry->Invoke(key, value);
     }
     template <class T, class E>
-        requires std::is_enum_v<E>
-    static void Invoke(E key, std::type_identity_t<T> value)
-    {
-        Invoke<T>(::Engine::EnumName(key), std::move(value));
-    }
+    requires std::is_enum_v<E>
+    static void Invoke(E key, std::type_identity_t<T> value) { Invoke<T>(::Engine::EnumName(key), std::move(value)); }
     /// Calls the functions returning T under `key`; their results are dropped.
     template <class T> static void Invoke(std::string_view key)
     {
         if (CheckKey(key))
-            if (auto* registry = Handlers::Static::FuncEventHandler::Find<T>())
-                registry->Invoke(key);
+            if (auto* registry = Handlers::Static::FuncEventHandler::Find<T>()) registry->Invoke(key);
     }
     /// Calls the array handlers of `key`; each receives this same array.
     static void InvokeArray(std::string_view key, ObjectArgs& args)
     {
         if (CheckKey(key))
-            if (auto* registry = Handlers::Static::ObjectArgsHandler::Find())
-                registry->Invoke(key, args);
+            if (auto* registry = Handlers::Static::ObjectArgsHandler::Find()) registry->Invoke(key, args);
     }
     template <class E>
-        requires std::is_enum_v<E>
-    static void Invoke(E key, ObjectArgs& args)
-    {
-        InvokeArray(::Engine::EnumName(key), args);
-    }
+    requires std::is_enum_v<E>
+    static void Invoke(E key, ObjectArgs& args) { InvokeArray(::Engine::EnumName(key), args); }
 
     /// Clears every registry of this hub (tests only).
     static void Reset()
@@ -171,30 +141,25 @@ public:
 private:
     static bool CheckKey(std::string_view key)
     {
-        if (!key.empty())
-            return true;
+        if (!key.empty()) return true;
         ::Engine::Log::Error("EventManager: the event key is empty.");
         return false;
     }
 
     template <class Holder, class H> static DisposeContainer Subscribe(std::string_view key, H handler)
     {
-        if (!CheckKey(key))
-            return {};
+        if (!CheckKey(key)) return {};
         Holder::Get().Add(key, handler);
         return DisposeContainer([key = std::string(key), handler = std::move(handler)] {
-            if (auto* registry = Holder::Find())
-                registry->Remove(key, handler);
+            if (auto* registry = Holder::Find()) registry->Remove(key, handler);
         });
     }
     template <class Holder, class T, class H> static DisposeContainer SubscribeTyped(std::string_view key, H handler)
     {
-        if (!CheckKey(key))
-            return {};
+        if (!CheckKey(key)) return {};
         Holder::template Get<T>().Add(key, handler);
         return DisposeContainer([key = std::string(key), handler = std::move(handler)] {
-            if (auto* registry = Holder::template Find<T>())
-                registry->Remove(key, handler);
+            if (auto* registry = Holder::template Find<T>()) registry->Remove(key, handler);
         });
     }
 };

@@ -12,9 +12,8 @@
 // Sections: IEvent, InvalidOperationError, HandlerList, the registries
 #pragma once
 
-#include "services/events/func.h"
-
 #include "engine/event.h"
+#include "services/events/func.h"
 
 #include <any>
 #include <cstdint>
@@ -76,8 +75,7 @@ public:
         for (size_t i = 0; i < entries.size(); ++i) {
             // Hold the entry: the handler may remove itself.
             std::shared_ptr<const H> handler = entries[i];
-            if (*handler)
-                call(*handler);
+            if (*handler) call(*handler);
             if (version != started)
                 throw InvalidOperationError("Collection was modified; enumeration operation may not execute.");
         }
@@ -93,13 +91,11 @@ public:
     void Add(std::string_view key, H handler) { ListOf(key).Add(std::move(handler)); }
     void Remove(std::string_view key, const H& handler)
     {
-        if (HandlerList<H>* list = Find(key))
-            list->Remove(handler);
+        if (HandlerList<H>* list = Find(key)) list->Remove(handler);
     }
     template <class Call> void Raise(std::string_view key, Call&& call)
     {
-        if (HandlerList<H>* list = Find(key))
-            list->Raise(std::forward<Call>(call));
+        if (HandlerList<H>* list = Find(key)) list->Raise(std::forward<Call>(call));
     }
     /// Handlers under `key` (0 when it has no list).
     size_t Count(std::string_view key)
@@ -117,8 +113,7 @@ private:
     }
     HandlerList<H>& ListOf(std::string_view key)
     {
-        if (HandlerList<H>* list = Find(key))
-            return *list;
+        if (HandlerList<H>* list = Find(key)) return *list;
         return lists.emplace(std::string(key), HandlerList<H>()).first->second;
     }
 

@@ -15,8 +15,8 @@ public:
     Func(R (*function)()) : key(::Engine::Detail::KeyOf(function)), call(function) {}
 
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Func(T* object, Method method) : target(object), key(::Engine::Detail::KeyOf(method))
+    requires std::is_member_function_pointer_v<Method> Func(T* object, Method method)
+        : target(object), key(::Engine::Detail::KeyOf(method))
     {
         if constexpr (std::is_base_of_v<::Engine::Object, T>)
             call = [ref = ::Engine::Ref<T>(object), method]() -> R { return ((*ref).*method)(); };
@@ -25,9 +25,9 @@ public:
     }
 
     template <class F>
-        requires(std::is_invocable_r_v<R, F&> && !std::is_same_v<std::decay_t<F>, Func> &&
-                 !std::is_pointer_v<std::decay_t<F>>)
-    Func(F&& callable) : call(std::forward<F>(callable)), lambdaKey(true)
+    requires(std::is_invocable_r_v<R, F&> && !std::is_same_v<std::decay_t<F>, Func> &&
+             !std::is_pointer_v<std::decay_t<F>>) Func(F&& callable)
+        : call(std::forward<F>(callable)), lambdaKey(true)
     {
         uint64_t id = ::Engine::Detail::NextDelegateId();
         std::memcpy(key.data(), &id, sizeof id);

@@ -64,8 +64,7 @@ public:
 
     template <class T> static void Remove(int64_t id)
     {
-        if (ComponentSaver<T>* saver = Saver<T>(false))
-            saver->Remove(id);
+        if (ComponentSaver<T>* saver = Saver<T>(false)) saver->Remove(id);
     }
     template <class T> static void Remove(const ::Engine::SceneObject& go) { Remove<T>(GetId(go)); }
     /// Removes by the id of the component's scene object (a T, or any component on that object).
@@ -79,8 +78,7 @@ private:
     {
         auto it = storage.find(typeid(T));
         if (it == storage.end()) {
-            if (!create)
-                return nullptr;
+            if (!create) return nullptr;
             it = storage.emplace(typeid(T), std::make_unique<ComponentSaver<T>>()).first;
         }
         return static_cast<ComponentSaver<T>*>(it->second.get());

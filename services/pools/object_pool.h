@@ -75,8 +75,7 @@ public:
     {
         auto it = std::find_if(InGame.begin(), InGame.end(),
                                [&](const ::Engine::Ref<T>& entry) { return entry.Get() == &value; });
-        if (it != InGame.end())
-            InGame.erase(it);
+        if (it != InGame.end()) InGame.erase(it);
         ResetParent(value);
         InPool.push_back(::Engine::Ref<T>(value));
     }
@@ -117,8 +116,7 @@ private:
         while (!InPool.empty()) {
             ::Engine::Ref<T> top = InPool.back();
             InPool.pop_back();
-            if (T* value = top.Get())
-                return value;
+            if (T* value = top.Get()) return value;
         }
         return nullptr;
     }

@@ -33,11 +33,10 @@ namespace Detail {
 class PoolHandler {
 public:
     /// A new pool under `poolKey`, initialised (and preloaded) with the arguments.
-    template <class T> static ObjectPool<T>& AddPool(T* pooledObject, const std::string& poolKey, int count,
-                                                     ::Engine::Transform* parent)
+    template <class T>
+    static ObjectPool<T>& AddPool(T* pooledObject, const std::string& poolKey, int count, ::Engine::Transform* parent)
     {
-        if (pools.contains(poolKey))
-            throw std::invalid_argument("ERROR, KEY SETTED, POOLED CREATE BREAK");
+        if (pools.contains(poolKey)) throw std::invalid_argument("ERROR, KEY SETTED, POOLED CREATE BREAK");
         auto pool = std::make_unique<ObjectPool<T>>();
         pool->BaseType = typeid(T);
         pool->Initialize(parent, count, pooledObject);
@@ -50,13 +49,11 @@ public:
     template <class T> static T& Get(const std::string& Key)
     {
         auto it = pools.find(Key);
-        if (it == pools.end())
-            throw std::out_of_range("Pool key not found");
+        if (it == pools.end()) throw std::out_of_range("Pool key not found");
         ObjectPool<T>& pool = Typed<T>(Key, *it->second);
         T& value = pool.Get();
         int64_t id = value.GetSceneObject().GetInstanceId();
-        if (!inGame.emplace(id, &pool).second)
-            Detail::ThrowDuplicateKey(std::to_string(id));
+        if (!inGame.emplace(id, &pool).second) Detail::ThrowDuplicateKey(std::to_string(id));
         return value;
     }
 
@@ -65,8 +62,7 @@ public:
     {
         int64_t id = value.GetSceneObject().GetInstanceId();
         auto it = inGame.find(id);
-        if (it == inGame.end())
-            Detail::ThrowKeyNotFound(std::to_string(id));
+        if (it == inGame.end()) Detail::ThrowKeyNotFound(std::to_string(id));
         ObjectPool<T>& pool = Typed<T>(std::to_string(id), *it->second);
         inGame.erase(it);
         pool.Return(value);
@@ -76,8 +72,7 @@ public:
     template <class T> static void Return(const std::string& key, T& element)
     {
         auto it = pools.find(key);
-        if (it == pools.end())
-            Detail::ThrowKeyNotFound(key);
+        if (it == pools.end()) Detail::ThrowKeyNotFound(key);
         ObjectPool<T>& pool = Typed<T>(key, *it->second);
         inGame.erase(element.GetSceneObject().GetInstanceId());
         pool.Return(element);
@@ -91,8 +86,7 @@ private:
     template <class T> static ObjectPool<T>& Typed(const std::string& key, BasePool& pool)
     {
         auto* typed = dynamic_cast<ObjectPool<T>*>(&pool);
-        if (typed == nullptr)
-            Detail::ThrowWrongPoolType(key);
+        if (typed == nullptr) Detail::ThrowWrongPoolType(key);
         return *typed;
     }
 

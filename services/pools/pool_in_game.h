@@ -15,11 +15,10 @@
 // Sections: PoolBehaviorBase, PoolBeacon and beacons, PoolInGame, PoolUtility
 #pragma once
 
-#include "services/pools/component_storage.h"
-#include "services/pools/pool_handler.h"
-
 #include "engine/log.h"
 #include "engine/types/type_registry.h"
+#include "services/pools/component_storage.h"
+#include "services/pools/pool_handler.h"
 
 #include <memory>
 #include <stdexcept>
@@ -120,14 +119,12 @@ public:
         T& object = currentPool->Get();
         if (needPoolBeacon) {
             PoolBeacon* beacon = object.template GetComponent<PoolBeacon>();
-            if (beacon == nullptr)
-                beacon = &object.GetSceneObject().template AddComponent<PoolBeacon>();
+            if (beacon == nullptr) beacon = &object.GetSceneObject().template AddComponent<PoolBeacon>();
             auto fresh = std::make_shared<BaseBeacon<T>>();
             beacon->ThisBeacon = fresh;
             fresh->Initialize(*this, object, *beacon);
         }
-        if (needSaveCS)
-            ::Zq::ComponentStorage::ComponentStorage::Add<T>(object);
+        if (needSaveCS) ::Zq::ComponentStorage::ComponentStorage::Add<T>(object);
         return object;
     }
 
@@ -142,7 +139,7 @@ public:
 
 protected:
     ObjectPool<T>* currentPool = nullptr; // owned by PoolHandler
-    ::Engine::Ref<T> pooledObject;         // the designer-set template
+    ::Engine::Ref<T> pooledObject;        // the designer-set template
 };
 
 class PoolUtility {
@@ -152,8 +149,7 @@ public:
     {
         PoolBeacon* beacon = ::Zq::ComponentStorage::ComponentStorage::GetElement<PoolBeacon>(go);
         auto* typed = beacon ? dynamic_cast<BaseBeacon<T>*>(beacon->ThisBeacon.get()) : nullptr;
-        if (typed == nullptr)
-            throw std::logic_error("'" + go.GetName() + "' carries no pool beacon of this type.");
+        if (typed == nullptr) throw std::logic_error("'" + go.GetName() + "' carries no pool beacon of this type.");
         typed->ReturnToThePool();
     }
     template <class T> static void ReturnToThePool(T& component) { PoolHandler::Return<T>(component); }

@@ -1,12 +1,11 @@
+#include "engine/log.h"
+#include "engine/render/light.h"
+#include "services/save/save_manager.h"
 #include "services/visuals/sky_parameters.h"
 #include "services/visuals/visual_config.h"
 #include "services/visuals/visual_data.h"
 #include "services/visuals/visual_manager.h"
 #include "services/visuals/visual_variant.h"
-
-#include "engine/log.h"
-#include "engine/render/light.h"
-#include "services/save/save_manager.h"
 
 #include <stdexcept>
 
@@ -14,24 +13,33 @@ namespace Keelhart::Modules::Visual::Runtime {
 
 using Saving::Runtime::SaveManager;
 
-std::string UnlockableVisualData::GetCurrentSelectedID() { return SaveManager::Load(SelectedIdKey, "-1"); }
+std::string UnlockableVisualData::GetCurrentSelectedID()
+{
+    return SaveManager::Load(SelectedIdKey, "-1");
+}
 
-void UnlockableVisualData::SetCurrentSelectedID(const std::string& value) { SaveManager::Save(SelectedIdKey, value); }
+void UnlockableVisualData::SetCurrentSelectedID(const std::string& value)
+{
+    SaveManager::Save(SelectedIdKey, value);
+}
 
-int UnlockableVisualData::GetProgress() const { return SaveManager::Load("PROGRESS_SELECTED_" + ID, 0); }
+int UnlockableVisualData::GetProgress() const
+{
+    return SaveManager::Load("PROGRESS_SELECTED_" + ID, 0);
+}
 
-void UnlockableVisualData::SetProgress(int value) const { SaveManager::Save("PROGRESS_SELECTED_" + ID, value); }
+void UnlockableVisualData::SetProgress(int value) const
+{
+    SaveManager::Save("PROGRESS_SELECTED_" + ID, value);
+}
 
 bool UnlockableVisualData::GetIsLocked() const
 {
     std::string key = ID + "_locked";
-    if (!SaveManager::HasKey(key))
-        return IsLockedAtStart;
+    if (!SaveManager::HasKey(key)) return IsLockedAtStart;
     std::string text = SaveManager::Load(key, "");
-    if (text == "True")
-        return true;
-    if (text == "False")
-        return false;
+    if (text == "True") return true;
+    if (text == "False") return false;
     ::Engine::Log::Warning("'" + key + "' holds '" + text + "', not True or False; the start lock is used.");
     return IsLockedAtStart;
 }
@@ -58,8 +66,7 @@ void VisualConfig::Bind(::Engine::TypeBuilder<VisualConfig>& type)
 
 VisualConfig& VisualManager::Config()
 {
-    if (!_config)
-        _config = VisualConfig::Instance();
+    if (!_config) _config = VisualConfig::Instance();
     return *_config;
 }
 
@@ -67,8 +74,7 @@ int VisualManager::IndexOf(const VisualData* value)
 {
     const auto& all = Config().AllVisualVatiantsInGame();
     for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].Get() == value)
-            return static_cast<int>(i);
+        if (all[i].Get() == value) return static_cast<int>(i);
     return -1;
 }
 
@@ -76,8 +82,7 @@ VisualData* VisualManager::SelectedVisual()
 {
     int index = SaveManager::Load(SaveKey, -1);
     VisualConfig& config = Config();
-    if (index == -1)
-        return config.SelectedFromStart();
+    if (index == -1) return config.SelectedFromStart();
     const auto& all = config.AllVisualVatiantsInGame();
     if (index < 0 || index >= static_cast<int>(all.size())) {
         ::Engine::Log::Warning("The saved visual variant " + std::to_string(index) + " is not in a list of " +
@@ -105,8 +110,7 @@ void VisualManager::NextVisual()
         return;
     }
     int position = IndexOf(SelectedVisual());
-    if (position < 0)
-        position = 0;
+    if (position < 0) position = 0;
     size_t next = static_cast<size_t>(position) + 1;
     SetSelectedVisual(all[next < all.size() ? next : 0].Get());
 }
@@ -128,29 +132,50 @@ void VisualManager::Reset()
     OnChangeVisual.Clear();
 }
 
-bool VisualVariant::IsUsed() const { return VisualManager::SelectedVisual() == _visual.Get(); }
+bool VisualVariant::IsUsed() const
+{
+    return VisualManager::SelectedVisual() == _visual.Get();
+}
 
 void VisualVariant::OnCreated()
 {
     VisualManager::OnChangeVisual.Add(::Engine::Delegate<VisualData*>(this, &VisualVariant::OnVisualChanged));
 }
 
-void VisualVariant::OnFirstFrame() { Apply(); }
+void VisualVariant::OnFirstFrame()
+{
+    Apply();
+}
 
 void VisualVariant::OnDestroyed()
 {
     VisualManager::OnChangeVisual.Remove(::Engine::Delegate<VisualData*>(this, &VisualVariant::OnVisualChanged));
 }
 
-void VisualVariant::OnVisualChanged(VisualData*) { Apply(); }
+void VisualVariant::OnVisualChanged(VisualData*)
+{
+    Apply();
+}
 
-void VisualVariant::Apply() { GetSceneObject().SetActive(IsUsed()); }
+void VisualVariant::Apply()
+{
+    GetSceneObject().SetActive(IsUsed());
+}
 
-void VisualVariant::Bind(::Engine::TypeBuilder<VisualVariant>& type) { type.Field("_visual", &VisualVariant::_visual); }
+void VisualVariant::Bind(::Engine::TypeBuilder<VisualVariant>& type)
+{
+    type.Field("_visual", &VisualVariant::_visual);
+}
 
-void VisualSwitcher::Switch() { VisualManager::NextVisual(); }
+void VisualSwitcher::Switch()
+{
+    VisualManager::NextVisual();
+}
 
-void VisualSwitcher::Bind(::Engine::TypeBuilder<VisualSwitcher>& type) { type.Method("Switch", &VisualSwitcher::Switch); }
+void VisualSwitcher::Bind(::Engine::TypeBuilder<VisualSwitcher>& type)
+{
+    type.Method("Switch", &VisualSwitcher::Switch);
+}
 
 void SkyColorParameters::Bind(::Engine::TypeBuilder<SkyColorParameters>& type)
 {
@@ -177,8 +202,7 @@ void FogParameters::Bind(::Engine::TypeBuilder<FogParameters>& type)
 
 void SkyboxHandler::Init(const SkyParameters& parameters)
 {
-    if (!parameters.Enabled)
-        return;
+    if (!parameters.Enabled) return;
     if (parameters.Material)
         SetMaterial(parameters.Material);
     else if (const auto& current = ::Engine::RenderSettings::Get().skybox)
@@ -187,8 +211,7 @@ void SkyboxHandler::Init(const SkyParameters& parameters)
 
 void SkyboxHandler::SetMaterial(const std::shared_ptr<::Engine::Material>& material)
 {
-    if (!material)
-        return;
+    if (!material) return;
     _material = material->Clone();
     ::Engine::RenderSettings::SetSkybox(_material);
 }

@@ -1,11 +1,12 @@
 // One run of the real game, headless: start-up, the loading scene, the game scene from data, the
 // level built from its asset, play started, the run won and the results popup asked for.
-#include "app/game_types.h"
 #include "gameplay/game_loop/game_logic.h"
 #include "gameplay/game_loop/player_stats.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/startup/app_configs.h"
 #include "gameplay/startup/run_events.h"
+
+#include "app/game_types.h"
 #include "support/game_test.h"
 
 using namespace Engine;
@@ -34,8 +35,8 @@ TEST_F(GameScenarioTest, ARunFromStartUpToTheResultsPopup)
     std::vector<CurrencyReward> results;
     EventSystem::Runtime::Core::Dispose::EventDisposal disposal;
     EventManager::Add(PopupsEnum::OpenStartGame, Delegate<>([&] { ++startPopups; })).AddTo(disposal);
-    EventManager::Add<CurrencyReward>(PopupsEnum::OpenWinPopup,
-                                      Delegate<CurrencyReward>([&](CurrencyReward reward) { results.push_back(reward); }))
+    EventManager::Add<CurrencyReward>(
+        PopupsEnum::OpenWinPopup, Delegate<CurrencyReward>([&](CurrencyReward reward) { results.push_back(reward); }))
         .AddTo(disposal);
 
     Tidewall::RegisterGame(world);

@@ -1,5 +1,6 @@
-#include "app/game_types.h"
 #include "gameplay/startup/runtime_dispatcher.h"
+
+#include "app/game_types.h"
 #include "support/engine_test.h"
 
 using namespace Engine;

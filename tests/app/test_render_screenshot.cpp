@@ -1,4 +1,3 @@
-#include "app/runner.h"
 #include "engine/platform/bitmap.h"
 #include "engine/platform/window.h"
 
@@ -6,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+
+#include "app/runner.h"
 
 using Engine::Platform::Bitmap;
 using Engine::Platform::Rgba8;

@@ -1,4 +1,3 @@
-#include "app/runner.h"
 #include "engine/application.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -7,13 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/runner.h"
+
 using Tidewall::ParseRunnerOptions;
 
 TEST(RunnerOptionsTest, ParsesTheCommandLine)
 {
     std::string error;
-    auto options = ParseRunnerOptions({"--frames", "5", "--seconds", "2.5", "--data-dir", "/tmp/x",
-                                       "--scene", "Game", "--screenshot", "shot.png", "--input", "taps.txt"},
+    auto options = ParseRunnerOptions({"--frames", "5", "--seconds", "2.5", "--data-dir", "/tmp/x", "--scene", "Game",
+                                       "--screenshot", "shot.png", "--input", "taps.txt"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_FALSE(options->headless);

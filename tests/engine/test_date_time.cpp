@@ -1,8 +1,5 @@
 #include "engine/date_time.h"
-
 #include "engine/text.h"
-
-#include "support/german_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +10,8 @@
 #include <locale>
 #include <random>
 #include <stdexcept>
+
+#include "support/german_locale.h"
 
 using namespace Engine;
 
@@ -105,8 +104,8 @@ TEST_F(DateTimeTest, EveryDayOfTheCalendarRoundTrips)
 
 TEST_F(DateTimeTest, LeapYears)
 {
-    const std::pair<int, bool> years[] = {{1, false},     {4, true},     {1600, true},  {1700, false}, {1900, false},
-                                          {2000, true},   {2023, false}, {2024, true},  {2100, false}, {2400, true}};
+    const std::pair<int, bool> years[] = {{1, false},   {4, true},     {1600, true}, {1700, false}, {1900, false},
+                                          {2000, true}, {2023, false}, {2024, true}, {2100, false}, {2400, true}};
     for (auto [year, leap] : years) {
         EXPECT_EQ(DateTime::IsLeapYear(year), leap) << year;
         EXPECT_EQ(DateTime::DaysInMonth(year, 2), leap ? 29 : 28) << year;
@@ -123,10 +122,10 @@ TEST_F(DateTimeTest, RejectsDatesAndTimesThatDoNotExist)
     struct Case {
         int year, month, day, hour, minute, second, millisecond;
     };
-    const Case cases[] = {{0, 1, 1, 0, 0, 0, 0},      {10000, 1, 1, 0, 0, 0, 0}, {2023, 0, 1, 0, 0, 0, 0},
-                          {2023, 13, 1, 0, 0, 0, 0},  {2023, 1, 0, 0, 0, 0, 0},  {2023, 1, 32, 0, 0, 0, 0},
-                          {2023, 4, 31, 0, 0, 0, 0},  {2023, 1, 1, 24, 0, 0, 0}, {2023, 1, 1, -1, 0, 0, 0},
-                          {2023, 1, 1, 0, 60, 0, 0},  {2023, 1, 1, 0, 0, 60, 0}, {2023, 1, 1, 0, 0, 0, 1000}};
+    const Case cases[] = {{0, 1, 1, 0, 0, 0, 0},     {10000, 1, 1, 0, 0, 0, 0}, {2023, 0, 1, 0, 0, 0, 0},
+                          {2023, 13, 1, 0, 0, 0, 0}, {2023, 1, 0, 0, 0, 0, 0},  {2023, 1, 32, 0, 0, 0, 0},
+                          {2023, 4, 31, 0, 0, 0, 0}, {2023, 1, 1, 24, 0, 0, 0}, {2023, 1, 1, -1, 0, 0, 0},
+                          {2023, 1, 1, 0, 60, 0, 0}, {2023, 1, 1, 0, 0, 60, 0}, {2023, 1, 1, 0, 0, 0, 1000}};
     for (const Case& c : cases)
         EXPECT_THROW(DateTime(c.year, c.month, c.day, c.hour, c.minute, c.second, c.millisecond), std::out_of_range)
             << c.year << '-' << c.month << '-' << c.day << ' ' << c.hour << ':' << c.minute << ':' << c.second;
@@ -171,7 +170,7 @@ TEST_F(DateTimeTest, SpanFactoriesTotalsAndComponents)
         int64_t ticks;
     };
     const Case cases[] = {
-        {TimeSpan::FromSeconds(1.5), 15'000'000},    {TimeSpan::FromMilliseconds(0.5), 5'000},
+        {TimeSpan::FromSeconds(1.5), 15'000'000},     {TimeSpan::FromMilliseconds(0.5), 5'000},
         {TimeSpan::FromMinutes(-1.25), -750'000'000}, {TimeSpan::FromHours(0.1), 3'600'000'000},
         {TimeSpan::FromDays(1), 864'000'000'000},     {TimeSpan::FromTicks(7), 7},
         {TimeSpan::FromSeconds(1.9e-7), 2},           {TimeSpan::FromSeconds(-1.9e-7), -2},
@@ -312,18 +311,12 @@ TEST_F(DateTimeTest, ParsesTheRoundTripAndPlainForms)
     const DateTime moment(2024, 2, 29, 13, 5, 9, 123);
     const DateTime whole(2024, 2, 29, 13, 5, 9);
     const std::pair<const char*, DateTime> accepted[] = {
-        {"2024-02-29T13:05:09.1230000", moment},
-        {"2024-02-29T13:05:09.123", moment},
-        {"2024-02-29T13:05:09", whole},
-        {"2024-02-29T13:05:09.5Z", whole.AddMilliseconds(500)},
-        {"2024-02-29T13:05:09+03:00", whole},
-        {"2024-02-29T13:05:09.1230000-05:30", moment},
-        {"2024-02-29 13:05:09", whole},
-        {"2024-02-29 13:05:09.123", moment},
-        {"2024-02-29", DateTime(2024, 2, 29)},
-        {"02/29/2024 13:05:09", whole},
-        {"02/29/2024", DateTime(2024, 2, 29)},
-        {"  2024-02-29  ", DateTime(2024, 2, 29)},
+        {"2024-02-29T13:05:09.1230000", moment}, {"2024-02-29T13:05:09.123", moment},
+        {"2024-02-29T13:05:09", whole},          {"2024-02-29T13:05:09.5Z", whole.AddMilliseconds(500)},
+        {"2024-02-29T13:05:09+03:00", whole},    {"2024-02-29T13:05:09.1230000-05:30", moment},
+        {"2024-02-29 13:05:09", whole},          {"2024-02-29 13:05:09.123", moment},
+        {"2024-02-29", DateTime(2024, 2, 29)},   {"02/29/2024 13:05:09", whole},
+        {"02/29/2024", DateTime(2024, 2, 29)},   {"  2024-02-29  ", DateTime(2024, 2, 29)},
     };
     for (auto [text, expected] : accepted) {
         DateTime parsed;
@@ -396,8 +389,7 @@ TEST_F(DateTimeTest, TextIgnoresTheProcessLocale)
     std::string underLocale;
     {
         GermanLocale german;
-        if (!german.IsActive())
-            GTEST_SKIP() << GermanLocale::MissingMessage;
+        if (!german.IsActive()) GTEST_SKIP() << GermanLocale::MissingMessage;
         underLocale = sample();
     }
     EXPECT_EQ(underLocale, expected);

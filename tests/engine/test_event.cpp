@@ -1,7 +1,7 @@
-#include "support/engine_test.h"
-
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 
@@ -15,7 +15,10 @@ struct Listener {
 };
 
 std::vector<std::string> freeCalls;
-void FreeHandler(int value) { freeCalls.push_back("free" + std::to_string(value)); }
+void FreeHandler(int value)
+{
+    freeCalls.push_back("free" + std::to_string(value));
+}
 
 } // namespace
 

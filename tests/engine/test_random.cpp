@@ -1,6 +1,5 @@
-#include "engine/random.h"
-
 #include "engine/log.h"
+#include "engine/random.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +69,8 @@ TEST(Random, IntRangeExcludesTheMaxAndCoversTheRest)
         int lowest, highest; // every value in [lowest, highest] must come up, nothing else
     };
     const Case cases[] = {
-        {0, 1, 0, 0}, {0, 6, 0, 5}, {-3, 3, -3, 2}, {7, 7, 7, 7},
-        {5, 2, 3, 5}, // reversed: min stays included, max excluded
+        {0, 1, 0, 0}, {0, 6, 0, 5}, {-3, 3, -3, 2},
+        {7, 7, 7, 7}, {5, 2, 3, 5}, // reversed: min stays included, max excluded
     };
     RandomGenerator generator(11);
     for (const Case& c : cases) {

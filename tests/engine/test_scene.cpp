@@ -1,7 +1,7 @@
-#include "support/engine_test.h"
-
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 

@@ -1,7 +1,5 @@
 #include "engine/text.h"
 
-#include "support/german_locale.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -13,21 +11,21 @@
 #include <random>
 #include <vector>
 
+#include "support/german_locale.h"
+
 using namespace Engine::Text;
 
 namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-template <class T>
-struct FormatCase {
+template <class T> struct FormatCase {
     T value;
     const char* format;
     std::string expected;
 };
 
-template <class T>
-void ExpectFormats(const std::vector<FormatCase<T>>& cases)
+template <class T> void ExpectFormats(const std::vector<FormatCase<T>>& cases)
 {
     for (const auto& c : cases)
         EXPECT_EQ(ToString(c.value, c.format), c.expected) << "value " << c.value << " with \"" << c.format << '"';
@@ -37,7 +35,8 @@ void ExpectFormats(const std::vector<FormatCase<T>>& cases)
 
 TEST(Text, FormatsAMessageWithNumbers)
 {
-    EXPECT_EQ(Format("{0} scored {1:N0} points in {2:0.#} s", "Ana", 12345, 61.25), "Ana scored 12,345 points in 61.3 s");
+    EXPECT_EQ(Format("{0} scored {1:N0} points in {2:0.#} s", "Ana", 12345, 61.25),
+              "Ana scored 12,345 points in 61.3 s");
 }
 
 TEST(Text, CompositeItemsEscapesAndAlignment)
@@ -68,7 +67,8 @@ TEST(Text, ArgumentsOfEveryKind)
 
 TEST(Text, MalformedItemsThrow)
 {
-    const char* bad[] = {"{", "}", "a}b", "{0", "{0:F2", "{a}", "{ 0}", "{-1}", "{0,}", "{0,x}", "{0:{}", "{0}}", "{{0}"};
+    const char* bad[] = {"{",    "}",    "a}b",   "{0",    "{0:F2", "{a}", "{ 0}",
+                         "{-1}", "{0,}", "{0,x}", "{0:{}", "{0}}",  "{{0}"};
     for (const char* format : bad)
         EXPECT_THROW(Format(format, 1), FormatError) << format;
     EXPECT_THROW(Format("{1}", 1), FormatError);
@@ -111,8 +111,12 @@ TEST(Text, StandardIntegerFormats)
         {12345, "G", "12345"},
         {12345, "G3", "1.23E+04"},
         {12345, "G10", "12345"},
-        {1234, "C", "\xC2\xA4" "1,234.00"},
-        {-1234, "C0", "(\xC2\xA4" "1,234)"},
+        {1234, "C",
+         "\xC2\xA4"
+         "1,234.00"},
+        {-1234, "C0",
+         "(\xC2\xA4"
+         "1,234)"},
         {-42, "R", "-42"},
         {std::numeric_limits<int64_t>::min(), "N0", "-9,223,372,036,854,775,808"},
     });
@@ -139,8 +143,12 @@ TEST(Text, StandardFloatingPointFormats)
         {0.000123456, "G3", "0.000123"},
         {0.0000123456, "G3", "1.23E-05"},
         {1e20, "g", "1e+20"},
-        {-1.5, "C", "(\xC2\xA4" "1.50)"},
-        {1234.567, "C", "\xC2\xA4" "1,234.57"},
+        {-1.5, "C",
+         "(\xC2\xA4"
+         "1.50)"},
+        {1234.567, "C",
+         "\xC2\xA4"
+         "1,234.57"},
         {0.30000000000000004, "R", "0.30000000000000004"},
         {1e300, "F0", "1" + std::string(300, '0')},
         // Standard formats keep the sign of a negative value that rounds to zero.
@@ -284,13 +292,25 @@ TEST(Text, ParsesIntegers)
         int32_t value;
     };
     const Case cases[] = {
-        {"42", true, 42},           {" -17 ", true, -17},       {"+8", true, 8},
-        {"\t5\n", true, 5},         {"007", true, 7},           {"2147483647", true, 2147483647},
+        {"42", true, 42},
+        {" -17 ", true, -17},
+        {"+8", true, 8},
+        {"\t5\n", true, 5},
+        {"007", true, 7},
+        {"2147483647", true, 2147483647},
         {"-2147483648", true, -2147483647 - 1},
-        {"", false, 0},             {"  ", false, 0},           {"+", false, 0},
-        {"-", false, 0},            {"1,5", false, 0},          {"12abc", false, 0},
-        {"1.0", false, 0},          {"2147483648", false, 0},   {"-2147483649", false, 0},
-        {"+-1", false, 0},          {"1 2", false, 0},          {"0x10", false, 0},
+        {"", false, 0},
+        {"  ", false, 0},
+        {"+", false, 0},
+        {"-", false, 0},
+        {"1,5", false, 0},
+        {"12abc", false, 0},
+        {"1.0", false, 0},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"+-1", false, 0},
+        {"1 2", false, 0},
+        {"0x10", false, 0},
         {"99999999999999999999", false, 0},
     };
     for (const Case& c : cases) {
@@ -316,13 +336,19 @@ TEST(Text, ParsesFloatingPoint)
         double value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5},       {" -2.25 ", true, -2.25},  {"+.5", true, 0.5},     {"5.", true, 5.0},
-        {"1e3", true, 1000.0},    {"1E-3", true, 0.001},     {"2.5e+2", true, 250.0}, {"-0", true, -0.0},
-        {"Infinity", true, Inf},  {"-infinity", true, -Inf}, {"1e400", true, Inf},    {"-1e400", true, -Inf},
-        {"1e-400", true, 0.0},    {"4.9e-324", true, std::numeric_limits<double>::denorm_min()},
-        {"", false, 0},           {".", false, 0},           {"1,5", false, 0},       {"12abc", false, 0},
-        {"e5", false, 0},         {"1e", false, 0},          {"1e+", false, 0},       {"inf", false, 0},
-        {"0x1p3", false, 0},      {"1.5.2", false, 0},       {"--1", false, 0},       {"1 5", false, 0},
+        {"1.5", true, 1.5},      {" -2.25 ", true, -2.25},
+        {"+.5", true, 0.5},      {"5.", true, 5.0},
+        {"1e3", true, 1000.0},   {"1E-3", true, 0.001},
+        {"2.5e+2", true, 250.0}, {"-0", true, -0.0},
+        {"Infinity", true, Inf}, {"-infinity", true, -Inf},
+        {"1e400", true, Inf},    {"-1e400", true, -Inf},
+        {"1e-400", true, 0.0},   {"4.9e-324", true, std::numeric_limits<double>::denorm_min()},
+        {"", false, 0},          {".", false, 0},
+        {"1,5", false, 0},       {"12abc", false, 0},
+        {"e5", false, 0},        {"1e", false, 0},
+        {"1e+", false, 0},       {"inf", false, 0},
+        {"0x1p3", false, 0},     {"1.5.2", false, 0},
+        {"--1", false, 0},       {"1 5", false, 0},
     };
     for (const Case& c : cases) {
         double value = 123;
@@ -352,9 +378,9 @@ TEST(Text, ParsesBooleans)
         bool ok;
         bool value;
     };
-    const Case cases[] = {{"true", true, true},   {"True", true, true},   {" FALSE ", true, false},
-                          {"tRuE", true, true},   {"yes", false, false},  {"1", false, false},
-                          {"", false, false},     {"truex", false, false}, {"fals", false, false}};
+    const Case cases[] = {{"true", true, true}, {"True", true, true},    {" FALSE ", true, false},
+                          {"tRuE", true, true}, {"yes", false, false},   {"1", false, false},
+                          {"", false, false},   {"truex", false, false}, {"fals", false, false}};
     for (const Case& c : cases) {
         bool value = !c.value;
         EXPECT_EQ(TryParseBool(c.text, value), c.ok) << '"' << c.text << '"';
@@ -396,8 +422,7 @@ TEST(Text, IgnoresTheProcessLocale)
     std::string underLocale;
     {
         GermanLocale german;
-        if (!german.IsActive())
-            GTEST_SKIP() << GermanLocale::MissingMessage;
+        if (!german.IsActive()) GTEST_SKIP() << GermanLocale::MissingMessage;
         underLocale = sample();
     }
     EXPECT_EQ(underLocale, expected);

@@ -1,7 +1,7 @@
-#include "support/engine_test.h"
-
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 
@@ -82,8 +82,8 @@ TEST_F(WorldTest, DestroyWaitsForTheEndOfTheFrameAndDisablesBeforeDestroying)
     Step();
     EXPECT_FALSE(parentRef.IsAlive());
     EXPECT_FALSE(childRef.IsAlive());
-    EXPECT_EQ(journal, (std::vector<std::string>{"child.disabled", "parent.disabled", "child.destroyed",
-                                                 "parent.destroyed"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"child.disabled", "parent.disabled", "child.destroyed", "parent.destroyed"}));
 }
 
 TEST_F(WorldTest, RefToDestroyedObjectReadsAbsentAndThrowsOnUse)

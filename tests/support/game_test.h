@@ -19,22 +19,23 @@
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/register_gameplay_types.h"
 #include "services/analytics/variable_tracker.h"
+#include "services/events/dynamic_event_manager.h"
+#include "services/events/event_manager.h"
 #include "services/pools/component_storage.h"
 #include "services/pools/pool_handler.h"
-#include "services/visuals/visual_manager.h"
 #include "services/register_services_types.h"
 #include "services/save/save_manager.h"
 #include "services/sound/sound_player.h"
-#include "services/events/dynamic_event_manager.h"
-#include "services/events/event_manager.h"
+#include "services/visuals/visual_manager.h"
 #include "ui/register_ui_types.h"
-#include "support/engine_test.h"
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+
+#include "support/engine_test.h"
 
 class GameTest : public EngineTest {
 protected:

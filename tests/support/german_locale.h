@@ -27,8 +27,7 @@ public:
         char probe[16];
         std::snprintf(probe, sizeof probe, "%.1f", 1.5);
         active = std::string(probe) == "1,5";
-        if (!active)
-            Restore();
+        if (!active) Restore();
     }
     ~GermanLocale() { Restore(); }
     GermanLocale(const GermanLocale&) = delete;

@@ -1,7 +1,8 @@
 #include "combat_kit/effects/fake_shadow.h"
-#include "support/game_test.h"
 
 #include <string>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using Misc::FakeShadow::FakeShadow;

@@ -1,7 +1,8 @@
 #include "combat_kit/effects/target_particles.h"
-#include "support/game_test.h"
 
 #include <vector>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 

@@ -1,9 +1,10 @@
 #include "combat_kit/spells/spells_config.h"
 #include "engine/serialization/serializer.h"
-#include "support/game_test.h"
 
 #include <string>
 #include <vector>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using namespace Cobaltine::Weapons;
@@ -67,7 +68,7 @@ TEST_F(SpellsTest, StatsKeepTheirDefaultsAndReadMillisecondsAsSeconds)
     EXPECT_FLOAT_EQ(data->Stats().Lifetime(), 1.5f);
     EXPECT_EQ(data->Stats().Damage(), 4);
     EXPECT_EQ(data->Stats().PunchForce(), 7.0f);
-    EXPECT_EQ(data->Stats().CircularDistance(), 3.0f); // the float
+    EXPECT_EQ(data->Stats().CircularDistance(), 3.0f);        // the float
     EXPECT_EQ(data->Stats().Distance(), Vector2(2.0f, 6.0f)); // the box
     EXPECT_EQ(data->DisposeTime(), 2.5f);
     EXPECT_EQ(data->WeaponBaseTemplate(), nullptr);
@@ -117,9 +118,7 @@ TEST_F(SpellsTest, RecipesExpandToTheirBasicElements)
     };
     using enum PickupType;
     const Case cases[] = {
-        {2, {Water, Fire}},
-        {3, {Water, Fire, Water, Fire}},
-        {4, {Fire, Fire}}, // the inner Loop adds nothing more
+        {2, {Water, Fire}}, {3, {Water, Fire, Water, Fire}}, {4, {Fire, Fire}}, // the inner Loop adds nothing more
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("spell " + std::to_string(c.spell));

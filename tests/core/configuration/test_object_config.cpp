@@ -5,6 +5,7 @@
 #include "core/register_core_types.h"
 #include "engine/resources/template.h"
 #include "engine/types/register_engine_types.h"
+
 #include "support/game_test.h"
 
 using namespace Engine;
@@ -163,16 +164,11 @@ TEST(ConfigAttributeTest, CompareToOrdersByOrderIdThenName)
     ConfigAttribute second("A", 2);
     ConfigGroupAttribute group("Meta");
     const Case cases[] = {
-        {ConfigAttribute("A", 1), nullptr, -1},
-        {ConfigAttribute("A", 1), &group, -1},
-        {ConfigAttribute("A", 5), &undefined, -1},
-        {ConfigAttribute("A", -1), &undefined, -1},
-        {ConfigAttribute("A", -1), &first, -1},
-        {ConfigAttribute("A", 1), &second, -1},
-        {ConfigAttribute("A", 3), &second, 1},
-        {ConfigAttribute("A", 1), &first, -1},
-        {ConfigAttribute("C", 1), &first, 1},
-        {ConfigAttribute("B", 1), &first, 0},
+        {ConfigAttribute("A", 1), nullptr, -1},    {ConfigAttribute("A", 1), &group, -1},
+        {ConfigAttribute("A", 5), &undefined, -1}, {ConfigAttribute("A", -1), &undefined, -1},
+        {ConfigAttribute("A", -1), &first, -1},    {ConfigAttribute("A", 1), &second, -1},
+        {ConfigAttribute("A", 3), &second, 1},     {ConfigAttribute("A", 1), &first, -1},
+        {ConfigAttribute("C", 1), &first, 1},      {ConfigAttribute("B", 1), &first, 0},
         {ConfigAttribute("a", 1), &alsoFirst, 1},
     };
     for (const Case& c : cases)

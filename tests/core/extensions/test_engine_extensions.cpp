@@ -8,11 +8,12 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
-#include "support/engine_test.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 using namespace Keelhart::Modules::Extensions::EngineTypes;
@@ -99,7 +100,15 @@ TEST_F(EngineExtensionsTest, FiltersShareTheFirstIgnoredSetAndChainConditions)
 
     int asked = 0;
     IterationFilter<Target> chain;
-    chain.Where([&](Target*) { ++asked; return false; }).Where([&](Target*) { ++asked; return true; });
+    chain
+        .Where([&](Target*) {
+            ++asked;
+            return false;
+        })
+        .Where([&](Target*) {
+            ++asked;
+            return true;
+        });
     EXPECT_FALSE(chain.InvokeConditions(targets[0]));
     EXPECT_EQ(asked, 1) << "stops at the first failing condition";
     EXPECT_TRUE(::Extensions::IterationFilterExtensions::NeedIgnore(chain, targets[0]));

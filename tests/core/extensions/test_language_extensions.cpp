@@ -4,11 +4,12 @@
 #include "core/extensions/strings.h"
 #include "core/extensions/syntax.h"
 #include "core/extensions/vectors.h"
-#include "support/engine_test.h"
 
 #include <deque>
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Keelhart::Modules::Extensions;
 using namespace Keelhart::Modules::Extensions::StandardTypes;
@@ -26,8 +27,7 @@ protected:
         SetRandomSource({[this](int min, int) {
                              ++drawn;
                              int v = draws.empty() ? min : draws.front();
-                             if (!draws.empty())
-                                 draws.pop_front();
+                             if (!draws.empty()) draws.pop_front();
                              return v;
                          },
                          {}});
@@ -203,9 +203,15 @@ TEST_F(LanguageExtensionsTest, SecondsTriangleAndGuards)
     EXPECT_EQ(UnsupportedEnumValueException<Weapon>(static_cast<Weapon>(7)).what(),
               std::string("Value 7 of enum Weapon is not supported."));
     int value = 3;
-    EXPECT_EQ(Syntax::SyntaxExtensions::Try(&value, [](int&) -> int { throw std::runtime_error("x"); }, -1), -1);
-    EXPECT_EQ(Syntax::SyntaxExtensions::With(&value, [](int& v) { return v * 2; }, -1), 6);
-    EXPECT_EQ(Syntax::SyntaxExtensions::With(static_cast<int*>(nullptr), [](int& v) { return v; }, -1), -1);
+    EXPECT_EQ(Syntax::SyntaxExtensions::Try(
+                  &value, [](int&) -> int { throw std::runtime_error("x"); }, -1),
+              -1);
+    EXPECT_EQ(Syntax::SyntaxExtensions::With(
+                  &value, [](int& v) { return v * 2; }, -1),
+              6);
+    EXPECT_EQ(Syntax::SyntaxExtensions::With(
+                  static_cast<int*>(nullptr), [](int& v) { return v; }, -1),
+              -1);
 }
 
 TEST_F(LanguageExtensionsTest, RandomDrawsOverAGenerator)

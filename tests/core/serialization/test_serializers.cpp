@@ -150,8 +150,7 @@ TEST(JsonSerializer, WritesScalarsAsJsonScalarsWithoutTheLocale)
     RegisterSaveRecords();
     // A German process locale writes "1,5" through printf and iostreams; save data never does.
     GermanLocale german;
-    if (!german.IsActive())
-        GTEST_SKIP() << GermanLocale::MissingMessage;
+    if (!german.IsActive()) GTEST_SKIP() << GermanLocale::MissingMessage;
     JsonSerializer json;
     auto text = [&](const auto& value) {
         std::ostringstream stream;

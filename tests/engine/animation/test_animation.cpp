@@ -2,10 +2,11 @@
 #include "engine/animation/legacy_animation.h"
 #include "engine/serialization/serializer.h"
 #include "engine/ui/graphic.h"
-#include "support/engine_test.h"
 
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 using nlohmann::json;

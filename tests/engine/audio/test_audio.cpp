@@ -1,10 +1,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "support/engine_test.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 

@@ -1,9 +1,9 @@
-#include "support/engine_test.h"
-
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/screen.h"
 #include "engine/camera/virtual_camera.h"
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 
@@ -29,8 +29,7 @@ public:
     float height = 10.0f;
     void PostPipelineStage(VirtualCamera&, CameraStage stage, CameraState& state, float) override
     {
-        if (stage == CameraStage::Body)
-            state.rawPosition.y = height;
+        if (stage == CameraStage::Body) state.rawPosition.y = height;
     }
 };
 
@@ -143,7 +142,8 @@ TEST_F(CameraTest, NoiseShakesOnlyTheRealCameraAndExtensionsAdjustEachStage)
     float maxOffset = 0.0f;
     for (int i = 0; i < 30; ++i) {
         Step(1);
-        maxOffset = std::max(maxOffset, Vec3::Distance(camera.GetTransform().GetPosition(), rig.GetTransform().GetPosition()));
+        maxOffset =
+            std::max(maxOffset, Vec3::Distance(camera.GetTransform().GetPosition(), rig.GetTransform().GetPosition()));
     }
     EXPECT_EQ(maxOffset, 0.0f); // gain 0: still
     EXPECT_FLOAT_EQ(rig.GetTransform().GetPosition().y, 10.0f);
@@ -151,7 +151,8 @@ TEST_F(CameraTest, NoiseShakesOnlyTheRealCameraAndExtensionsAdjustEachStage)
     virtualCamera.GetNoise().SetAmplitudeGain(2.0f);
     for (int i = 0; i < 30; ++i) {
         Step(1);
-        maxOffset = std::max(maxOffset, Vec3::Distance(camera.GetTransform().GetPosition(), rig.GetTransform().GetPosition()));
+        maxOffset =
+            std::max(maxOffset, Vec3::Distance(camera.GetTransform().GetPosition(), rig.GetTransform().GetPosition()));
     }
     EXPECT_GT(maxOffset, 0.01f);
     EXPECT_LT(maxOffset, 2.0f * 0.5f * 2.0f);

@@ -1,10 +1,10 @@
-#include "support/engine_test.h"
-
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 
@@ -27,8 +27,7 @@ public:
     const Sample* At(int64_t frame) const
     {
         for (const Sample& s : samples)
-            if (s.frame == frame)
-                return &s;
+            if (s.frame == frame) return &s;
         return nullptr;
     }
 
@@ -102,20 +101,17 @@ TEST_F(InputTest, TapsHoldsAndKeysLatchForOneFrameAndFeedNamedButtons)
     for (int i = 0; i < 20; ++i) {
         Step(1, 0.02f);
         int64_t frame = Time::FrameCount();
-        if (Input::GetButtonDown("Fire 1"))
-            seen.push_back(std::to_string(frame) + " fire down");
-        if (Input::GetButtonUp("Fire 1"))
-            seen.push_back(std::to_string(frame) + " fire up");
-        if (Input::GetButtonDown("Jump"))
-            seen.push_back(std::to_string(frame) + " jump down");
-        if (Input::GetKeyUp(KeyCode::Space))
-            seen.push_back(std::to_string(frame) + " space up");
+        if (Input::GetButtonDown("Fire 1")) seen.push_back(std::to_string(frame) + " fire down");
+        if (Input::GetButtonUp("Fire 1")) seen.push_back(std::to_string(frame) + " fire up");
+        if (Input::GetButtonDown("Jump")) seen.push_back(std::to_string(frame) + " jump down");
+        if (Input::GetKeyUp(KeyCode::Space)) seen.push_back(std::to_string(frame) + " space up");
         if (Input::GetAxis("Horizontal") != 0.0f)
-            seen.push_back(std::to_string(frame) + " right " + std::to_string(static_cast<int>(Input::GetAxis("Horizontal"))));
+            seen.push_back(std::to_string(frame) + " right " +
+                           std::to_string(static_cast<int>(Input::GetAxis("Horizontal"))));
     }
     // The hold starts on the first frame at 0.1 s (frame 5) and ends 0.1 s later (frame 10).
-    std::vector<std::string> expected = {"2 fire down", "3 fire up",  "5 fire down", "5 jump down", "5 right 1",
-                                         "6 space up",  "6 right 1", "10 fire up"};
+    std::vector<std::string> expected = {"2 fire down", "3 fire up",  "5 fire down", "5 jump down",
+                                         "5 right 1",   "6 space up", "6 right 1",   "10 fire up"};
     EXPECT_EQ(seen, expected);
 }
 
@@ -141,7 +137,8 @@ TEST_F(InputTest, BadScriptLinesAreReportedWithTheirNumber)
     }
     ScriptedInput fine;
     std::string error;
-    EXPECT_TRUE(fine.Parse("# nothing but a comment\n\n  @4 down 1 2 1  # right button\n@5 up 1 2 1\n", error)) << error;
+    EXPECT_TRUE(fine.Parse("# nothing but a comment\n\n  @4 down 1 2 1  # right button\n@5 up 1 2 1\n", error))
+        << error;
     EXPECT_EQ(fine.GetLineCount(), 2);
 }
 

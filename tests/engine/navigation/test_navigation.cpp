@@ -1,8 +1,8 @@
-#include "support/engine_test.h"
-
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 

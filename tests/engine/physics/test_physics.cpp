@@ -1,5 +1,3 @@
-#include "support/engine_test.h"
-
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
@@ -8,6 +6,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 
@@ -66,8 +66,7 @@ protected:
     static const RaycastHit* HitOn(const std::span<RaycastHit> hits, int count, const std::string& name)
     {
         for (int i = 0; i < count; ++i)
-            if (hits[static_cast<size_t>(i)].collider->GetName() == name)
-                return &hits[static_cast<size_t>(i)];
+            if (hits[static_cast<size_t>(i)].collider->GetName() == name) return &hits[static_cast<size_t>(i)];
         return nullptr;
     }
 };
@@ -90,7 +89,7 @@ TEST_F(PhysicsTest, FallingSphereLandsOnABox)
     EXPECT_EQ(contacts.Count("collision exit ground"), 0);
     EXPECT_GT(contacts.lastCollision.GetContactCount(), 0);
     EXPECT_GT(contacts.lastCollision.GetContact(0).normal.y, 0.9f); // from the ground towards the ball
-    EXPECT_GT(contacts.lastCollision.relativeVelocity.y, 5.0f);    // the ground rushing up at the ball
+    EXPECT_GT(contacts.lastCollision.relativeVelocity.y, 5.0f);     // the ground rushing up at the ball
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -275,7 +274,8 @@ TEST_F(PhysicsTest, KinematicBodyMovedAlongALineReportsItsVelocity)
     Steps(10);
     EXPECT_NEAR(body.GetVelocity().x, 3.0f, 1e-3f);
     EXPECT_NEAR(body.GetVelocity().z, -1.0f, 1e-3f);
-    EXPECT_NEAR(carried.GetTransform().GetPosition().x, 3.0f * FixedStep * 8, 1e-3f); // moves start with its second frame
+    EXPECT_NEAR(carried.GetTransform().GetPosition().x, 3.0f * FixedStep * 8,
+                1e-3f); // moves start with its second frame
 
     // Moved by its transform instead, once per step.
     carried.GetComponent<Mover>()->SetEnabled(false);
@@ -444,7 +444,7 @@ TEST_F(PhysicsTest, ChildCollidersFormOneBodyAndContactsReachTheBodysObject)
     StepSeconds(2.0, FixedStep);
     EXPECT_NEAR(cart.GetTransform().GetPosition().y, 1.0f, 0.05f);
     EXPECT_NEAR(std::fabs(cart.GetTransform().GetRotation().w), 1.0f, 1e-3f); // landed level on both wheels
-    EXPECT_EQ(cartLog.Count("collision enter ground"), 2);                     // one per wheel
+    EXPECT_EQ(cartLog.Count("collision enter ground"), 2);                    // one per wheel
 
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, hit));

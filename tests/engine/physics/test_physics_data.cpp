@@ -1,8 +1,8 @@
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/resources/template.h"
 #include "engine/resources/resource_test.h"
+#include "engine/resources/template.h"
 
 using namespace Engine;
 

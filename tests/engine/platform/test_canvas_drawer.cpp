@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
+
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -58,7 +59,8 @@ protected:
         float area = 0.0f;
         const auto& b = list.uiBatches[batch];
         for (uint32_t i = b.first; i < b.first + b.count; i += 3) {
-            Vector2 a = list.uiVertices[i].position, c = list.uiVertices[i + 1].position, d = list.uiVertices[i + 2].position;
+            Vector2 a = list.uiVertices[i].position, c = list.uiVertices[i + 1].position,
+                    d = list.uiVertices[i + 2].position;
             area += std::abs((c.x - a.x) * (d.y - a.y) - (d.x - a.x) * (c.y - a.y)) * 0.5f;
         }
         return area;
@@ -98,8 +100,8 @@ TEST_F(CanvasDrawerTest, FilledImagesShowTheirFillAmount)
         float amount;
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, 0, 0.3f}, {FillMethod::Vertical, 1, 0.5f}, {FillMethod::Radial90, 2, 0.5f},
-        {FillMethod::Radial180, 0, 0.5f}, {FillMethod::Radial360, 0, 0.25f}, {FillMethod::Radial360, 3, 0.75f},
+        {FillMethod::Horizontal, 0, 0.3f}, {FillMethod::Vertical, 1, 0.5f},   {FillMethod::Radial90, 2, 0.5f},
+        {FillMethod::Radial180, 0, 0.5f},  {FillMethod::Radial360, 0, 0.25f}, {FillMethod::Radial360, 3, 0.75f},
         {FillMethod::Radial360, 1, 1.0f},
     };
     auto& image = Make(canvas->GetTransform(), {540, 960}, {200, 200});
@@ -174,8 +176,7 @@ TEST_F(CanvasDrawerTest, LabelsWrapToTheirRectAndAlign)
     label.fontSize = 40;
     label.alignment = TextAnchor::UpperLeft;
     const DrawList& list = Drawn();
-    if (scene.GetFont(label.font) == nullptr)
-        GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    if (scene.GetFont(label.font) == nullptr) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
     ASSERT_EQ(list.uiBatches.size(), 1u);
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (const UiVertex& v : list.uiVertices) {

@@ -34,11 +34,9 @@ protected:
         settings.offscreen = true;
         std::string error;
         window = Window::Open(settings, error);
-        if (!window)
-            GTEST_SKIP() << "No OpenGL 3.3 context (install Mesa: libgl1-mesa-dri libegl-mesa0): " << error;
+        if (!window) GTEST_SKIP() << "No OpenGL 3.3 context (install Mesa: libgl1-mesa-dri libegl-mesa0): " << error;
         renderer = GlRenderer::Create(error);
-        if (!renderer)
-            GTEST_SKIP() << "OpenGL back end unavailable: " << error;
+        if (!renderer) GTEST_SKIP() << "OpenGL back end unavailable: " << error;
         list.width = Width;
         list.height = Height;
     }
@@ -61,8 +59,7 @@ protected:
     MeshDraw Draw(PrimitiveKind kind, Vector3 at, Color color, Vector3 scale = Vec3::One)
     {
         MeshHandle& handle = primitives[static_cast<int>(kind)];
-        if (!handle.IsValid())
-            handle = renderer->CreateMesh(*Engine::Mesh::CreatePrimitive(kind));
+        if (!handle.IsValid()) handle = renderer->CreateMesh(*Engine::Mesh::CreatePrimitive(kind));
         MeshDraw draw;
         draw.mesh = handle;
         draw.model = glm::scale(glm::translate(Matrix4x4(1.0f), at), scale);
@@ -150,7 +147,7 @@ TEST_F(GlRendererTest, FogAndTransparencyBlendTowardsTheirColours)
     list.AddMesh(near);
     list.AddMesh(far);
     Bitmap image = Render();
-    ExpectColor(image, 88, 80, {1, 1, 1, 1});      // past the fog's end
+    ExpectColor(image, 88, 80, {1, 1, 1, 1});       // past the fog's end
     ExpectColor(image, 25, 80, {0.5f, 0, 0.5f, 1}); // half red over blue
 }
 
@@ -191,8 +188,7 @@ TEST(WindowTest, TranslatesPointerTouchKeyAndFocusEvents)
     settings.offscreen = true;
     std::string error;
     auto window = Window::Open(settings, error);
-    if (!window)
-        GTEST_SKIP() << "No window could be opened: " << error;
+    if (!window) GTEST_SKIP() << "No window could be opened: " << error;
     EXPECT_EQ(window->GetDrawableSize(), Vector2Int(100, 200));
 
     std::vector<WindowEvent> events;

@@ -24,8 +24,7 @@ protected:
     }
     void SetUp() override
     {
-        if (atlas == nullptr)
-            GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+        if (atlas == nullptr) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
         ASSERT_TRUE(atlas->has_value());
     }
     const GlyphAtlas& Atlas() const { return **atlas; }

@@ -5,9 +5,10 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
-#include "support/engine_test.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 using Platform::DrawBlend;
@@ -167,8 +168,7 @@ TEST_F(SceneRendererTest, LinesParticlesAndTextBecomeCameraFacingQuads)
     label.SetText("A B");
     label.SetColor(Color::Yellow());
     const DrawList& text = Drawn();
-    if (scene.GetFont(label.font) == nullptr)
-        GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    if (scene.GetFont(label.font) == nullptr) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
     ASSERT_EQ(text.worldBatches.size(), 1u);
     EXPECT_EQ(text.worldBatches[0].count, 2u * 6u);
     EXPECT_EQ(text.worldVertices[0].color, Color::Yellow());

@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
+
 #include "support/engine_test.h"
 
 using namespace Engine;

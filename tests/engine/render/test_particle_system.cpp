@@ -1,7 +1,8 @@
 #include "engine/render/particle_system.h"
-#include "support/engine_test.h"
 
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 

@@ -1,6 +1,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
+
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -31,8 +32,7 @@ TEST_F(RenderTest, PrimitivesHaveTheirSizeAndFaceOutwards)
         int inward = 0;
         for (size_t i = 0; i < t.size(); i += 3) {
             Vector3 face = Vec3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-            if (Vec3::Dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]) <= 0.0f)
-                ++inward;
+            if (Vec3::Dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]) <= 0.0f) ++inward;
         }
         EXPECT_EQ(inward, 0);
     }

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "engine/resources/resources.h"
-#include "support/engine_test.h"
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+
+#include "support/engine_test.h"
 
 class ResourceTest : public EngineTest {
 protected:

@@ -1,6 +1,7 @@
 #include "engine/resources/template.h"
 #include "engine/serialization/serializer.h"
 #include "engine/types/type_registry.h"
+
 #include "resource_test.h"
 
 using namespace Engine;
@@ -74,7 +75,8 @@ TEST_F(ResourcesTest, AMalformedFileIsAnErrorNamingFileAndPositionAndTheRestLoad
     WriteAsset("Palettes/Fine", R"({"$type": "Palette", "size": 5})");
     EXPECT_EQ(Resources::Load("Palettes/Broken"), nullptr);
     ASSERT_EQ(Errors(), 1);
-    EXPECT_TRUE(log.Contains((root / "Palettes/Broken.json").string() + ":2:12: malformed JSON")) << log.entries[0].message;
+    EXPECT_TRUE(log.Contains((root / "Palettes/Broken.json").string() + ":2:12: malformed JSON"))
+        << log.entries[0].message;
     EXPECT_EQ(Resources::Load<Palette>("Palettes/Fine")->size, 5);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/resources/scene_data.h"
+
 #include "resource_test.h"
 
 using namespace Engine;

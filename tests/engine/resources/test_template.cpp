@@ -1,5 +1,6 @@
 #include "engine/resources/template.h"
 #include "engine/types/type_registry.h"
+
 #include "resource_test.h"
 
 using namespace Engine;

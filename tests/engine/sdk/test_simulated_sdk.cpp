@@ -1,9 +1,10 @@
 #include "engine/sdk/simulated_sdk.h"
 #include "engine/ui/graphic.h"
-#include "../resources/resource_test.h"
 
 #include <stdexcept>
 #include <thread>
+
+#include "../resources/resource_test.h"
 
 using namespace Engine;
 using namespace Engine::Sdk;

@@ -1,10 +1,11 @@
 #include "engine/serialization/serializer.h"
 #include "engine/types/type_registry.h"
-#include "support/engine_test.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 
@@ -106,11 +107,12 @@ TEST_F(SerializerTest, WritesFieldsInDeclarationOrderAndReadsThemBack)
     sample.hidden = 4;
 
     Json json = Write(sample);
-    EXPECT_EQ(json.dump(),
-              R"({"loop":true,"level":-4,"small":200,"speed":0.1,"precise":0.3333333333333333,"title":"Волна",)"
-              R"("team":"Enemy","offset":[1.5,-2.0,3.0],"turn":[0.0,0.70710677,0.0,0.70710677],)"
-              R"("tint":[1.0,0.5,0.25,1.0],"cell":[2,3],"waves":[{"enemies":3,"delay":1.0},{"enemies":5,"delay":0.25}],)"
-              R"("reward":{"$type":"Keelhart.Test.CoinReward","count":7,"currency":"Gems"},"hidden":4})");
+    EXPECT_EQ(
+        json.dump(),
+        R"({"loop":true,"level":-4,"small":200,"speed":0.1,"precise":0.3333333333333333,"title":"Волна",)"
+        R"("team":"Enemy","offset":[1.5,-2.0,3.0],"turn":[0.0,0.70710677,0.0,0.70710677],)"
+        R"("tint":[1.0,0.5,0.25,1.0],"cell":[2,3],"waves":[{"enemies":3,"delay":1.0},{"enemies":5,"delay":0.25}],)"
+        R"("reward":{"$type":"Keelhart.Test.CoinReward","count":7,"currency":"Gems"},"hidden":4})");
 
     Sample copy;
     ReadContext context = Read(json, copy);
@@ -171,7 +173,8 @@ TEST_F(SerializerTest, WrongKindsAreErrorsNamingTheAssetAndFieldAndLeaveTheField
         {R"({"team": "Neutral"})", "field 'team': 'Neutral' is no member of Team"},
         {R"({"offset": [1, 2]})", "field 'offset': expects a list of numbers, got a list"},
         {R"({"waves": [{"enemies": true}]})", "field 'waves[0].enemies': expects a whole number, got true"},
-        {R"({"reward": {"$type": "Keelhart.Test.Wave"}})", "field 'reward': holds a Keelhart.Test.Wave, not a Keelhart.Test.Reward"},
+        {R"({"reward": {"$type": "Keelhart.Test.Wave"}})",
+         "field 'reward': holds a Keelhart.Test.Wave, not a Keelhart.Test.Reward"},
         {R"({"reward": {"$type": "Nope"}})", "field 'reward': names the unknown class 'Nope'"},
         {R"({"hidden": "x"})", "field 'hidden': expects a whole number, got text"},
         {R"([1, 2])", "Configs/Sample: expects an object of the fields of Sample, got a list"},
@@ -184,7 +187,8 @@ TEST_F(SerializerTest, WrongKindsAreErrorsNamingTheAssetAndFieldAndLeaveTheField
         sample.hidden = 3;
         ReadContext context = Read(Json::parse(c.json), sample);
         EXPECT_EQ(context.errors, 1) << c.json;
-        EXPECT_TRUE(log.Contains(c.message)) << c.json << " logged " << (log.entries.empty() ? "" : log.entries[0].message);
+        EXPECT_TRUE(log.Contains(c.message))
+            << c.json << " logged " << (log.entries.empty() ? "" : log.entries[0].message);
         EXPECT_EQ(sample.level, 1) << c.json;
         EXPECT_EQ(sample.small, 2) << c.json;
         EXPECT_EQ(sample.hidden, 3) << c.json;
@@ -196,6 +200,7 @@ TEST_F(SerializerTest, MalformedTextNamesTheSourceLineAndColumn)
 {
     EXPECT_FALSE(Serializer::Parse("{\n  \"a\": 1,\n  \"b\": ]\n}", "Configs/Broken.json"));
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].message.rfind("Configs/Broken.json:3:8: malformed JSON: ", 0), 0u) << log.entries[0].message;
+    EXPECT_EQ(log.entries[0].message.rfind("Configs/Broken.json:3:8: malformed JSON: ", 0), 0u)
+        << log.entries[0].message;
     EXPECT_TRUE(Serializer::Parse("[1, 2]", "ok"));
 }

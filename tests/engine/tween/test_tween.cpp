@@ -1,11 +1,12 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
-#include "support/engine_test.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 
@@ -84,13 +85,11 @@ public:
 protected:
     void OnFrame() override
     {
-        if (!tween)
-            tween = Tweens::LocalMoveX(GetTransform(), 10.0f, 1.0f).SetEase(Ease::Linear);
+        if (!tween) tween = Tweens::LocalMoveX(GetTransform(), 10.0f, 1.0f).SetEase(Ease::Linear);
     }
     void OnLateFrame() override
     {
-        if (xAfterFirstFrame < 0)
-            xAfterFirstFrame = GetTransform().GetLocalPosition().x;
+        if (xAfterFirstFrame < 0) xAfterFirstFrame = GetTransform().GetLocalPosition().x;
     }
 };
 
@@ -122,9 +121,8 @@ TEST_F(TweenTest, RealTimeTweensRunAtTimeScaleZeroAndScaledOnesWait)
 TEST_F(TweenTest, ADestroyedTargetEndsItsTweenQuietly)
 {
     bool called = false;
-    Tween tween = Tweens::Move(transform, {5, 5, 5}, 1.0f).OnComplete([&] { called = true; }).OnKill([&] {
-        called = true;
-    });
+    Tween tween =
+        Tweens::Move(transform, {5, 5, 5}, 1.0f).OnComplete([&] { called = true; }).OnKill([&] { called = true; });
     Step(2);
     Destroy(&object);
     Step(100);
@@ -280,8 +278,7 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndKeepTheirShape)
 {
     for (int value = 0; value <= 35; ++value) {
         Ease ease = static_cast<Ease>(value);
-        if (ease >= Ease::Flash)
-            continue;
+        if (ease >= Ease::Flash) continue;
         EXPECT_NEAR(EvaluateEase(ease, 0.0f), 0.0f, 1e-5f) << value;
         EXPECT_NEAR(EvaluateEase(ease, 1.0f), 1.0f, 1e-5f) << value;
     }
@@ -289,11 +286,11 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndKeepTheirShape)
         Ease ease;
         float t, expected;
     };
-    for (Case c : {Case{Ease::Linear, 0.3f, 0.3f}, Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::OutQuad, 0.5f, 0.75f},
-                   Case{Ease::Unset, 0.5f, 0.75f}, Case{Ease::InOutCubic, 0.25f, 0.0625f},
-                   Case{Ease::OutCubic, 0.5f, 0.875f}, Case{Ease::InOutSine, 0.5f, 0.5f},
-                   Case{Ease::InExpo, 0.5f, 0.03125f}, Case{Ease::OutBounce, 0.5f, 0.765625f},
-                   Case{Ease::Flash, 0.5f, 1.0f}}) {
+    for (Case c :
+         {Case{Ease::Linear, 0.3f, 0.3f}, Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::OutQuad, 0.5f, 0.75f},
+          Case{Ease::Unset, 0.5f, 0.75f}, Case{Ease::InOutCubic, 0.25f, 0.0625f}, Case{Ease::OutCubic, 0.5f, 0.875f},
+          Case{Ease::InOutSine, 0.5f, 0.5f}, Case{Ease::InExpo, 0.5f, 0.03125f}, Case{Ease::OutBounce, 0.5f, 0.765625f},
+          Case{Ease::Flash, 0.5f, 1.0f}}) {
         EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-4f) << static_cast<int>(c.ease);
     }
     EXPECT_LT(EvaluateEase(Ease::InBack, 0.2f), 0.0f);

@@ -9,6 +9,7 @@
 #include "engine/serialization/serializer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+
 #include "support/engine_test.h"
 
 using namespace Engine;

@@ -1,9 +1,10 @@
 #include "engine/types/bound_event.h"
 #include "engine/types/type_registry.h"
-#include "support/engine_test.h"
 
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 

@@ -6,11 +6,12 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
-#include "support/engine_test.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/engine_test.h"
 
 using namespace Engine;
 
@@ -39,8 +40,7 @@ protected:
         object.GetTransform().SetParent(&parent, false);
         rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(position);
-        if constexpr (!std::is_same_v<T, Image>)
-            object.AddComponent<Image>();
+        if constexpr (!std::is_same_v<T, Image>) object.AddComponent<Image>();
         return object.AddComponent<T>();
     }
 

@@ -1,6 +1,6 @@
 #include "engine/physics/collider.h"
-#include "engine/resources/template.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/resources/template.h"
 #include "gameplay/damage/damagable_effects.h"
 #include "gameplay/damage/damagable_killer.h"
 #include "gameplay/damage/damagable_with_shield.h"
@@ -9,14 +9,15 @@
 #include "gameplay/damage/ragdoll.h"
 #include "gameplay/levels/level_manager.h"
 #include "services/analytics/variable_tracker.h"
-#include "support/game_test.h"
-#include "support/sound_recorder.h"
 
 #include <stdexcept>
 
+#include "support/game_test.h"
+#include "support/sound_recorder.h"
+
 using namespace Engine;
-using Core::Damagables::DamageParameters;
 using Core::Damagables::Damageable;
+using Core::Damagables::DamageParameters;
 using Misc::Damagables::Effects::RepulsionParameter;
 using Team = Damageable::Team;
 
@@ -283,7 +284,8 @@ TEST_F(DamageableTest, ChangingTeamMovesEnabledBodiesAndOnlyRelabelsDisabledOnes
     Damageable& sleeper = Body(Team::Enemy, 1, "sleeper");
     sleeper.SetEnabled(false);
     sleeper.SetCurrentTeam(Team::Player);
-    EXPECT_EQ(Bodies(Damageable::GetAll(Team::Player)), (std::vector<Damageable*>{&moving})) << "not listed while disabled";
+    EXPECT_EQ(Bodies(Damageable::GetAll(Team::Player)), (std::vector<Damageable*>{&moving}))
+        << "not listed while disabled";
     sleeper.SetEnabled(true);
     sleeper.SetEnabled(false);
     sleeper.SetEnabled(true);
@@ -437,8 +439,7 @@ TEST_F(DamageableTest, TheRagdollSwitchSharesTheMassAndTogglesTheBones)
     ASSERT_EQ(ragdoll->GetCenterBody(), bodies[0]);
     for (int step = 0; step < 4; ++step) {
         bool on = step == 1 || step == 2; // created off, then on twice, then off
-        if (step > 0)
-            ragdoll->SetIsRagdollActive(on);
+        if (step > 0) ragdoll->SetIsRagdollActive(on);
         for (auto* rb : bodies) {
             EXPECT_EQ(rb->IsKinematic(), !on);
             EXPECT_FLOAT_EQ(rb->GetMass(), 3.0f);

@@ -6,6 +6,7 @@
 #include "gameplay/game_loop/transform_context.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/startup/run_events.h"
+
 #include "support/game_test.h"
 #include "support/sound_recorder.h"
 
@@ -38,7 +39,8 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        WriteAsset("Currencies/TestCoins", R"({"$type": "Keelhart.Meta.Runtime.Economic.Currencies.Currency", "StartCount": 10})");
+        WriteAsset("Currencies/TestCoins",
+                   R"({"$type": "Keelhart.Meta.Runtime.Economic.Currencies.Currency", "StartCount": 10})");
         WriteAsset("Templates/TestLevel", R"({"$type": "Engine.Template", "root": {"name": "Test Level"}})");
         WriteAsset("Levels/TestLevel", R"({"$type": "Keelhart.Core.Runtime.Levels.Data.TemplateLevelData",
             "Template": {"$asset": "Templates/TestLevel"}})");
@@ -46,8 +48,8 @@ protected:
             "Tutorial": [], "Main": [{"$asset": "Levels/TestLevel"}]})");
         WriteAsset("Configs/GameLoopDelaysConfig", R"({"$type": "Keelhart.Core.Runtime.Game.GameLoopDelaysConfig",
             "AfterWin": 1.5, "AfterLose": 0.5})");
-        for (const char* key : {"Clear", "PrepareGame", "GeneratePlayer", "OpenStartGame", "EndGame", "OnWin", "OnFail",
-                                "OpenLosePopup"})
+        for (const char* key :
+             {"Clear", "PrepareGame", "GeneratePlayer", "OpenStartGame", "EndGame", "OnWin", "OnFail", "OpenLosePopup"})
             EventManager::Add(key, Delegate<>([this, key] { Note(key); })).AddTo(disposal);
         for (const char* key : {"PrepareLevel", "PreparePlayer"})
             EventManager::Add<LevelDataBase*>(key, Delegate<LevelDataBase*>([this, key](LevelDataBase* data) {
@@ -102,9 +104,9 @@ TEST_F(GameLoopTest, TheFirstFramePreparesARunAndOpensTheStartPopup)
 {
     EXPECT_TRUE(Take().empty()) << "nothing before the first frame";
     Step();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Clear", "PrepareLevel without data", "PreparePlayer without data",
-                                                 "GeneratePlayer", "SetPlayer", "PrepareGame", "LevelLoaded",
-                                                 "OpenStartGame"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"Clear", "PrepareLevel without data", "PreparePlayer without data",
+                                        "GeneratePlayer", "SetPlayer", "PrepareGame", "LevelLoaded", "OpenStartGame"}));
     EXPECT_NE(SceneObject::Find("Test Level"), nullptr);
     EXPECT_FALSE(IsStarted());
     EXPECT_EQ(SaveManager::LoadRaw("PlaysCount"), "1");

@@ -1,10 +1,11 @@
 #include "engine/render/light.h"
 #include "gameplay/levels/level_manager.h"
 #include "services/visuals/visual_manager.h"
-#include "support/game_test.h"
 
 #include <string>
 #include <vector>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using namespace Keelhart::Core::Runtime::Levels;
@@ -34,7 +35,8 @@ protected:
                        std::string(R"({"$type": "Engine.Template", "root": {"name": ")") + name + R"(Level"}})");
             WriteAsset(std::string("Test/Levels/") + name,
                        std::string(R"({"$type": "Keelhart.Core.Runtime.Levels.Data.TemplateLevelData",
-                                      "Template": {"$asset": "Test/Templates/)") + name + R"("}})");
+                                      "Template": {"$asset": "Test/Templates/)") +
+                           name + R"("}})");
         }
     }
 
@@ -102,9 +104,9 @@ TEST_F(LevelManagerTest, TheSavedIndexChoosesFromTheTutorialThenTheMainList)
         const char* expected;
     };
     const Case cases[] = {
-        {2, 3, 0, "Tutorial1"}, {2, 3, 1, "Tutorial2"}, {2, 3, 2, "Main1"}, {2, 3, 4, "Main3"},
-        {2, 3, 5, "Main1"},     {2, 3, 9, "Main2"},     {0, 2, 3, "Main2"}, {2, 3, -3, "Tutorial1"},
-        {0, 1, -1, "Main1"},
+        {2, 3, 0, "Tutorial1"}, {2, 3, 1, "Tutorial2"},  {2, 3, 2, "Main1"},
+        {2, 3, 4, "Main3"},     {2, 3, 5, "Main1"},      {2, 3, 9, "Main2"},
+        {0, 2, 3, "Main2"},     {2, 3, -3, "Tutorial1"}, {0, 1, -1, "Main1"},
     };
     int warnings = 0;
     for (const Case& c : cases) {
@@ -213,7 +215,8 @@ TEST_F(LevelManagerTest, GeneratorsAreCleanedThenBuiltInListOrderButNotBeforeThe
 
 TEST_F(LevelManagerTest, ALevelOfAnotherKindIsRefusedByTheGenerator)
 {
-    WriteAsset("Test/Levels/Scene", R"({"$type": "Keelhart.Core.Runtime.Levels.Data.SceneLevelData", "BuildIndex": 2})");
+    WriteAsset("Test/Levels/Scene",
+               R"({"$type": "Keelhart.Core.Runtime.Levels.Data.SceneLevelData", "BuildIndex": 2})");
     MakeManager();
     auto* level = Resources::Load<Data::LevelDataBase>("Test/Levels/Scene");
     ASSERT_NE(level, nullptr);

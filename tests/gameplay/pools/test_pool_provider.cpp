@@ -1,11 +1,12 @@
 #include "gameplay/pools/pools_handler.h"
 #include "gameplay/startup/run_events.h"
 #include "services/events/event_manager.h"
-#include "support/game_test.h"
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using namespace Keelhart::Tidewall::Runtime::Pools;

@@ -2,6 +2,7 @@
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/sdk/ads_presenter.h"
 #include "gameplay/sdk/analytics_events_sender.h"
+
 #include "support/game_test.h"
 
 using namespace Engine;
@@ -23,10 +24,9 @@ protected:
         auto& bridge = SceneObject::Create("SDK");
         bridge.AddComponent<AdsPresenter>();
         bridge.AddComponent<AnalyticsEventsSender>();
-        EventManager::Add<RewardedVideoResult>(PeltraSDKEvents::AdsRewardedVideoResult,
-                                               Delegate<RewardedVideoResult>([this](RewardedVideoResult r) {
-                                                   results.push_back(r);
-                                               }))
+        EventManager::Add<RewardedVideoResult>(
+            PeltraSDKEvents::AdsRewardedVideoResult,
+            Delegate<RewardedVideoResult>([this](RewardedVideoResult r) { results.push_back(r); }))
             .AddTo(disposal);
     }
 

@@ -3,6 +3,7 @@
 #include "gameplay/startup/level_configs.h"
 #include "gameplay/startup/run_events.h"
 #include "gameplay/startup/runtime_dispatcher.h"
+
 #include "support/game_test.h"
 
 using namespace Engine;
@@ -42,7 +43,8 @@ TEST_F(StartupTest, TheFrameRateIsSixtyAfterStartUpWithTheDefaultConfiguration)
 
 TEST_F(StartupTest, TheFrameRateComesFromTheApplicationConfiguration)
 {
-    WriteAsset("Configs/ApplicationConfig", R"({"$type": "Keelhart.Core.Runtime.App.ApplicationConfig", "TargetFrameRate": 30})");
+    WriteAsset("Configs/ApplicationConfig",
+               R"({"$type": "Keelhart.Core.Runtime.App.ApplicationConfig", "TargetFrameRate": 30})");
     world.Boot();
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     AppSetup::SetTargetFrameRate(45);

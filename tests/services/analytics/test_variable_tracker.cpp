@@ -4,13 +4,14 @@
 #include "services/analytics/tracking_variable.h"
 #include "services/analytics/variable_tracker.h"
 #include "services/economy/currency.h"
-#include "support/game_test.h"
 
 #include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <variant>
 #include <vector>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using namespace Core::Meta::Analytics;
@@ -61,7 +62,11 @@ TEST_F(VariableTrackerTest, UpdatesAndAdditionsKeepCurrentMaxAddedAndReduced)
         {"Enemy Kills", true, {1, 1, 1, 1, 1, -2}, TrackingVariableType::Int, {3, 5, 5, 2}},
         {"Distance", false, {2.5f, 1.0f}, TrackingVariableType::Float, {1.0f, 2.5f, 2.5f, 1.5f}},
         {"Fuel", true, {0.5f, 0.25f, -1.0f}, TrackingVariableType::Float, {-0.25f, 0.75f, 0.75f, 1.0f}},
-        {"Score", true, {INT_MAX, 1, INT_MIN, INT_MIN}, TrackingVariableType::Int, {INT_MIN, INT_MAX, INT_MAX, INT_MAX}},
+        {"Score",
+         true,
+         {INT_MAX, 1, INT_MIN, INT_MIN},
+         TrackingVariableType::Int,
+         {INT_MIN, INT_MAX, INT_MAX, INT_MAX}},
         {"Swing", false, {INT_MAX, INT_MIN, INT_MAX}, TrackingVariableType::Int, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}},
     };
     for (const Case& c : cases) {
@@ -84,9 +89,10 @@ TEST_F(VariableTrackerTest, UpdatesAndAdditionsKeepCurrentMaxAddedAndReduced)
 TEST_F(VariableTrackerTest, RecordsAreWrittenAsJsonAtOnceWithAutoSave)
 {
     VariableTracker::AddValue("Enemy Kills", 2);
-    EXPECT_EQ(Prefs::GetString("Analytics.Enemy Kills"),
-              R"({"Key":"Enemy Kills","Type":0,"MaxIntValue":2,"CurrentIntValue":2,"AddIntValue":2,)"
-              R"("ReducedIntValue":0,"MaxFloatValue":0.0,"CurrentFloatValue":0.0,"AddFloatValue":0.0,"ReducedFloatValue":0.0})");
+    EXPECT_EQ(
+        Prefs::GetString("Analytics.Enemy Kills"),
+        R"({"Key":"Enemy Kills","Type":0,"MaxIntValue":2,"CurrentIntValue":2,"AddIntValue":2,)"
+        R"("ReducedIntValue":0,"MaxFloatValue":0.0,"CurrentFloatValue":0.0,"AddFloatValue":0.0,"ReducedFloatValue":0.0})");
 
     // A new process finds the record in the store and goes on from it.
     VariableTracker::Reset();
@@ -98,7 +104,8 @@ TEST_F(VariableTrackerTest, WithoutAutoSaveNothingIsWrittenUntilSaveAllDirty)
 {
     UseConfig(true, false);
     std::vector<std::string> announced;
-    VariableTracker::DataChange.Add(Delegate<const VariableData&>([&](const VariableData& d) { announced.push_back(d.Key); }));
+    VariableTracker::DataChange.Add(
+        Delegate<const VariableData&>([&](const VariableData& d) { announced.push_back(d.Key); }));
     VariableTracker::UpdateValue("Level Passed", 4);
     VariableTracker::AddValue("Distance", 1.5f);
     EXPECT_FALSE(VariableTracker::IsAutoSave());
@@ -212,7 +219,8 @@ TEST_F(VariableTrackerTest, RecordAccessorsFollowTheType)
 
 TEST_F(VariableTrackerTest, ACurrencyTrackerRecordsEarnedAndSpent)
 {
-    WriteAsset("Currencies/Coins", R"({"$type": "Keelhart.Meta.Runtime.Economic.Currencies.Currency", "StartCount": 100})");
+    WriteAsset("Currencies/Coins",
+               R"({"$type": "Keelhart.Meta.Runtime.Economic.Currencies.Currency", "StartCount": 100})");
     Currency& coins = *Resources::Load<Currency>("Currencies/Coins");
     SceneObject& object = SceneObject::Create("Tracker");
     object.SetActive(false);

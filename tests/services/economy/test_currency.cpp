@@ -1,10 +1,11 @@
 #include "engine/prefs/prefs.h"
 #include "services/economy/currency.h"
 #include "services/economy/currency_config.h"
-#include "support/game_test.h"
 
 #include <climits>
 #include <vector>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using namespace Keelhart::Meta::Runtime::Economic::Currencies;
@@ -22,7 +23,10 @@ protected:
         return *currency;
     }
     // Every CountChanged of `currency` lands in `changes`.
-    void Record(Currency& currency) { currency.CountChanged.Add(CurrencyDifferentChange(this, &CurrencyTest::OnChanged)); }
+    void Record(Currency& currency)
+    {
+        currency.CountChanged.Add(CurrencyDifferentChange(this, &CurrencyTest::OnChanged));
+    }
     void OnChanged(int different) { changes.push_back(different); }
     std::vector<int> changes;
 };

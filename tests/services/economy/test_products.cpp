@@ -2,15 +2,17 @@
 #include "services/economy/prices.h"
 #include "services/economy/products.h"
 #include "services/economy/rewards.h"
-#include "support/game_test.h"
 
 #include <climits>
 #include <string>
 #include <vector>
 
+#include "support/game_test.h"
+
 using namespace Engine;
 using namespace Keelhart::Meta::Runtime::Economic;
 using Currencies::Currency;
+using EventSystem::Runtime::Core::Managers::EventManager;
 using Prices::DifferentTypes::CurrencyPrice;
 using Prices::DifferentTypes::MultiplePrice;
 using Prices::Interfaces::IPrice;
@@ -19,7 +21,6 @@ using Products::Product;
 using Rewards::DifferentTypes::CurrencyReward;
 using Rewards::DifferentTypes::CustomEventReward;
 using Rewards::Interfaces::IReward;
-using EventSystem::Runtime::Core::Managers::EventManager;
 
 namespace {
 
@@ -173,8 +174,8 @@ TEST_F(ProductTest, MonoProductRaisesItsEvents)
 {
     MonoProduct& shop = SceneObject::Create("Shop").AddComponent<MonoProduct>();
     shop.Product.SetReward(std::make_unique<CurrencyReward>(Ref<Currency>(gems), 2));
-    for (auto [event, name] : {std::pair{&shop.Events.Buy, "Buy"}, {&shop.Events.CanBuy, "CanBuy"},
-                               {&shop.Events.CannotBuy, "CannotBuy"}})
+    for (auto [event, name] :
+         {std::pair{&shop.Events.Buy, "Buy"}, {&shop.Events.CanBuy, "CanBuy"}, {&shop.Events.CannotBuy, "CannotBuy"}})
         event->AddListener(Delegate<>([label = std::string(name)] { journal.push_back(label); }));
 
     shop.Product.SetPrice(nullptr);

@@ -1,9 +1,10 @@
 #include "gameplay/startup/run_events.h"
 #include "services/events/event_records.h"
-#include "support/game_test.h"
 
 #include <string>
 #include <vector>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using namespace EventSystem::Runtime::Core;

@@ -2,10 +2,11 @@
 #include "services/pools/object_pool.h"
 #include "services/pools/pool_handler.h"
 #include "services/pools/pool_in_game.h"
-#include "support/game_test.h"
 
 #include <string>
 #include <vector>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using namespace Keelhart::Modules::Pooling::Runtime;

@@ -2,10 +2,11 @@
 #include "services/visuals/sky_parameters.h"
 #include "services/visuals/visual_manager.h"
 #include "services/visuals/visual_variant.h"
-#include "support/game_test.h"
 
 #include <string>
 #include <vector>
+
+#include "support/game_test.h"
 
 using namespace Engine;
 using namespace Keelhart::Modules::Visual::Runtime;
@@ -19,7 +20,8 @@ protected:
     {
         GameTest::SetUp();
         for (const char* name : {"Summer", "Autumn", "Winter", "Night"})
-            WriteAsset(std::string("Test/Visuals/") + name, R"({"$type": "Keelhart.Modules.Visual.Runtime.VisualData"})");
+            WriteAsset(std::string("Test/Visuals/") + name,
+                       R"({"$type": "Keelhart.Modules.Visual.Runtime.VisualData"})");
     }
 
     /// VisualConfig listing `names` with `start` shown first.
@@ -29,7 +31,8 @@ protected:
         for (const auto& name : names)
             list += (list.empty() ? "" : ", ") + Asset(name);
         WriteAsset("Configs/VisualConfig", R"({"$type": "Keelhart.Modules.Visual.Runtime.VisualConfig",
-                   "_allVisualVatiantsInGame": [)" + list + R"(], "_selectedFromStart": )" + Asset(start) + "}");
+                   "_allVisualVatiantsInGame": [)" +
+                                               list + R"(], "_selectedFromStart": )" + Asset(start) + "}");
     }
     static std::string Asset(const std::string& name) { return R"({"$asset": "Test/Visuals/)" + name + R"("})"; }
     static VisualData* Visual(const std::string& name) { return Resources::Load<VisualData>("Test/Visuals/" + name); }
@@ -85,8 +88,7 @@ TEST_F(VisualManagerTest, NextAndPreviousWrapRound)
         VisualManager::Reset();
         DestroyImmediate(&VisualManager::Config()); // the next read loads the list just written
         SaveManager::DeleteKey(VisualManager::SaveKey);
-        if (c.saved >= 0)
-            SaveManager::Save(VisualManager::SaveKey, c.saved);
+        if (c.saved >= 0) SaveManager::Save(VisualManager::SaveKey, c.saved);
         c.next ? VisualManager::NextVisual() : VisualManager::PrevVisual();
         EXPECT_EQ(SaveManager::Load(VisualManager::SaveKey, -1), c.expected);
     }
@@ -143,8 +145,7 @@ TEST_F(VisualManagerTest, ExactlyOneVariantObjectIsShownAndFollowsTheSelection)
     auto shown = [&] {
         std::string names;
         for (Transform* child : variants->GetTransform().GetChildren())
-            if (child->GetSceneObject().IsActiveSelf())
-                names += child->GetName();
+            if (child->GetSceneObject().IsActiveSelf()) names += child->GetName();
         return names;
     };
     Step();
