@@ -1,12 +1,53 @@
 #include "core/register_core_types.h"
 
 #include "core/configuration/object_config.h"
+#include "core/extensions/tween_parameters.h"
 #include "core/serialization/binary_serializer.h"
 #include "core/serialization/json_serializer.h"
 #include "core/serialization/xml_serializer.h"
 #include "engine/types/type_registry.h"
 
+#include <iterator>
+
 namespace Tidewall {
+namespace {
+
+void RegisterTweenSettings(Engine::TypeRegistry& registry)
+{
+    registry.Enum<Engine::UpdateKind>("Engine.UpdateKind")
+        .Value("Normal", Engine::UpdateKind::Normal)
+        .Value("Late", Engine::UpdateKind::Late)
+        .Value("Fixed", Engine::UpdateKind::Fixed)
+        .Value("Manual", Engine::UpdateKind::Manual);
+    auto ease = registry.Enum<Engine::Ease>("Engine.Ease");
+    static constexpr const char* easeNames[] = {
+        "Unset",      "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",
+        "InCubic",    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",
+        "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",
+        "OutElastic", "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce",
+        "Flash",      "InFlash",      "OutFlash",   "InOutFlash"};
+    // Ease values are the positions in this list (see ease.h).
+    for (int value = 0; value < static_cast<int>(std::size(easeNames)); ++value)
+        ease.Value(easeNames[value], static_cast<Engine::Ease>(value));
+
+    using namespace Extensions::Structs;
+    auto tween = registry.Class<TweenParameters>("Extensions.Structs.TweenParameters");
+    TweenParameters::Bind(tween);
+    registry.Class<ExtendedTweenParameters>("Extensions.Structs.ExtendedTweenParameters")
+        .Base<TweenParameters>()
+        .Field("Update", &ExtendedTweenParameters::Update)
+        .Field("Ease", &ExtendedTweenParameters::Ease);
+    registry.Class<IncrementData<int>>("Extensions.Structs.IncrementData<int>")
+        .Field("DefaultValue", &IncrementData<int>::DefaultValue)
+        .Field("Increment", &IncrementData<int>::Increment);
+    registry.Class<IncrementData<float>>("Extensions.Structs.IncrementData<float>")
+        .Field("DefaultValue", &IncrementData<float>::DefaultValue)
+        .Field("Increment", &IncrementData<float>::Increment);
+    registry.Class<IntIncrement>("Extensions.Structs.IntIncrement").Base<IncrementData<int>>();
+    registry.Class<FloatIncrement>("Extensions.Structs.FloatIncrement").Base<IncrementData<float>>();
+}
+
+} // namespace
 
 void RegisterCoreTypes(Engine::TypeRegistry& registry)
 {
@@ -20,6 +61,8 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry)
     registry.Class<BinarySerializer>("Keelhart.Modules.Utils.Serialization.Serializers.BinarySerializer")
         .Base<ISerializer>();
     registry.Class<XmlSerializer>("Keelhart.Modules.Utils.Serialization.Serializers.XmlSerializer").Base<ISerializer>();
+
+    RegisterTweenSettings(registry);
 }
 
 } // namespace Tidewall

@@ -2,6 +2,7 @@
 
 #include "engine/text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -587,7 +588,7 @@ std::string TimeSpan::ToString(std::string_view format) const
 
 // ---- DateTime
 
-DateTime::DateTime(int64_t ticks) : tickCount(ticks)
+DateTime::DateTime(int64_t ticks, DateTimeKind valueKind) : tickCount(ticks), kind(valueKind)
 {
     if (ticks < 0 || ticks > MaxTicks)
         throw std::out_of_range("DateTime ticks " + std::to_string(ticks) + " are outside 0001-01-01..9999-12-31");
@@ -607,23 +608,53 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::Now()
 {
-    if (auto testClock = CurrentTestClock()) return DateTime(testClock());
+    if (auto testClock = CurrentTestClock()) return DateTime(testClock(), DateTimeKind::Local);
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-    const std::time_t unixSeconds = static_cast<std::time_t>(seconds.count());
-    std::tm local{};
-    localtime_r(&unixSeconds, &local);
-    // A leap second (tm_sec 60) is folded into the second before it.
-    const int64_t wallClock = TicksOf(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                      local.tm_min, std::min(local.tm_sec, 59));
-    return DateTime(wallClock + std::chrono::duration_cast<TickDuration>(sinceEpoch - seconds).count());
+    return DateTime(UnixEpochTicks + std::chrono::duration_cast<TickDuration>(sinceEpoch).count(), DateTimeKind::Utc)
+        .ToLocalTime();
 }
 
 DateTime DateTime::UtcNow()
 {
-    if (auto testClock = CurrentTestClock()) return DateTime(testClock());
+    if (auto testClock = CurrentTestClock()) return DateTime(testClock(), DateTimeKind::Utc);
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return DateTime(UnixEpochTicks + std::chrono::duration_cast<TickDuration>(sinceEpoch).count());
+    return DateTime(UnixEpochTicks + std::chrono::duration_cast<TickDuration>(sinceEpoch).count(), DateTimeKind::Utc);
+}
+
+DateTime DateTime::ToLocalTime() const
+{
+    if (kind == DateTimeKind::Local) return *this;
+    const int64_t sinceEpoch = tickCount - UnixEpochTicks;
+    const int64_t seconds = sinceEpoch / TicksPerSecond - (sinceEpoch % TicksPerSecond < 0 ? 1 : 0);
+    const std::time_t unixSeconds = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (localtime_r(&unixSeconds, &local) == nullptr) return DateTime(tickCount, DateTimeKind::Local);
+    // A leap second (tm_sec 60) is folded into the second before it.
+    const int64_t year = static_cast<int64_t>(local.tm_year) + 1900;
+    if (year < 1) return DateTime(0, DateTimeKind::Local);
+    if (year > 9999) return DateTime(MaxTicks, DateTimeKind::Local);
+    const int64_t wallClock = TicksOf(static_cast<int>(year), local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                      local.tm_min, std::min(local.tm_sec, 59));
+    const int64_t result = wallClock + (sinceEpoch - seconds * TicksPerSecond);
+    return DateTime(std::clamp<int64_t>(result, 0, MaxTicks), DateTimeKind::Local);
+}
+
+DateTime DateTime::ToUniversalTime() const
+{
+    if (kind == DateTimeKind::Utc) return *this;
+    std::tm local{};
+    local.tm_year = Year() - 1900;
+    local.tm_mon = Month() - 1;
+    local.tm_mday = Day();
+    local.tm_hour = Hour();
+    local.tm_min = Minute();
+    local.tm_sec = Second();
+    local.tm_isdst = -1; // let the zone rules decide
+    const std::time_t unixSeconds = std::mktime(&local);
+    const int64_t fraction = tickCount % TicksPerSecond;
+    // Years 1..9999 are within ±4e11 s of the epoch, so the ticks fit 64 bits.
+    const int64_t result = static_cast<int64_t>(unixSeconds) * TicksPerSecond + UnixEpochTicks + fraction;
+    return DateTime(std::clamp<int64_t>(result, 0, MaxTicks), DateTimeKind::Utc);
 }
 
 DateTime DateTime::Today()
@@ -705,7 +736,7 @@ DateTime DateTime::AddTicks(int64_t ticks) const
     int64_t sum = 0;
     if (__builtin_add_overflow(tickCount, ticks, &sum) || sum < 0 || sum > MaxTicks)
         throw std::out_of_range("DateTime: the result is outside 0001-01-01..9999-12-31");
-    return DateTime(sum);
+    return DateTime(sum, kind);
 }
 
 DateTime DateTime::AddMilliseconds(double milliseconds) const

@@ -2,7 +2,10 @@
 //
 // - TimeSpan and DateTime count 64-bit ticks of 100 ns. A DateTime counts from 0001-01-01 00:00
 //   in the proleptic Gregorian calendar, up to 9999-12-31 23:59:59.9999999. It is device-local
-//   time, as the game stores it; it carries no time zone.
+//   time, as the game stores it. Its Kind says which clock it was read from (Now: Local, UtcNow:
+//   Utc, anything built: Unspecified); comparisons look at the ticks only and arithmetic keeps the
+//   kind. ToUniversalTime and ToLocalTime convert by the device's time zone (Unspecified counts as
+//   local for the first, as UTC for the second).
 // - Only Now(), Today() and UtcNow() read the system clock and the time zone. A test clock
 //   (SetClockForTests) replaces all three, so no test depends on the real time.
 // - Fractional amounts (FromSeconds(1.5), AddDays(0.1)) are rounded to the nearest tick.
@@ -87,12 +90,14 @@ private:
 
 enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
+enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
+
 class DateTime {
 public:
     /// 0001-01-01 00:00:00.
     constexpr DateTime() = default;
     /// Throws std::out_of_range outside [0, MaxValue().Ticks()].
-    explicit DateTime(int64_t ticks);
+    explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     /// Throws std::out_of_range for a date or time that does not exist (2023-02-29, 24:00).
     DateTime(int year, int month, int day);
     DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond = 0);
@@ -119,6 +124,17 @@ public:
     static bool TryParse(std::string_view text, DateTime& result);
 
     constexpr int64_t Ticks() const { return tickCount; }
+    constexpr DateTimeKind Kind() const { return kind; }
+    /// The same ticks marked as `kind`.
+    static constexpr DateTime SpecifyKind(DateTime value, DateTimeKind kind)
+    {
+        value.kind = kind;
+        return value;
+    }
+    /// The instant in UTC (a Utc value unchanged); clamped to MinValue and MaxValue.
+    DateTime ToUniversalTime() const;
+    /// The instant in the device's local time (a Local value unchanged); clamped likewise.
+    DateTime ToLocalTime() const;
     int Year() const;
     int Month() const;
     int Day() const;
@@ -130,7 +146,7 @@ public:
     /// 1 for January 1st.
     int DayOfYear() const;
     /// Midnight of the same day.
-    DateTime Date() const { return DateTime(tickCount - tickCount % TicksPerDay); }
+    DateTime Date() const { return DateTime(tickCount - tickCount % TicksPerDay, kind); }
     TimeSpan TimeOfDay() const { return TimeSpan(tickCount % TicksPerDay); }
 
     /// Each throws std::out_of_range when the result leaves the calendar.
@@ -153,10 +169,12 @@ public:
     TimeSpan operator-(DateTime other) const { return TimeSpan(tickCount - other.tickCount); }
     DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
-    constexpr auto operator<=>(const DateTime&) const = default;
+    constexpr bool operator==(const DateTime& other) const { return tickCount == other.tickCount; }
+    constexpr auto operator<=>(const DateTime& other) const { return tickCount <=> other.tickCount; }
 
 private:
     int64_t tickCount = 0;
+    DateTimeKind kind = DateTimeKind::Unspecified;
 };
 
 } // namespace Engine

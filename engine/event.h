@@ -10,6 +10,8 @@
 //   from the next raise); an exception stops the rest and reaches the raiser.
 // - Invoke allocates nothing: the handler list is copy-on-write and only copied when it changes
 //   during a raise.
+// - Subscription (from Event::Subscribe) removes its handler when it goes or is Reset; it knows
+//   when its event has gone first (it follows a moved event) and then does nothing.
 #pragma once
 
 #include "engine/object.h"
@@ -97,6 +99,8 @@ private:
     Function call;
 };
 
+template <class... Args> class Subscription;
+
 template <class... Args> class Event {
 public:
     using Handler = Delegate<Args...>;
@@ -108,8 +112,22 @@ public:
         if (this != &other) handlers = other.handlers ? std::make_shared<List>(*other.handlers) : nullptr;
         return *this;
     }
-    Event(Event&&) noexcept = default;
-    Event& operator=(Event&&) noexcept = default;
+    Event(Event&& other) noexcept : handlers(std::move(other.handlers)), self(std::move(other.self))
+    {
+        if (self) *self = this;
+    }
+    Event& operator=(Event&& other) noexcept
+    {
+        if (this != &other) {
+            handlers = std::move(other.handlers);
+            self = std::move(other.self);
+            if (self) *self = this;
+        }
+        return *this;
+    }
+
+    /// Adds `handler` for as long as the returned subscription lives.
+    [[nodiscard]] Subscription<Args...> Subscribe(Handler handler);
 
     void Add(Handler handler)
     {
@@ -167,7 +185,60 @@ private:
         return *handlers;
     }
 
+    friend class Subscription<Args...>;
+    /// Subscriptions watch this: it expires with the event.
+    const std::shared_ptr<Event*>& Token()
+    {
+        if (!self) self = std::make_shared<Event*>(this);
+        return self;
+    }
+
     std::shared_ptr<List> handlers;
+    std::shared_ptr<Event*> self;
 };
+
+template <class... Args> class Subscription {
+public:
+    Subscription() = default;
+    Subscription(Event<Args...>& event, Delegate<Args...> subscribed) : target(event.Token()), handler(subscribed)
+    {
+        event.Add(std::move(subscribed));
+    }
+    ~Subscription() { Reset(); }
+    Subscription(Subscription&& other) noexcept : target(std::move(other.target)), handler(std::move(other.handler))
+    {
+        other.target.reset();
+    }
+    Subscription& operator=(Subscription&& other) noexcept
+    {
+        if (this != &other) {
+            Reset();
+            target = std::move(other.target);
+            handler = std::move(other.handler);
+            other.target.reset();
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+
+    /// Removes the handler now (nothing when the event is gone or this was reset already).
+    void Reset()
+    {
+        if (std::shared_ptr<Event<Args...>*> event = target.lock()) (*event)->Remove(handler);
+        target.reset();
+    }
+    /// True while the handler is subscribed through this and the event lives.
+    bool IsActive() const { return !target.expired(); }
+
+private:
+    std::weak_ptr<Event<Args...>*> target;
+    Delegate<Args...> handler;
+};
+
+template <class... Args> Subscription<Args...> Event<Args...>::Subscribe(Handler handler)
+{
+    return Subscription<Args...>(*this, std::move(handler));
+}
 
 } // namespace Engine

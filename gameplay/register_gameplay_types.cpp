@@ -1,5 +1,6 @@
 #include "gameplay/register_gameplay_types.h"
 
+#include "engine/static_state.h"
 #include "engine/types/type_registry.h"
 #include "gameplay/damage/damagable_effects.h"
 #include "gameplay/damage/damagable_killer.h"
@@ -14,6 +15,7 @@
 #include "gameplay/game_loop/transform_context.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/pools/pools_handler.h"
+#include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/sdk/ads_presenter.h"
 #include "gameplay/sdk/analytics_events_sender.h"
@@ -24,9 +26,27 @@
 #include "gameplay/startup/runtime_dispatcher.h"
 
 namespace Tidewall {
+namespace {
+
+/// The gameplay's process-wide state, reset between tests.
+void RegisterGameplayStatics()
+{
+    using Engine::StaticState;
+    StaticState::Register("LevelManager", [] { Keelhart::Core::Runtime::Levels::LevelManager::ResetForTests(); });
+    StaticState::Register("Damageable", [] { Core::Damagables::Damageable::ResetStatics(); });
+    // The saved-progress caches, as a restart of the game drops them (the store keeps its values).
+    StaticState::Register("SavedProgress", [] {
+        Keelhart::Tidewall::Runtime::Data::ProgressData::ForgetCache();
+        Keelhart::Tidewall::Runtime::Data::UpgradesData::ForgetCache();
+        Keelhart::Tidewall::Runtime::Data::Towers::TowersData::ForgetCache();
+    });
+}
+
+} // namespace
 
 void RegisterGameplayTypes(Engine::TypeRegistry& registry)
 {
+    RegisterGameplayStatics();
     registry.Enum<MainEnumEvent>("MainEnumEvent")
         .Value("NextLevel", MainEnumEvent::NextLevel)
         .Value("Restart", MainEnumEvent::Restart)

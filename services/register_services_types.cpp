@@ -1,10 +1,12 @@
 #include "services/register_services_types.h"
 
+#include "engine/static_state.h"
 #include "engine/types/type_registry.h"
 #include "services/analytics/analytics_config.h"
 #include "services/analytics/currency_tracker.h"
 #include "services/analytics/tracking_variable.h"
 #include "services/analytics/variable_data.h"
+#include "services/analytics/variable_tracker.h"
 #include "services/asset_events/game_event.h"
 #include "services/asset_events/game_event_listener.h"
 #include "services/asset_events/game_event_sender.h"
@@ -15,18 +17,24 @@
 #include "services/economy/prices.h"
 #include "services/economy/products.h"
 #include "services/economy/rewards.h"
+#include "services/events/dynamic_event_manager.h"
+#include "services/events/event_manager.h"
 #include "services/events/toolkit/event_listener_view.h"
 #include "services/events/toolkit/listener_views.h"
 #include "services/events/toolkit/toolkit_game_event.h"
+#include "services/pools/component_storage.h"
+#include "services/pools/pool_handler.h"
 #include "services/pools/pool_in_game.h"
 #include "services/save/file_save_service.h"
 #include "services/save/preferences_save_service.h"
 #include "services/save/save_config.h"
+#include "services/save/save_manager.h"
 #include "services/sound/background_music.h"
 #include "services/sound/play_sound_action.h"
 #include "services/sound/sound_factory.h"
 #include "services/sound/sound_fx.h"
 #include "services/sound/sound_library.h"
+#include "services/sound/sound_player.h"
 #include "services/sound/sound_system.h"
 #include "services/triggers/actions.h"
 #include "services/triggers/mono_triggers.h"
@@ -34,12 +42,33 @@
 #include "services/triggers/physical_triggers.h"
 #include "services/visuals/sky_parameters.h"
 #include "services/visuals/visual_config.h"
+#include "services/visuals/visual_manager.h"
 #include "services/visuals/visual_variant.h"
 
 namespace Tidewall {
+namespace {
+
+/// The services' process-wide state, reset between tests.
+void RegisterServicesStatics()
+{
+    using Engine::StaticState;
+    StaticState::Register("EventManager", [] { EventSystem::Runtime::Core::Managers::EventManager::Reset(); });
+    StaticState::Register("DynamicEventManager",
+                          [] { EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset(); });
+    // SaveManager takes its back end from SaveConfig again.
+    StaticState::Register("SaveManager", [] { Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr); });
+    StaticState::Register("VariableTracker", [] { Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset(); });
+    StaticState::Register("VisualManager", [] { Keelhart::Modules::Visual::Runtime::VisualManager::Reset(); });
+    StaticState::Register("PoolHandler", [] { Keelhart::Modules::Pooling::Runtime::PoolHandler::Reset(); });
+    StaticState::Register("ComponentStorage", [] { Zq::ComponentStorage::ComponentStorage::Reset(); });
+    StaticState::Register("SoundPlayer", [] { Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset(); });
+}
+
+} // namespace
 
 void RegisterServicesTypes(Engine::TypeRegistry& registry)
 {
+    RegisterServicesStatics();
     {
         using namespace Keelhart::Modules::Saving::Runtime;
         registry.Class<Interfaces::IRawSaveService>("Keelhart.Modules.Saving.Runtime.Interfaces.IRawSaveService");

@@ -2,10 +2,18 @@
 
 #include "core/extensions/strings.h"
 #include "engine/log.h"
+#include "engine/types/type_registry.h"
 
 #include <limits>
 
 namespace Keelhart::Modules::Extensions::Exceptions {
+
+std::string Detail::EnumValueText(std::type_index type, long long value)
+{
+    // Not TypeRegistry::EnumNameOf: an error message must not log an error of its own.
+    const Engine::EnumInfo* info = Engine::TypeRegistry::Main().FindEnum(type);
+    return info ? info->GetMemberName(value) : std::to_string(value);
+}
 
 void ExceptionHelper::ThrowIfNull(bool throwEx, const std::string& exMessage)
 {

@@ -4,7 +4,8 @@
 //   name; their text is "<message> (Parameter '<name>')", with a standard message when none is
 //   given.
 // - UnsupportedEnumValueException<E>(value) reads "Value {0} of enum {1} is not supported." with
-//   the value's decimal text and the enum's name without its namespace.
+//   the value's member name (its decimal text when the enum is not registered or the value not
+//   declared) and the enum's name without its namespace.
 // Sections: error kinds, ExceptionHelper, ThrowExtensions, DialogException
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 namespace Keelhart::Modules::Extensions::Exceptions {
@@ -96,6 +98,8 @@ template <class T> std::string ShortTypeName()
     if (size_t colon = name.rfind("::"); colon != std::string_view::npos) name = name.substr(colon + 2);
     return std::string(name);
 }
+/// The declared member name of an enum value in the main type registry, else its decimal text.
+std::string EnumValueText(std::type_index type, long long value);
 } // namespace Detail
 
 template <class TEnum> class UnsupportedEnumValueException : public std::runtime_error {
@@ -103,8 +107,8 @@ template <class TEnum> class UnsupportedEnumValueException : public std::runtime
 
 public:
     explicit UnsupportedEnumValueException(TEnum value)
-        : std::runtime_error("Value " + std::to_string(static_cast<long long>(value)) + " of enum " +
-                             Detail::ShortTypeName<TEnum>() + " is not supported.")
+        : std::runtime_error("Value " + Detail::EnumValueText(typeid(TEnum), static_cast<long long>(value)) +
+                             " of enum " + Detail::ShortTypeName<TEnum>() + " is not supported.")
     {
     }
     explicit UnsupportedEnumValueException(const std::string& message) : std::runtime_error(message) {}

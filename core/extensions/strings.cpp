@@ -3,6 +3,7 @@
 #include "core/extensions/exceptions.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Keelhart::Modules::Extensions::StandardTypes {
 namespace {
@@ -10,10 +11,46 @@ namespace {
 using Exceptions::ArgumentOutOfRangeError;
 using Exceptions::InvalidArgumentError;
 
-bool IsSpace(char c)
+/// The code point whose encoding starts at byte `at` and its length in bytes. A byte that does not
+/// start a well-formed sequence reads as U+FFFD, one byte long, so it never counts as white space.
+std::pair<char32_t, size_t> DecodeAt(std::string_view s, size_t at)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return {lead, 1};
+    size_t length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    if (lead >= 0xF5) length = 0;
+    if (length == 0 || at + length > s.size()) return {0xFFFD, 1};
+    char32_t c = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return {0xFFFD, 1};
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    static constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < shortest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0xFFFD, 1};
+    return {c, length};
 }
+
+/// Bytes of the white-space code point starting at `at`; 0 when there is none.
+size_t SpaceAt(std::string_view s, size_t at)
+{
+    auto [c, length] = DecodeAt(s, at);
+    return CharExtensions::IsWhitespace(c) ? length : 0;
+}
+
+/// Bytes of the white-space code point ending at `end`; 0 when there is none.
+size_t SpaceBefore(std::string_view s, size_t end)
+{
+    size_t start = end;
+    while (start > 0 && end - start < 4) {
+        --start;
+        if ((static_cast<unsigned char>(s[start]) & 0xC0) != 0x80) break;
+    }
+    if (start == end) return 0;
+    auto [c, length] = DecodeAt(s, start);
+    return start + length == end && CharExtensions::IsWhitespace(c) ? length : 0;
+}
+
 char Lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -25,10 +62,10 @@ char Upper(char c)
 
 std::string_view TrimSpaces(std::string_view s)
 {
-    while (!s.empty() && IsSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back()))
-        s.remove_suffix(1);
+    while (size_t n = s.empty() ? 0 : SpaceAt(s, 0))
+        s.remove_prefix(n);
+    while (size_t n = SpaceBefore(s, s.size()))
+        s.remove_suffix(n);
     return s;
 }
 
@@ -140,7 +177,7 @@ int StringBuilderExtensions::IndexOf(const std::string& builder, std::string_vie
 int StringBuilderExtensions::IndexOfWhitespace(const std::string& builder, int startIndex)
 {
     for (size_t i = Start(startIndex); i < builder.size(); ++i)
-        if (IsSpace(builder[i])) return static_cast<int>(i);
+        if (SpaceAt(builder, i) > 0) return static_cast<int>(i);
     return -1;
 }
 
@@ -283,7 +320,12 @@ std::string& StringBuilderExtensions::AppendChain(std::string& builder, const st
 
 bool StringBuilderExtensions::IsEmptyOrWhitespace(const std::string& builder)
 {
-    return std::all_of(builder.begin(), builder.end(), IsSpace);
+    for (size_t i = 0; i < builder.size();) {
+        size_t n = SpaceAt(builder, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
 }
 
 bool StringBuilderExtensions::IsExclusively(const std::string& builder, char target)

@@ -1,7 +1,8 @@
 // strings.h: helpers over texts, string builders (std::string edited in place) and characters.
 //
 // - "Absent" texts are std::nullopt. Case folding is culture-independent and per character
-//   (ASCII letters); white space is the ASCII set plus, for code points, the Unicode spaces.
+//   (ASCII letters). White space is CharExtensions::IsWhitespace everywhere: texts are read as
+//   UTF-8, so U+00A0 and U+2000 to U+200A trim like a blank.
 // - Positions and lengths count bytes of UTF-8 text.
 // Sections: StringExtensions, StringBuilderExtensions, CharExtensions
 #pragma once

@@ -1,9 +1,11 @@
 // tween_parameters.h: serialisable tween settings and increment records.
 //
 // ExtendedTweenParameters defaults: 0.2 s, the normal per-frame update (0), linear ease (1).
+// All five are registered (RegisterCoreTypes), so data assets and templates can hold them.
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "engine/types/type_registry.h"
 
 namespace Extensions::Structs {
 
@@ -11,6 +13,7 @@ class TweenParameters {
 public:
     virtual ~TweenParameters() = default;
     float GetDuration() const { return Duration; }
+    static void Bind(Engine::TypeBuilder<TweenParameters>& type) { type.Field("Duration", &TweenParameters::Duration); }
 
 protected:
     float Duration = 0.2f;

@@ -1,6 +1,7 @@
 #include "core/extensions/vectors.h"
 
 #include "core/extensions/random_source.h"
+#include "engine/physics/physics_system.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,14 +24,15 @@ Vector3 RandomUnitVector()
 
 } // namespace
 
-Vector3 Vector3Extensions::CalculateVelocity(Vector3 from, Vector3 to, float angle, Vector3 gravity)
+Vector3 Vector3Extensions::CalculateVelocity(Vector3 from, Vector3 to, float angle, std::optional<Vector3> gravity)
 {
+    const Vector3 g = gravity ? *gravity : Engine::Physics::GetGravity();
     float dx = to.x - from.x, dz = to.z - from.z;
     float d = Vec3::Magnitude({dx, 0.0f, dz});
     float h = to.y - from.y;
     float a = angle * 0.017453292f;
     Vector3 direction = Vec3::Normalize({dx, d * std::tan(a), dz});
-    float speed = std::sqrt((d + h / std::tan(a)) * Vec3::Magnitude(gravity) / std::sin(2.0f * a));
+    float speed = std::sqrt((d + h / std::tan(a)) * Vec3::Magnitude(g) / std::sin(2.0f * a));
     return direction * speed;
 }
 

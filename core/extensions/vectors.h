@@ -7,6 +7,7 @@
 
 #include "engine/math.h"
 
+#include <optional>
 #include <vector>
 
 namespace Keelhart::Modules::Extensions::EngineStructs {
@@ -15,16 +16,15 @@ using Engine::Color;
 using Engine::Vector2;
 using Engine::Vector3;
 
-/// The physics scene's default gravity.
-inline constexpr Vector3 DefaultGravity{0.0f, -9.81f, 0.0f};
-
 struct Vector3Extensions {
-    /// Launch velocity from `from` towards `to` at an elevation `angle` in degrees under `gravity`:
+    /// Launch velocity from `from` towards `to` at an elevation `angle` in degrees under `gravity`
+    /// (the current world's physics gravity when none is given):
     /// direction (dx, d·tan a, dz) normalised, speed sqrt((d + h / tan a) × |g| / sin 2a), with d the
     /// horizontal distance and h the height difference. It assumes 0 < angle < 90 and a target the
     /// throw can reach; otherwise the root is of a negative number and the result is NaN (callers
     /// test with IsNaN).
-    static Vector3 CalculateVelocity(Vector3 from, Vector3 to, float angle, Vector3 gravity = DefaultGravity);
+    static Vector3 CalculateVelocity(Vector3 from, Vector3 to, float angle,
+                                     std::optional<Vector3> gravity = std::nullopt);
     /// Squared distance to the segment; `closestPoint` is 1 (behind the first end), 2 (beyond the
     /// second) or 4 (beside the segment).
     static float SqrLineDistance(Vector3 point, Vector3 lineP1, Vector3 lineP2, int& closestPoint);

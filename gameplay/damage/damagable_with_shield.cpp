@@ -21,6 +21,8 @@ void DamagableWithShield::OnDisabled()
 {
     Damageable::OnDisabled();
     Keelhart::Core::Runtime::Levels::LevelManager::LevelLoaded.Remove({this, &DamagableWithShield::ResetData});
+    // The engine stops the shield routine with the component; a pooled body must not come back shielded.
+    ResetData();
 }
 
 void DamagableWithShield::ResetData()

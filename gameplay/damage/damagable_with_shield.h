@@ -3,7 +3,8 @@
 //
 // - The shield starts after every hit that leaves the body alive, also after one the team rule or
 //   immortality rejected; a body that dies on the hit shows no shield.
-// - ResetData (on each level load) hides the visual and ends a running shield.
+// - ResetData (on each level load, and when the body is disabled) hides the visual and ends a
+//   running shield.
 #pragma once
 
 #include "gameplay/damage/damageable.h"

@@ -168,9 +168,12 @@ Damageable::TeamView Damageable::GetAllEnemysOfTeam(Team team)
     throw Keelhart::Modules::Extensions::Exceptions::ArgumentOutOfRangeError("team");
 }
 
-void Damageable::ResetRegistry()
+void Damageable::ResetStatics()
 {
     _allDamagableByTeam.reset();
+    OnCreate.Clear();
+    OnDestroy.Clear();
+    OnTakeDamageGlobal.Clear();
 }
 
 void Damageable::OnCreated()

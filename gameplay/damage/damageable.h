@@ -92,8 +92,8 @@ public:
     /// Player → the Enemy list, Enemy → the Player list (null like GetAll), Neitral → Player bodies
     /// then Enemy bodies. Any other value throws ArgumentOutOfRangeError naming "team".
     static TeamView GetAllEnemysOfTeam(Team team);
-    /// Forgets every list (tests; the registry is process-wide).
-    static void ResetRegistry();
+    /// Forgets every list and every handler of the static events (registered with StaticState).
+    static void ResetStatics();
 
     static Engine::Event<Damageable&> OnCreate;           ///< enabled, after joining the registry
     static Engine::Event<Damageable&> OnDestroy;          ///< disabled, after leaving it

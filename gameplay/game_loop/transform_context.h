@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/types/type_registry.h"
 
 namespace Keelhart::Common::Runtime::Api::Context {
 

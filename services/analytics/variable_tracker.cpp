@@ -17,17 +17,14 @@ using ::Core::Meta::Analytics::TrackingVariableType;
 using Economic::SaturateToInt;
 using Modules::Saving::Runtime::SaveManager;
 
+// Holds the subscription, not the event: an event that goes first leaves nothing to call into.
 template <class T> class VariableTracker::EventData final : public IEventData {
 public:
-    EventData(::Engine::Event<T>& changed, ::Engine::Delegate<T> subscribed)
-        : event(&changed), handler(std::move(subscribed))
-    {
-    }
-    void Unsubscribe() override { event->Remove(handler); }
+    EventData(::Engine::Event<T>& changed, ::Engine::Delegate<T> handler) : subscription(changed.Subscribe(handler)) {}
+    void Unsubscribe() override { subscription.Reset(); }
 
 private:
-    ::Engine::Event<T>* event;
-    ::Engine::Delegate<T> handler;
+    ::Engine::Subscription<T> subscription;
 };
 
 namespace {
@@ -53,7 +50,6 @@ void VariableTracker::StartTrack(const std::string& key, int initialValue, ::Eng
     if (!IsEnabled()) return;
     if (_tracking.contains(key)) throw std::invalid_argument("key " + key + " already added");
     ::Engine::Delegate<int> handler([key](int value) { UpdateValue(key, value); });
-    changed.Add(handler);
     _tracking.emplace(key, std::make_unique<EventData<int>>(changed, handler));
     UpdateValue(key, initialValue);
 }
@@ -63,7 +59,6 @@ void VariableTracker::StartTrack(const std::string& key, float initialValue, ::E
     if (!IsEnabled()) return;
     if (_tracking.contains(key)) throw std::invalid_argument("key " + key + " already added");
     ::Engine::Delegate<float> handler([key](float value) { UpdateValue(key, value); });
-    changed.Add(handler);
     _tracking.emplace(key, std::make_unique<EventData<float>>(changed, handler));
     UpdateValue(key, initialValue);
 }

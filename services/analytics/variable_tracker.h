@@ -12,7 +12,8 @@
 // - With AnalyticsConfig.EnableVariableTracking off every operation except ApplyData and
 //   GetDataAnyWay does nothing (TryGetData finds nothing).
 // - Int totals saturate at the int limits instead of wrapping.
-// - A tracked change event must outlive its tracking: call EndTrack before it goes.
+// - Tracking holds a subscription to the change event: EndTrack (or Reset) takes the handler out,
+//   and an event that goes first (its owner destroyed) leaves nothing behind to call into.
 // - Main thread only. Reset() empties everything (tests).
 // Sections: VariableTracker
 #pragma once
@@ -70,8 +71,8 @@ public:
 
     /// Whether auto-save is on (taken from AnalyticsConfig at first use).
     static bool IsAutoSave();
-    /// Empties every map and forgets the auto-save switch (tests). Tracked events are dropped without
-    /// being touched, since a test's events may be gone already.
+    /// Empties every map and forgets the auto-save switch (tests); tracked events still alive lose
+    /// their handlers.
     static void Reset();
 
 private:

@@ -121,6 +121,23 @@ private:
     std::unordered_map<std::string, HandlerList<H>, KeyHash, std::equal_to<>> lists;
 };
 
+/// Handlers taking an array of loosely typed values; every handler receives the same array
+/// instance. The tag keeps the static hub's registry and the dynamic hub's apart.
+template <class Tag> class ArgsEvent final : public Base::IEvent {
+public:
+    using Handler = ::Engine::Delegate<ObjectArgs&>;
+    void Add(std::string_view key, Handler handler) { _actions.Add(key, std::move(handler)); }
+    void Remove(std::string_view key, const Handler& handler) { _actions.Remove(key, handler); }
+    void Invoke(std::string_view key, ObjectArgs& args)
+    {
+        _actions.Raise(key, [&args](const Handler& handler) { handler(args); });
+    }
+    size_t Count(std::string_view key) { return _actions.Count(key); }
+
+private:
+    KeyedRegistry<Handler> _actions;
+};
+
 } // namespace Detail
 
 namespace Static {
@@ -172,21 +189,9 @@ private:
     Detail::KeyedRegistry<Handler> _delegates;
 };
 
-class ObjectArgsEvent final : public Base::IEvent {
-public:
-    using Handler = ::Engine::Delegate<ObjectArgs&>;
-    void Add(std::string_view key, Handler handler) { _actions.Add(key, std::move(handler)); }
-    void Remove(std::string_view key, const Handler& handler) { _actions.Remove(key, handler); }
-    /// Every handler receives the same array instance.
-    void Invoke(std::string_view key, ObjectArgs& args)
-    {
-        _actions.Raise(key, [&args](const Handler& handler) { handler(args); });
-    }
-    size_t Count(std::string_view key) { return _actions.Count(key); }
-
-private:
-    Detail::KeyedRegistry<Handler> _actions;
-};
+struct ObjectArgsTag;
+/// Every handler receives the same array instance.
+using ObjectArgsEvent = Detail::ArgsEvent<ObjectArgsTag>;
 
 } // namespace Static
 
@@ -208,20 +213,8 @@ private:
     Detail::KeyedRegistry<Handler> _events;
 };
 
-class DynamicArgsEvent final : public Base::IEvent {
-public:
-    using Handler = ::Engine::Delegate<ObjectArgs&>;
-    void Add(std::string_view key, Handler handler) { _actions.Add(key, std::move(handler)); }
-    void Remove(std::string_view key, const Handler& handler) { _actions.Remove(key, handler); }
-    void Invoke(std::string_view key, ObjectArgs& args)
-    {
-        _actions.Raise(key, [&args](const Handler& handler) { handler(args); });
-    }
-    size_t Count(std::string_view key) { return _actions.Count(key); }
-
-private:
-    Detail::KeyedRegistry<Handler> _actions;
-};
+struct DynamicArgsTag;
+using DynamicArgsEvent = Detail::ArgsEvent<DynamicArgsTag>;
 
 } // namespace Dynamic
 } // namespace EventSystem::Runtime::Core::Events

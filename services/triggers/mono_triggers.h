@@ -71,14 +71,12 @@ class TriggerGroup final : public Engine::Behaviour {
     ENG_OBJECT(TriggerGroup, Engine::Behaviour)
 public:
     void FireAll();
-    /// Lists every trigger on this object and its children (as when the group is added).
+    /// Lists every trigger on this object and its children: an authoring act (a tool or the
+    /// designer), never done at run time, so an authored empty group fires nothing.
     void Reset();
     static void Bind(Engine::TypeBuilder<TriggerGroup>& type);
 
     std::vector<Engine::Ref<Triggers::Base::MonoTrigger>> _triggers;
-
-protected:
-    void OnCreated() override;
 };
 
 } // namespace Utils::TriggerAction

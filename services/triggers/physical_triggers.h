@@ -3,7 +3,8 @@
 // - Process(other) fires the action when every condition holds for `other`, asked in list order and
 //   stopping at the first that does not; an empty list always fires.
 // - Collider-trigger kinds listen to their own object's collider, made a trigger volume; Enable and
-//   Disable switch that collider. Contacts reach them whatever their own enabled flag.
+//   Disable switch that collider (an error when the object has none). Contacts reach them whatever their own enabled
+//   flag.
 // - Collision kinds fire only while the component itself is enabled; Enable and Disable switch it.
 // - BoxTrigger asks the physics scene each physics step for the colliders in an axis-aligned box
 //   of `_size` around its position.
@@ -39,6 +40,9 @@ public:
     void Disable() override;
 
 private:
+    /// Without a collider: an error in the log, nothing else.
+    void SwitchCollider(bool on);
+
     Engine::Ref<Engine::Collider> _collider;
 };
 

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "support/german_locale.h"
+#include "support/time_zone.h"
 
 using namespace Engine;
 
@@ -393,4 +394,34 @@ TEST_F(DateTimeTest, TextIgnoresTheProcessLocale)
         underLocale = sample();
     }
     EXPECT_EQ(underLocale, expected);
+}
+
+TEST_F(DateTimeTest, KindsMarkTheClockAndConvertByTheTimeZone)
+{
+    FixedTimeZone zone("TST-3"); // UTC+3, no daylight saving
+    const DateTime noon(2026, 6, 1, 12, 0, 0, 250);
+    EXPECT_EQ(noon.Kind(), DateTimeKind::Unspecified);
+    const DateTime local = DateTime::SpecifyKind(noon, DateTimeKind::Local);
+    const DateTime utc = local.ToUniversalTime();
+    EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(utc, DateTime(2026, 6, 1, 9, 0, 0, 250));
+    EXPECT_EQ(noon.ToUniversalTime(), utc) << "unspecified counts as local";
+    EXPECT_EQ(utc.ToUniversalTime(), utc);
+    EXPECT_EQ(utc.ToLocalTime(), local);
+    EXPECT_EQ(utc.ToLocalTime().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTime::MinValue().ToUniversalTime(), DateTime::MinValue()) << "clamped";
+
+    EXPECT_EQ(local, noon) << "comparisons look at the ticks";
+    EXPECT_EQ(local.AddHours(1).Kind(), DateTimeKind::Local);
+    EXPECT_EQ((local - TimeSpan::FromDays(1)).Date().Kind(), DateTimeKind::Local);
+
+    DateTime::SetClockForTests([] { return DateTime(2026, 1, 2).Ticks(); });
+    EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTime::UtcNow().Kind(), DateTimeKind::Utc);
+    DateTime::ClearClockForTests();
+    const DateTime before = DateTime::UtcNow();
+    const DateTime now = DateTime::Now();
+    EXPECT_EQ(now.Kind(), DateTimeKind::Local);
+    EXPECT_GE(now.ToUniversalTime(), before) << "the real local clock is UTC + 3 h";
+    EXPECT_LT(now.ToUniversalTime(), before + TimeSpan::FromHours(1));
 }

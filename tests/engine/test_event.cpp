@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,35 @@ TEST(EventTest, RemoveTakesTheMostRecentEqualHandler)
     e -= Delegate<int>(&a, &Listener::Hear);
     e.Invoke(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"b2", "aother2"}));
+}
+
+TEST(EventTest, ASubscriptionRemovesItsHandlerUnlessTheEventWentFirst)
+{
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"};
+    Event<int> e;
+    e += Delegate<int>(&a, &Listener::Hear);
+    {
+        Subscription<int> scoped = e.Subscribe(Delegate<int>(&a, &Listener::Hear));
+        EXPECT_EQ(e.Count(), 2u);
+        Subscription<int> taken = std::move(scoped);
+        EXPECT_FALSE(scoped.IsActive());
+        EXPECT_TRUE(taken.IsActive());
+    }
+    EXPECT_EQ(e.Count(), 1u) << "only the subscription's own handler left, once";
+
+    auto owned = std::make_unique<Event<int>>();
+    Subscription<int> outlives = owned->Subscribe([&](int v) { calls.push_back("lambda" + std::to_string(v)); });
+    Event<int> moved = std::move(*owned);
+    moved.Invoke(3);
+    outlives.Reset();
+    EXPECT_TRUE(moved.IsEmpty()) << "the subscription follows a moved event";
+    EXPECT_EQ(calls, (std::vector<std::string>{"lambda3"}));
+
+    Subscription<int> orphan = owned->Subscribe([&](int) {});
+    owned.reset();
+    EXPECT_FALSE(orphan.IsActive());
+    orphan.Reset(); // the event is gone: nothing to touch (asan checks)
 }
 
 TEST(EventTest, RaiseWalksASnapshot)

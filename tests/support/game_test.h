@@ -2,10 +2,11 @@
 //
 // - The core, services, gameplay, ui and combat-kit layers are registered in TypeRegistry::Main()
 //   (once; it is idempotent anyway).
-// - The event manager's registries, the statistics and the sound player are cleared before and
-//   after each test, SaveManager takes its back end from SaveConfig again, and the saved-progress
-//   caches are dropped. So are the level manager's state, the visual manager, the keyed pools, the
-//   component storage and the registry of damageable bodies.
+// - Every layer's static state is reset before and after each test through the one registry the
+//   layers fill when they register (Engine::StaticState): the event managers, the statistics, the
+//   sound player, SaveManager's back end, the saved-progress caches, the level manager, the visual
+//   manager, the pools, the component storage, the damageable bodies and their static events.
+// - Tests that subscribe lambdas to static events hold the Subscription from Subscribe.
 // - Configuration singletons need no reset: they hold weak Refs to assets of the test's world.
 // - A temporary resource folder is searched before the real assets (WriteAsset).
 #pragma once
@@ -13,6 +14,7 @@
 #include "combat_kit/register_combat_kit_types.h"
 #include "core/register_core_types.h"
 #include "engine/resources/resources.h"
+#include "engine/static_state.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/progress/progress_data.h"
@@ -46,11 +48,7 @@ protected:
         Tidewall::RegisterGameplayTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterUiTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterCombatKitTypes(Engine::TypeRegistry::Main());
-        EventSystem::Runtime::Core::Managers::EventManager::Reset();
-        EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
-        Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
-        Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
-        ResetGameStatics();
+        Engine::StaticState::ResetAll();
         static std::atomic<int> counter{0};
         root = std::filesystem::temp_directory_path() /
                ("tidewall-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -59,11 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        EventSystem::Runtime::Core::Managers::EventManager::Reset();
-        EventSystem::Runtime::Core::Managers::DynamicEventManager::Reset();
-        Keelhart::Modules::Saving::Runtime::SaveManager::SetService(nullptr);
-        Keelhart::Meta::Runtime::Analytics::VariableTracker::Reset();
-        ResetGameStatics();
+        Engine::StaticState::ResetAll();
         std::error_code error;
         std::filesystem::remove_all(root, error);
     }
@@ -85,16 +79,4 @@ protected:
     void RemoveAsset(const std::string& path) { std::filesystem::remove(root / (path + ".json")); }
 
     std::filesystem::path root;
-
-private:
-    static void ResetGameStatics()
-    {
-        Keelhart::Core::Runtime::Levels::LevelManager::ResetForTests();
-        Keelhart::Modules::Visual::Runtime::VisualManager::Reset();
-        Keelhart::Modules::Pooling::Runtime::PoolHandler::Reset();
-        Zq::ComponentStorage::ComponentStorage::Reset();
-        Core::Damagables::Damageable::ResetRegistry();
-        Keelhart::Modules::Sound::Runtime::Core::SoundPlayer::Reset();
-        ForgetSavedProgress();
-    }
 };

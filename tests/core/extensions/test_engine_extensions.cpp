@@ -4,6 +4,9 @@
 #include "core/extensions/tween_parameters.h"
 #include "core/extensions/ui_extensions.h"
 #include "core/extensions/vectors.h"
+#include "core/register_core_types.h"
+#include "engine/physics/physics_system.h"
+#include "engine/serialization/serializer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -146,9 +149,14 @@ TEST_F(EngineExtensionsTest, ExtendedBehaviourWaitsForTimeOrCondition)
 
 TEST_F(EngineExtensionsTest, LaunchVelocityAndLineMaths)
 {
+    // The world's gravity unless one is given: speed² = d·|g| / sin 2a at the same height.
+    Physics::SetGravity({0.0f, -4.0f, 0.0f});
+    const float sin2a = std::sin(2.0f * 45.0f * 0.017453292f);
     Vector3 v = Vector3Extensions::CalculateVelocity({0, 0, 0}, {10, 0, 0}, 45.0f);
-    EXPECT_NEAR(Vec3::SqrMagnitude(v), 10.0f * 9.81f / std::sin(2.0f * 45.0f * 0.017453292f), 1e-2f);
+    EXPECT_NEAR(Vec3::SqrMagnitude(v), 10.0f * 4.0f / sin2a, 1e-2f);
     EXPECT_NEAR(v.x, v.y, 1e-4f);
+    v = Vector3Extensions::CalculateVelocity({0, 0, 0}, {10, 0, 0}, 45.0f, Vector3{0.0f, -9.81f, 0.0f});
+    EXPECT_NEAR(Vec3::SqrMagnitude(v), 10.0f * 9.81f / sin2a, 1e-2f);
     EXPECT_TRUE(Vector3Extensions::IsNaN(Vector3Extensions::CalculateVelocity({0, 0, 0}, {1, -50, 0}, 10.0f)))
         << "out of reach";
 
@@ -245,4 +253,34 @@ TEST_F(EngineExtensionsTest, UiHelpersAndSettings)
     EXPECT_EQ(static_cast<int>(parameters.Ease), 1);
     EXPECT_TRUE(LanguageTools::IsFlagSet(Flags::AB, Flags::B));
     EXPECT_FALSE(LanguageTools::IsFlagSet(Flags::A, Flags::AB));
+}
+
+TEST_F(EngineExtensionsTest, TweenSettingsAndIncrementsAreData)
+{
+    using namespace ::Extensions::Structs;
+    Tidewall::RegisterCoreTypes(TypeRegistry::Main());
+    auto read = [](std::string_view text, auto& value) {
+        std::optional<Json> json = Serializer::Parse(text, "data");
+        return json && Serializer::FromJson(*json, value, "data");
+    };
+    ExtendedTweenParameters tween;
+    ASSERT_TRUE(read(R"({"Duration": 0.5, "Update": "Late", "Ease": "OutBack"})", tween));
+    EXPECT_FLOAT_EQ(tween.GetDuration(), 0.5f);
+    EXPECT_EQ(tween.Update, UpdateKind::Late);
+    EXPECT_EQ(tween.Ease, Ease::OutBack);
+    ExtendedTweenParameters copy;
+    ASSERT_TRUE(Serializer::FromJson(Serializer::ToJson(tween), copy));
+    EXPECT_FLOAT_EQ(copy.GetDuration(), 0.5f);
+    EXPECT_EQ(copy.Ease, Ease::OutBack);
+    EXPECT_EQ(copy.Update, UpdateKind::Late);
+
+    IntIncrement steps;
+    ASSERT_TRUE(read(R"({"DefaultValue": 3, "Increment": 2})", steps));
+    EXPECT_EQ(steps.DefaultValue, 3);
+    EXPECT_EQ(steps.Increment, 2);
+    FloatIncrement growth;
+    ASSERT_TRUE(read(R"({"DefaultValue": 1.5, "Increment": 0.25})", growth));
+    EXPECT_FLOAT_EQ(growth.DefaultValue, 1.5f);
+    EXPECT_FLOAT_EQ(growth.Increment, 0.25f);
+    EXPECT_EQ(Errors(), 0);
 }

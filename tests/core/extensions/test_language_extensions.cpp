@@ -1,15 +1,18 @@
 #include "core/extensions/collections.h"
+#include "core/extensions/date_time_extensions.h"
 #include "core/extensions/exceptions.h"
 #include "core/extensions/numbers.h"
 #include "core/extensions/strings.h"
 #include "core/extensions/syntax.h"
 #include "core/extensions/vectors.h"
+#include "engine/types/type_registry.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "support/engine_test.h"
+#include "support/time_zone.h"
 
 using namespace Keelhart::Modules::Extensions;
 using namespace Keelhart::Modules::Extensions::StandardTypes;
@@ -133,6 +136,23 @@ TEST_F(LanguageExtensionsTest, TextAndBuilderHelpers)
     EXPECT_TRUE(CharExtensions::IsWhitespaceOrNonBreakingSpace(0x200B));
     EXPECT_FALSE(CharExtensions::IsWhitespace(0x200B));
 
+    // The text helpers' white space is IsWhitespace's, read from UTF-8.
+    const std::string nbsp = "\u00A0", enQuad = "\u2000", hairSpace = "\u200A", zeroWidth = "\u200B";
+    for (const std::string& space : {nbsp, enQuad, hairSpace}) {
+        EXPECT_TRUE(StringExtensions::IsNullOrWhiteSpace(space + " " + space)) << space;
+        EXPECT_EQ(StringExtensions::NullIfWhiteSpace(space + "x" + space), space + "x" + space) << space;
+        EXPECT_FALSE(StringExtensions::NullIfEmpty(space));
+        std::string text = "a" + space + "b";
+        EXPECT_EQ(StringBuilderExtensions::IndexOfWhitespace(text), 1) << space;
+        EXPECT_TRUE(StringBuilderExtensions::IsEmptyOrWhitespace(space + "\t" + space)) << space;
+    }
+    EXPECT_FALSE(StringExtensions::IsNullOrWhiteSpace(zeroWidth));
+    std::string zeroWidthText = "a" + zeroWidth + "b";
+    EXPECT_EQ(StringBuilderExtensions::IndexOfWhitespace(zeroWidthText), -1);
+    std::string lone = "a\x85\xA0";
+    EXPECT_EQ(StringBuilderExtensions::IndexOfWhitespace(lone), -1) << "stray bytes are not spaces";
+    EXPECT_FALSE(StringExtensions::IsNullOrWhiteSpace(std::string_view("\xA0")));
+
     struct Case {
         int start, end;
         const char* error;
@@ -200,6 +220,12 @@ TEST_F(LanguageExtensionsTest, SecondsTriangleAndGuards)
     std::string blank = "  ";
     EXPECT_THROW(ThrowExtensions::ThrowIfNullOrWhiteSpace(&blank), EmptyException);
     EXPECT_THROW(ThrowExtensions::ThrowIfNullOrEmpty(nullptr), NullReferenceError);
+    EXPECT_EQ(UnsupportedEnumValueException<Weapon>(Weapon::Laser).what(),
+              std::string("Value 1 of enum Weapon is not supported."))
+        << "not registered: the number";
+    Engine::TypeRegistry::Main().Enum<Weapon>("Tests.Weapon").Value("Gun", Weapon::Gun).Value("Laser", Weapon::Laser);
+    EXPECT_EQ(UnsupportedEnumValueException<Weapon>(Weapon::Laser).what(),
+              std::string("Value Laser of enum Weapon is not supported."));
     EXPECT_EQ(UnsupportedEnumValueException<Weapon>(static_cast<Weapon>(7)).what(),
               std::string("Value 7 of enum Weapon is not supported."));
     int value = 3;
@@ -249,4 +275,45 @@ TEST_F(LanguageExtensionsTest, ColourSpacesRoundTrip)
     EXPECT_EQ(grey.GetValue(), 0.5f);
     grey.SetHue(400);
     EXPECT_EQ(grey.GetHue(), 360.0f);
+}
+
+TEST_F(LanguageExtensionsTest, DatesAsUtcTextAndComparisons)
+{
+    using Engine::DateTime;
+    using Engine::DateTimeKind;
+    FixedTimeZone zone("TST-3"); // UTC+3
+    const DateTime wallClock(2026, 12, 29, 15, 4, 5, 123);
+    struct Case {
+        DateTimeKind kind;
+        const char* text;
+    };
+    for (Case c : {Case{DateTimeKind::Local, "2026-12-29T12:04:05.123Z"},
+                   Case{DateTimeKind::Unspecified, "2026-12-29T12:04:05.123Z"},
+                   Case{DateTimeKind::Utc, "2026-12-29T15:04:05.123Z"}})
+        EXPECT_EQ(DateTimeExtensions::ToUtcFormatString(DateTime::SpecifyKind(wallClock, c.kind)), c.text)
+            << static_cast<int>(c.kind);
+
+    const DateTime sqlMin = DateTimeExtensions::SqlDateTimeMinUtc();
+    EXPECT_EQ(sqlMin.Ticks(), DateTime(1753, 1, 1).Ticks());
+    EXPECT_EQ(sqlMin.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTimeExtensions::ToUtcFormatString(sqlMin), "1753-01-01T00:00:00.000Z");
+    const DateTime sql = DateTimeExtensions::ToSqlDateTimeMinUtc(wallClock);
+    EXPECT_EQ(sql.Ticks(), sqlMin.Ticks());
+    EXPECT_EQ(sql.Kind(), DateTimeKind::Utc);
+    const DateTime marked = DateTimeExtensions::AsUtcKind(wallClock);
+    EXPECT_EQ(marked.Ticks(), wallClock.Ticks());
+    EXPECT_EQ(marked.Kind(), DateTimeKind::Utc);
+
+    const DateTime later = wallClock.AddTicks(1);
+    struct Comparison {
+        DateTime a, b;
+        bool earlier, laterThan, same;
+    };
+    for (const Comparison& c :
+         {Comparison{wallClock, later, true, false, false}, Comparison{later, wallClock, false, true, false},
+          Comparison{wallClock, marked, false, false, true}}) {
+        EXPECT_EQ(DateTimeExtensions::IsEarlierThan(c.a, c.b), c.earlier);
+        EXPECT_EQ(DateTimeExtensions::IsLaterThan(c.a, c.b), c.laterThan);
+        EXPECT_EQ(DateTimeExtensions::IsTheSameAs(c.a, c.b), c.same);
+    }
 }

@@ -33,17 +33,6 @@ public:
 
 class DamageableTest : public GameTest {
 protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        Damageable::ResetRegistry();
-    }
-    void TearDown() override
-    {
-        Damageable::ResetRegistry();
-        GameTest::TearDown();
-    }
-
     /// A body of `team` with `maxHp` points, configured before it wakes.
     template <class T = Damageable> T& Body(Team team, int maxHp, const char* name = "body")
     {
@@ -301,16 +290,24 @@ TEST_F(DamageableTest, TheStaticEventsFollowEnablingAndDamage)
     Delegate<Damageable&> created([&](Damageable& d) { seen.push_back("create " + d.GetName()); });
     Delegate<Damageable&> destroyed([&](Damageable& d) { seen.push_back("destroy " + d.GetName()); });
     Delegate<Damageable&> hurt([&](Damageable& d) { seen.push_back("hurt " + d.GetName()); });
-    Damageable::OnCreate.Add(created);
-    Damageable::OnDestroy.Add(destroyed);
-    Damageable::OnTakeDamageGlobal.Add(hurt);
-    Damageable& body = Body(Team::Enemy, 2, "x");
-    body.DealDamage(1.0f, Team::Player);
-    body.SetEnabled(false);
-    Damageable::OnCreate.Remove(created);
-    Damageable::OnDestroy.Remove(destroyed);
-    Damageable::OnTakeDamageGlobal.Remove(hurt);
+    {
+        auto onCreate = Damageable::OnCreate.Subscribe(created);
+        auto onDestroy = Damageable::OnDestroy.Subscribe(destroyed);
+        auto onHurt = Damageable::OnTakeDamageGlobal.Subscribe(hurt);
+        Damageable& body = Body(Team::Enemy, 2, "x");
+        body.DealDamage(1.0f, Team::Player);
+        body.SetEnabled(false);
+    }
     EXPECT_EQ(seen, (std::vector<std::string>{"create x", "hurt x", "destroy x"}));
+    EXPECT_TRUE(Damageable::OnCreate.IsEmpty() && Damageable::OnDestroy.IsEmpty());
+
+    // The static reset forgets the registry and the static events' handlers.
+    Damageable& other = Body(Team::Player, 1, "y");
+    Damageable::OnTakeDamageGlobal.Add(hurt);
+    Engine::StaticState::ResetAll();
+    EXPECT_EQ(Damageable::GetAll(Team::Player), nullptr);
+    EXPECT_TRUE(Damageable::OnTakeDamageGlobal.IsEmpty());
+    other.SetEnabled(false);
 }
 
 TEST_F(DamageableTest, AShieldedBodyLosesOnePointPerShield)
@@ -344,6 +341,16 @@ TEST_F(DamageableTest, AShieldedBodyLosesOnePointPerShield)
     Keelhart::Core::Runtime::Levels::LevelManager::LevelLoaded.Invoke();
     EXPECT_FALSE(body->IsShielded()) << "a level load ends the shield";
     EXPECT_FALSE(visual.IsActiveSelf());
+
+    body->DealDamage(1.0f, Team::Player);
+    ASSERT_TRUE(visual.IsActiveSelf());
+    object.SetActive(false); // back to a pool
+    EXPECT_FALSE(visual.IsActiveSelf()) << "a disabled body hides its shield";
+    object.SetActive(true);
+    EXPECT_FALSE(body->IsShielded()) << "a pooled body comes back unshielded";
+    EXPECT_FALSE(visual.IsActiveSelf());
+    body->DealDamage(1.0f, Team::Player);
+    EXPECT_EQ(body->GetHP(), 0.0f) << "hits count again";
 
     DamagableWithShield& weak = Body<DamagableWithShield>(Team::Enemy, 1, "weak");
     weak.DealDamage(9.0f, Team::Player);
@@ -417,6 +424,28 @@ TEST_F(DamageableTest, ADamageColliderHitsWhatItTouchesAndReportsWhere)
     damage.SetEnabled(false);
     LifecycleAccess::TriggerEnter(damage, targetCollider);
     EXPECT_EQ(target.GetHP(), 7.0f) << "a disabled collider deals nothing";
+}
+
+TEST_F(DamageableTest, ADamageColliderHitsThroughACollisionContact)
+{
+    using Misc::Damagables::DamageCollider;
+    Damageable& target = Body(Team::Player, 10, "wall");
+    target.GetSceneObject().AddComponent<BoxCollider>().SetSize({1, 4, 4});
+    SceneObject& bullet = SceneObject::Create("bullet");
+    bullet.GetTransform().SetPosition({-3, 0, 0});
+    bullet.AddComponent<SphereCollider>().SetRadius(0.25f); // solid, not a trigger
+    auto& rb = bullet.AddComponent<Rigidbody>();
+    rb.SetUseGravity(false);
+    rb.SetVelocity({6, 0, 0});
+    auto& damage = bullet.AddComponent<DamageCollider>();
+    damage.ChangeDamage(4.0f);
+    std::vector<Vector3> thrown;
+    damage.OnDamageThrown.Add([&](Vector3 at) { thrown.push_back(at); });
+
+    StepSeconds(1.5, 0.02f);
+    EXPECT_EQ(target.GetHP(), 6.0f) << "one hit, on the contact's start";
+    EXPECT_EQ(thrown, (std::vector<Vector3>{{0, 0, 0}}));
+    EXPECT_EQ(Hits(target), 1);
 }
 
 TEST_F(DamageableTest, TheRagdollSwitchSharesTheMassAndTogglesTheBones)

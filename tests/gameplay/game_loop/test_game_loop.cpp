@@ -65,7 +65,7 @@ protected:
                                               Note("OpenWinPopup");
                                           }))
             .AddTo(disposal);
-        LevelManager::LevelLoaded.Add([this] { Note("LevelLoaded"); });
+        onLevelLoaded = LevelManager::LevelLoaded.Subscribe([this] { Note("LevelLoaded"); });
 
         auto* prototype = Resources::Load<Template>("Templates/GameLoop");
         if (prototype == nullptr) {
@@ -96,6 +96,7 @@ protected:
     std::vector<std::string> events;
     std::vector<CurrencyReward> rewards;
     EventSystem::Runtime::Core::Dispose::EventDisposal disposal;
+    Engine::Subscription<> onLevelLoaded;
 };
 
 } // namespace

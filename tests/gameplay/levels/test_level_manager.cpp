@@ -79,7 +79,7 @@ TEST_F(LevelManagerTest, OneMainLevelIsBuiltEveryRunWhileTheIndexWrapsAndTheReal
     WriteLevels(0, 1);
     auto& generator = MakeManager();
     std::vector<int> changes;
-    LevelManager::LevelIndexChanged.Add([&](int value) { changes.push_back(value); });
+    auto onIndex = LevelManager::LevelIndexChanged.Subscribe([&](int value) { changes.push_back(value); });
 
     LevelManager::Restart();
     EXPECT_EQ(CurrentName(), "Main1");
@@ -163,7 +163,7 @@ TEST_F(LevelManagerTest, ARebuildDestroysTheOldLevelAndSwapsTheExtensions)
       "Main": [{"$asset": "Test/Levels/Foggy"}, {"$asset": "Test/Levels/Clear"}]})");
     auto& generator = MakeManager();
     std::vector<std::string> seenByListeners;
-    LevelManager::LevelLoaded.Add([&] { seenByListeners.push_back(CurrentName()); });
+    auto onLoaded = LevelManager::LevelLoaded.Subscribe([&] { seenByListeners.push_back(CurrentName()); });
 
     LevelManager::Restart();
     Ref<SceneObject> first(generator.GetLevel());
@@ -192,6 +192,32 @@ TEST_F(LevelManagerTest, ARebuildDestroysTheOldLevelAndSwapsTheExtensions)
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(LevelManagerTest, RebuildingTheSameLevelKeepsOneBackground)
+{
+    WriteAsset("Test/Templates/Backdrop", R"({"$type": "Engine.Template", "root": {"name": "Backdrop"}})");
+    WriteAsset("Test/Levels/Backed", R"({
+      "$type": "Keelhart.Core.Runtime.Levels.Data.TemplateLevelData",
+      "Template": {"$asset": "Test/Templates/Main1"},
+      "AdditionsData": [
+        {"ExtensionData": {"$type": "Keelhart.Core.Runtime.Levels.Data.Additional.BackgroundLevelExtension",
+                           "_template": {"$asset": "Test/Templates/Backdrop"}}}]})");
+    WriteAsset("Configs/LevelsConfig", R"({"$type": "Keelhart.Core.Runtime.Levels.Configuration.LevelsConfig",
+      "Main": [{"$asset": "Test/Levels/Backed"}]})");
+    MakeManager();
+    auto backgrounds = [this] {
+        int count = 0;
+        for (SceneObject* object : world.GetActiveScene().GetRootObjects())
+            if (IsAlive(object) && object->GetName() == "Backdrop") ++count;
+        return count;
+    };
+    for (int build = 1; build <= 3; ++build) {
+        LevelManager::Restart();
+        Step(); // destruction waits for the end of the frame
+        EXPECT_EQ(backgrounds(), 1) << "build " << build;
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(LevelManagerTest, GeneratorsAreCleanedThenBuiltInListOrderButNotBeforeTheFirstBuild)
 {
     WriteLevels(0, 1);
@@ -204,7 +230,7 @@ TEST_F(LevelManagerTest, GeneratorsAreCleanedThenBuiltInListOrderButNotBeforeThe
         generator.calls = &calls;
         manager.Generators.push_back(Ref<Generation::Abstract::LevelGeneratorBase>(generator));
     }
-    LevelManager::LevelLoaded.Add([&] { calls.push_back("loaded"); });
+    auto onLoaded = LevelManager::LevelLoaded.Subscribe([&] { calls.push_back("loaded"); });
 
     LevelManager::Restart();
     EXPECT_EQ(calls, (std::vector<std::string>{"a build", "b build", "loaded"}));
@@ -221,7 +247,7 @@ TEST_F(LevelManagerTest, ALevelOfAnotherKindIsRefusedByTheGenerator)
     auto* level = Resources::Load<Data::LevelDataBase>("Test/Levels/Scene");
     ASSERT_NE(level, nullptr);
     int loaded = 0;
-    LevelManager::LevelLoaded.Add([&] { ++loaded; });
+    auto onLoaded = LevelManager::LevelLoaded.Subscribe([&] { ++loaded; });
     try {
         LevelManager::Generate(level);
         FAIL() << "expected the generator to refuse the level";

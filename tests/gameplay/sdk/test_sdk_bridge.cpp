@@ -126,6 +126,25 @@ TEST_F(SdkBridgeTest, InterstitialsUseThePlacementAndLogTheTestGroup)
     EXPECT_TRUE(log.Contains("Active test group: 0"));
 }
 
+TEST_F(SdkBridgeTest, TwoInterstitialRequestsInsideTheMinimumIntervalShowOneAdvert)
+{
+    Sdk::SimulatedSdkSettings settings = sdk->GetSettings();
+    settings.minInterstitialInterval = 30.0f;
+    settings.adSeconds = 1.0f;
+    sdk->SetSettings(settings);
+    auto request = [] {
+        EventManager::Invoke<std::string>(PeltraSDKEvents::AdsShowInterstitial, PlacementNames::Interstitial);
+    };
+    request();
+    StepSeconds(5.0); // the first advert is over; the interval is not
+    request();
+    EXPECT_EQ(sdk->GetInterstitialsShown(), 1);
+    EXPECT_TRUE(log.Contains("declined: the minimum interval has not passed"));
+    StepSeconds(26.0);
+    request();
+    EXPECT_EQ(sdk->GetInterstitialsShown(), 2) << "once the interval has passed";
+}
+
 TEST_F(SdkBridgeTest, AWonLevelIsTrackedAsCompleteUnderItsNumberAndTheNextAsStarted)
 {
     ProgressData::SetCurrentWave(2);

@@ -104,7 +104,7 @@ TEST_F(VariableTrackerTest, WithoutAutoSaveNothingIsWrittenUntilSaveAllDirty)
 {
     UseConfig(true, false);
     std::vector<std::string> announced;
-    VariableTracker::DataChange.Add(
+    auto subscription = VariableTracker::DataChange.Subscribe(
         Delegate<const VariableData&>([&](const VariableData& d) { announced.push_back(d.Key); }));
     VariableTracker::UpdateValue("Level Passed", 4);
     VariableTracker::AddValue("Distance", 1.5f);
@@ -152,6 +152,26 @@ TEST_F(VariableTrackerTest, TrackingFollowsTheChangeEventUntilItEnds)
     EXPECT_FLOAT_EQ(Get("Coins").CurrentFloatValue, 4.0f);
     VariableTracker::EndTrack("Coins");
     EXPECT_TRUE(distance.IsEmpty());
+}
+
+TEST_F(VariableTrackerTest, AChangeEventThatGoesBeforeItsTrackingLeavesNothingBehind)
+{
+    // The event's owner (a currency, a component) dies before EndTrack; run under asan too.
+    auto owner = std::make_unique<Event<int>>();
+    VariableTracker::StartTrack("Coins", 3, *owner);
+    auto moved = std::make_unique<Event<int>>(std::move(*owner));
+    owner.reset();
+    moved->Invoke(7);
+    EXPECT_EQ(Get("Coins").CurrentIntValue, 7) << "tracking follows a moved event";
+    moved.reset();
+    VariableTracker::EndTrack("Coins");
+    EXPECT_EQ(Get("Coins").CurrentIntValue, 7);
+
+    auto again = std::make_unique<Event<int>>();
+    VariableTracker::StartTrack("Coins", 1, *again);
+    again.reset();
+    VariableTracker::Reset(); // drops the tracking of a dead event
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(VariableTrackerTest, SwitchedOffNothingChangesAndReferencesReadZero)

@@ -271,6 +271,14 @@ TEST_F(EventManagerTest, TheDynamicHubIsSeparateAndPassesValuesUnchanged)
     EXPECT_TRUE(calls.empty());
     EventManager::Invoke("Open");
     EXPECT_EQ(seen.size(), 3u);
+
+    // The two hubs' array registries are one class, kept apart.
+    EventManager::Add("Open", EventManager::ArrayAction([&](ObjectArgs&) { seen.push_back("static array"); }));
+    DynamicEventManager::InvokeArray("Open", args);
+    EXPECT_EQ(seen.back(), "array of 2");
+    EventManager::InvokeArray("Open", args);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"shop", "array as one value", "array of 2", "array of 2", "static array"}));
 }
 
 TEST(EventRecordsTest, CarryTheirValues)

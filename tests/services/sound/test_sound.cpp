@@ -274,8 +274,8 @@ TEST_F(SoundTest, MusicIsMutedWhileSwitchedOff)
     EXPECT_EQ(Prefs::GetInt("Music_Enabled", -1), 1);
 
     std::string order;
-    SoundPlayer::UpdateSound.Add([&] { order += "sound "; });
-    SoundPlayer::UpdateMusic.Add([&] { order += "music "; });
+    auto onSound = SoundPlayer::UpdateSound.Subscribe([&] { order += "sound "; });
+    auto onMusic = SoundPlayer::UpdateMusic.Subscribe([&] { order += "music "; });
     SoundPlayer::InvokeEvents();
     EXPECT_EQ(order, "music sound ");
 }

@@ -115,7 +115,7 @@ TEST_F(TriggerTest, ButtonTriggersFireInTheirOwnMode)
     }
 }
 
-TEST_F(TriggerTest, AGroupFiresItsTriggersInOrderAndFindsThemWhenLeftEmpty)
+TEST_F(TriggerTest, AGroupFiresItsTriggersInOrderAndIsFilledOnlyWhenReset)
 {
     SceneObject& groupObject = SceneObject::Create("group");
     std::vector<Ref<Base::MonoTrigger>> triggers;
@@ -128,6 +128,10 @@ TEST_F(TriggerTest, AGroupFiresItsTriggersInOrderAndFindsThemWhenLeftEmpty)
         triggers.emplace_back(&trigger);
     }
     auto& group = groupObject.AddComponent<TriggerGroup>();
+    group.FireAll();
+    EXPECT_TRUE(group._triggers.empty()) << "an empty group stays empty at run time";
+    EXPECT_TRUE(fired.empty());
+    group.Reset();
     ASSERT_EQ(group._triggers.size(), 3u);
     std::swap(group._triggers[0], group._triggers[2]);
     group.FireAll();
@@ -226,6 +230,18 @@ TEST_F(TriggerTest, ColliderTriggersHearTheirVolumeAndSwitchItsCollider)
         DestroyImmediate(&gate);
     }
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(TriggerTest, ColliderTriggersWithoutAColliderReportItAndDoNothing)
+{
+    SceneObject& bare = SceneObject::Create("bare");
+    auto& trigger = bare.AddComponent<ColliderTrigger::ColliderTriggerExitTrigger>();
+    trigger.Enable();
+    trigger.Disable();
+    EXPECT_EQ(Errors(), 2);
+    EXPECT_TRUE(log.Contains("\"bare\" has no collider to enable"));
+    EXPECT_TRUE(log.Contains("\"bare\" has no collider to disable"));
+    EXPECT_EQ(trigger.GetCollider(), nullptr);
 }
 
 TEST_F(TriggerTest, CollisionTriggersFireOnlyWhileEnabled)

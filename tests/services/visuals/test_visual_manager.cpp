@@ -46,10 +46,12 @@ protected:
     std::vector<std::string> TakeRaised() { return std::exchange(raised, {}); }
     void Listen()
     {
-        VisualManager::OnChangeVisual.Add([this](VisualData* visual) { raised.push_back(visual->GetName()); });
+        onChange = VisualManager::OnChangeVisual.Subscribe(
+            [this](VisualData* visual) { raised.push_back(visual->GetName()); });
     }
 
     std::vector<std::string> raised;
+    Engine::Subscription<VisualData*> onChange;
 };
 
 } // namespace

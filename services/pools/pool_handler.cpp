@@ -1,5 +1,6 @@
-#include "services/pools/component_storage.h"
 #include "services/pools/pool_handler.h"
+
+#include "services/pools/component_storage.h"
 #include "services/pools/pool_in_game.h"
 
 namespace Keelhart::Modules::Pooling::Runtime {
@@ -27,15 +28,6 @@ void PoolHandler::Reset()
 {
     inGame.clear();
     pools.clear();
-}
-
-void PoolBehaviorBase::Bind(::Engine::TypeBuilder<PoolBehaviorBase>& type)
-{
-    type.Field("PoolKey", &PoolBehaviorBase::PoolKey);
-    type.Field("PoolParent", &PoolBehaviorBase::PoolParent);
-    type.Field("InitializeCount", &PoolBehaviorBase::InitializeCount);
-    type.Field("needPoolBeacon", &PoolBehaviorBase::needPoolBeacon);
-    type.Field("needSaveCS", &PoolBehaviorBase::needSaveCS);
 }
 
 } // namespace Keelhart::Modules::Pooling::Runtime

@@ -1,4 +1,5 @@
 #include "core/extensions/iteration_filter.h"
+
 #include "engine/scene_object.h"
 
 namespace Keelhart::Modules::Extensions::EngineTypes {

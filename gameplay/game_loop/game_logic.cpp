@@ -1,5 +1,6 @@
-#include "engine/types/type_registry.h"
 #include "gameplay/game_loop/game_logic.h"
+
+#include "engine/types/type_registry.h"
 #include "gameplay/game_loop/game_loop_delays_config.h"
 #include "gameplay/game_loop/player_logic.h"
 #include "gameplay/game_loop/player_stats.h"
@@ -21,39 +22,6 @@ using Keelhart::Modules::Sound::Runtime::Core::SoundPlayer;
 } // namespace
 
 namespace Keelhart::Core::Runtime::Game {
-
-void GameLoopDelaysConfig::Bind(::Engine::TypeBuilder<GameLoopDelaysConfig>& type)
-{
-    type.Field("AfterWin", &GameLoopDelaysConfig::AfterWin).Field("AfterLose", &GameLoopDelaysConfig::AfterLose);
-}
-
-void GameStateHandler::OnCreated()
-{
-    EventManager::Add(GameStatesEM::StartGame, {this, &GameStateHandler::OnGameStarted}).AddTo(_disposal);
-    EventManager::Add(GameStatesEM::EndGame, {this, &GameStateHandler::OnGameEnded}).AddTo(_disposal);
-}
-
-void GameStateHandler::OnDestroyed()
-{
-    _disposal.Dispose();
-}
-
-void GameStateHandler::SetPause(bool)
-{
-    IsPaused = !IsPaused;
-}
-
-void GameStateHandler::OnGameStarted()
-{
-    IsStarted = true;
-    Started.Invoke();
-}
-
-void GameStateHandler::OnGameEnded()
-{
-    IsStarted = false;
-    Ended.Invoke();
-}
 
 void GameLogic::OnCreated()
 {
@@ -142,14 +110,17 @@ void GameLogic::CallStartGameEvents()
 {
     EventManager::Invoke(PopupsEnum::OpenStartGame);
 }
+
 void GameLogic::CallEndGameEvents()
 {
     EventManager::Invoke(GameStatesEM::EndGame);
 }
+
 void GameLogic::CallLevelWinEvents()
 {
     EventManager::Invoke(GameStatesEM::OnWin);
 }
+
 void GameLogic::CallLevelFailEvents()
 {
     EventManager::Invoke(GameStatesEM::OnFail);
@@ -161,108 +132,3 @@ void GameLogic::Bind(::Engine::TypeBuilder<GameLogic>& type)
 }
 
 } // namespace Keelhart::Core::Runtime::Game
-
-namespace Core::Game {
-
-CurrencyReward InGameEarnedCurrency::GenerateReward() const
-{
-    return CurrencyReward(ObservedCurrency, _count);
-}
-
-void InGameEarnedCurrency::OnEnabled()
-{
-    ObservedCurrency->CountChanged.Add({this, &InGameEarnedCurrency::OnCountChanged});
-    EventManager::Add(GameStatesEM::EndGame, {this, &InGameEarnedCurrency::ResetEarned}).AddTo(_disposal);
-}
-
-void InGameEarnedCurrency::OnDisabled()
-{
-    if (ObservedCurrency) ObservedCurrency->CountChanged.Remove({this, &InGameEarnedCurrency::OnCountChanged});
-    _disposal.Dispose();
-}
-
-void InGameEarnedCurrency::OnCountChanged(int different)
-{
-    _count += different;
-}
-
-void InGameEarnedCurrency::Bind(::Engine::TypeBuilder<InGameEarnedCurrency>& type)
-{
-    type.Field("ObservedCurrency", &InGameEarnedCurrency::ObservedCurrency);
-}
-
-void Events::SoGameEventsProvider::OnCreated()
-{
-    _handler = GetComponent<Keelhart::Core::Runtime::Game::GameStateHandler>();
-}
-
-void Events::SoGameEventsProvider::OnEnabled()
-{
-    _handler->Started.Add({this, &SoGameEventsProvider::OnStarted});
-    _handler->Ended.Add({this, &SoGameEventsProvider::OnEnded});
-}
-
-void Events::SoGameEventsProvider::OnDisabled()
-{
-    if (!_handler) return;
-    _handler->Started.Remove({this, &SoGameEventsProvider::OnStarted});
-    _handler->Ended.Remove({this, &SoGameEventsProvider::OnEnded});
-}
-
-void Events::SoGameEventsProvider::OnStarted()
-{
-    if (_gameStarted) _gameStarted->Invoke();
-}
-
-void Events::SoGameEventsProvider::OnEnded()
-{
-    if (_gameEnded) _gameEnded->Invoke();
-}
-
-void Events::SoGameEventsProvider::Bind(::Engine::TypeBuilder<SoGameEventsProvider>& type)
-{
-    type.Field("_gameStarted", &SoGameEventsProvider::_gameStarted)
-        .Field("_gameEnded", &SoGameEventsProvider::_gameEnded);
-}
-
-} // namespace Core::Game
-
-namespace Keelhart::Core::Runtime::Player::Logic {
-
-void SinglePlayer::Bind(::Engine::TypeBuilder<SinglePlayer>& type)
-{
-    type.Field("Damageable", &SinglePlayer::Damageable);
-}
-
-void PlayerLogic::OnCreated()
-{
-    EventManager::Add<LevelDataBase*>(MainEnumEvent::PreparePlayer, {this, &PlayerLogic::Initialize}).AddTo(_disposal);
-    EventManager::Add(MainEnumEvent::GeneratePlayer, {this, &PlayerLogic::GeneratePlayer}).AddTo(_disposal);
-    EventManager::Add(GameStatesEM::OnFail, {this, &PlayerLogic::OnFail}).AddTo(_disposal);
-}
-
-void PlayerLogic::OnDestroyed()
-{
-    _disposal.Dispose();
-}
-
-void PlayerLogic::Initialize(LevelDataBase*)
-{
-    EventManager::Invoke(MainEnumEvent::GeneratePlayer);
-}
-
-void PlayerLogic::GeneratePlayer()
-{
-    EventManager::Invoke<SinglePlayer*>(GenerateEnumEM::SetPlayer, SinglePlayer::Instance());
-}
-
-} // namespace Keelhart::Core::Runtime::Player::Logic
-
-namespace Keelhart::Common::Runtime::Api::Context {
-
-void GlobalTransformContextProvider::Bind(::Engine::TypeBuilder<GlobalTransformContextProvider>& type)
-{
-    type.Field("Root", &GlobalTransformContextProvider::_root);
-}
-
-} // namespace Keelhart::Common::Runtime::Api::Context

@@ -1,5 +1,6 @@
-#include "services/events/event_manager.h"
 #include "services/events/toolkit/event_listener_view.h"
+
+#include "services/events/event_manager.h"
 #include "services/events/toolkit/listener_views.h"
 #include "services/events/toolkit/toolkit_game_event.h"
 
@@ -49,23 +50,4 @@ void EventListenerView::Bind(::Engine::TypeBuilder<EventListenerView>& type)
     type.Method("Unsubscribe", &EventListenerView::Unsubscribe);
 }
 
-namespace SO::Events {
-
-void VoidGameEvent::Bind(::Engine::TypeBuilder<VoidGameEvent>& type)
-{
-    type.Method("Invoke", static_cast<void (VoidGameEvent::*)()>(&VoidGameEvent::Invoke));
-}
-
-} // namespace SO::Events
-
 } // namespace EventSystem::Integrations::Toolkit
-
-namespace Keelhart::Modules::Events::Integrations::Toolkit::Registration::Senders {
-
-void VoidSender::Bind(::Engine::TypeBuilder<VoidSender>& type)
-{
-    type.Field("_event", &VoidSender::_event);
-    type.Method("Send", &VoidSender::Send);
-}
-
-} // namespace Keelhart::Modules::Events::Integrations::Toolkit::Registration::Senders
