@@ -1,21 +1,8 @@
 #include "core/configuration/object_config.h"
 
 #include "core/configuration/object_config_factory.h"
-#include "core/configuration/object_config_locator.h"
-#include "engine/resources/resources.h"
 
-namespace Keelhart::Modules::Utils::Singletons::Runtime::Engine::Utils {
-
-::Engine::Object* DataAssetFactory<void>::GetInstance(const std::string& path)
-{
-    return ::Engine::Resources::Load(path);
-}
-
-} // namespace Keelhart::Modules::Utils::Singletons::Runtime::Engine::Utils
-
-namespace Keelhart::Modules::Configuration::Runtime {
-
-namespace SO {
+namespace Keelhart::Modules::Configuration::Runtime::SO {
 
 Factory::IConfigFactory& ObjectConfig<void>::GetFactory()
 {
@@ -28,29 +15,4 @@ Factory::IConfigFactory& ObjectConfig<void>::GetFactory()
     return GetFactory().CreateAndLoad(type);
 }
 
-} // namespace SO
-
-namespace Factory {
-
-::Engine::Ref<SO::ObjectConfig<>> ObjectConfigFactory::CreateAndLoad(const ::Engine::TypeInfo& type)
-{
-    return DataAssetFactory<SO::ObjectConfig<>>::CreateAndLoad(type, std::string(Directory) + type.GetName());
-}
-
-} // namespace Factory
-
-namespace Utils {
-
-std::vector<::Engine::Ref<SO::ObjectConfig<>>>
-ObjectConfigLocator::GetAllConfigs(const ::Engine::TypeRegistry& registry)
-{
-    std::vector<::Engine::Ref<SO::ObjectConfig<>>> result;
-    const ::Engine::TypeInfo* base = registry.Find<SO::ObjectConfig<>>();
-    if (base == nullptr) return result;
-    for (const ::Engine::TypeInfo* type : registry.GetTypes())
-        if (!type->IsAbstract() && type->IsSubclassOf(*base)) result.push_back(SO::ObjectConfig<>::GetConfig(*type));
-    return result;
-}
-
-} // namespace Utils
-} // namespace Keelhart::Modules::Configuration::Runtime
+} // namespace Keelhart::Modules::Configuration::Runtime::SO

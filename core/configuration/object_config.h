@@ -9,7 +9,8 @@
 //   again once the engine has destroyed the asset.
 // - A missing asset throws "Name <full class name> is taken!" on every access until the file appears.
 // - An asset of another configuration class at the path is cached and Instance() is empty (using it
-//   throws MissingReferenceError); the first time, an error names both classes.
+//   throws MissingReferenceError); the first time (again after StaticState::ResetAll), an error
+//   names both classes.
 // - T must be registered in TypeRegistry::Main() (its names come from there).
 // - The caches are process-wide but hold weak Refs to assets the world owns, so a fresh world (each
 //   test has one) starts from empty instances.
@@ -18,6 +19,7 @@
 #include "core/configuration/data_asset_factory.h"
 #include "engine/log.h"
 #include "engine/resources/data_asset.h"
+#include "engine/static_state.h"
 #include "engine/types/type_registry.h"
 
 #include <stdexcept>
@@ -57,6 +59,7 @@ public:
         T* typed = dynamic_cast<T*>(loaded.Get());
         if (typed == nullptr && loaded && !_reported) {
             _reported = true;
+            ::Engine::StaticState::Register("ObjectConfig " + TypeCache().GetFullName(), [] { _reported = false; });
             const ::Engine::TypeInfo* stored = ::Engine::TypeRegistry::Main().FindOf(*loaded);
             ::Engine::Log::Error("Configs/" + TypeCache().GetName() + " holds a " +
                                  (stored ? stored->GetFullName() : std::string(loaded->GetTypeName())) + ", not a " +

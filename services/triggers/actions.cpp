@@ -11,16 +11,6 @@
 
 namespace Utils::Triggers::Actions {
 
-void ActionBase::Fire()
-{
-    Engine::Log::Info("Override ActionBase!");
-}
-
-void ActionBase::Bind(Engine::TypeBuilder<ActionBase>& type)
-{
-    type.Method("Fire", &ActionBase::Fire);
-}
-
 void OnceAction::Fire()
 {
     if (IsUsed) return;

@@ -121,6 +121,10 @@ TEST_F(ObjectConfigTest, AnAssetOfTheOtherSameNamedClassLeavesInstanceEmpty)
     EXPECT_THROW(static_cast<void>(ProbeA::Instance()->WaveTime), MissingReferenceError);
     ASSERT_TRUE(ProbeB::Instance());
     EXPECT_EQ(Resources::GetLoadCount(), 1) << "both classes share the cached asset";
+
+    Engine::StaticState::ResetAll(); // as between tests: the next one hears of it too
+    EXPECT_FALSE(ProbeA::Instance());
+    EXPECT_EQ(log.Count(LogLevel::Error, "Configs/ProbeConfig holds a Keelhart.Test.B.ProbeConfig"), 2);
 }
 
 TEST_F(ObjectConfigTest, GetAllConfigsListsConcreteClassesInRegistrationOrder)

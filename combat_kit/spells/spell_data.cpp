@@ -1,4 +1,5 @@
 #include "combat_kit/spells/spell_data.h"
+
 #include "combat_kit/spells/spells_config.h"
 #include "engine/log.h"
 
@@ -151,21 +152,6 @@ void SpellData::Bind(::Engine::TypeBuilder<SpellData>& type)
     type.Field("_spellData", &SpellData::_spellData);
     type.Field("_isInfinityAmmo", &SpellData::_isInfinityAmmo);
     type.Field("_isActivateSpell", &SpellData::_isActivateSpell);
-}
-
-const SpellData& SpellsConfig::GetStartSpell(PickupType type) const
-{
-    for (const SpellData& spell : _startSpells)
-        if (spell.MainType() == type) return spell;
-    throw std::runtime_error("базовый спелл для пикапа " + ::Engine::EnumName(type));
-}
-
-void SpellsConfig::Bind(::Engine::TypeBuilder<SpellsConfig>& type)
-{
-    type.Field("_startSpells", &SpellsConfig::_startSpells);
-    type.Field("_spells", &SpellsConfig::_spells);
-    type.Field("_spellWithOutStart", &SpellsConfig::_spellWithOutStart);
-    type.Field("_isInitStartSpell", &SpellsConfig::_isInitStartSpell);
 }
 
 } // namespace Cobaltine::Weapons
