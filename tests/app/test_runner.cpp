@@ -169,6 +169,16 @@ TEST(RunnerStartTest, BadInputAndBrokenStartsStopWithOneMessageAndANonZeroExit)
     Write(folder.path / "no save/Scenes/SceneList.json", R"(["Only"])");
     Write(folder.path / "no save/Scenes/Only.json", R"({"objects": []})");
     std::filesystem::create_directories(folder.path / "no save/Resources");
+    // A SaveConfig that loads but has no back end, and one that does not parse.
+    const std::string saveConfig = "Resources/Configs/SaveConfig.json";
+    for (const char* assets : {"no backend", "broken save"}) {
+        Write(folder.path / assets / "Scenes/SceneList.json", R"(["Only"])");
+        Write(folder.path / assets / "Scenes/Only.json", R"({"objects": []})");
+    }
+    Write(folder.path / "no backend" / saveConfig,
+          R"({"$type": "Keelhart.Modules.Saving.Runtime.Configuration.SaveConfig", "Backend": null})");
+    Write(folder.path / "broken save" / saveConfig,
+          R"({"$type": "Keelhart.Modules.Saving.Runtime.Configuration.SaveConfig", "Backend": )");
     const std::string file = (folder.path / "file").string();
     struct Case {
         std::vector<std::string> args;
@@ -195,6 +205,11 @@ TEST(RunnerStartTest, BadInputAndBrokenStartsStopWithOneMessageAndANonZeroExit)
          "no save",
          "is taken! (looked for the asset Configs/SaveConfig at " +
              (folder.path / "no save/Resources/Configs/SaveConfig.json").string()},
+        {{}, "no backend", (folder.path / "no backend" / saveConfig).string() + ": SaveConfig has no Backend"},
+        {{},
+         "broken save",
+         "is taken! (looked for the asset Configs/SaveConfig at " +
+             (folder.path / "broken save" / saveConfig).string()},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", data.string()};
