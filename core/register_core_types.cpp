@@ -1,6 +1,8 @@
 #include "core/register_core_types.h"
 
 #include "core/configuration/object_config.h"
+#include "core/routines/dispatcher.h"
+#include "core/routines/routine_utility.h"
 #include "core/serialization/binary_serializer.h"
 #include "core/serialization/json_serializer.h"
 #include "core/serialization/xml_serializer.h"
@@ -20,6 +22,10 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry)
     registry.Class<BinarySerializer>("Keelhart.Modules.Utils.Serialization.Serializers.BinarySerializer")
         .Base<ISerializer>();
     registry.Class<XmlSerializer>("Keelhart.Modules.Utils.Serialization.Serializers.XmlSerializer").Base<ISerializer>();
+
+    registry.Register<Keelhart::Modules::Utils::Dispatcher>("Keelhart.Modules.Utils.Dispatcher");
+    registry.Register<Keelhart::Modules::Utils::Routines::RoutineUtility>(
+        "Keelhart.Modules.Utils.Routines.RoutineUtility");
 }
 
 } // namespace Tidewall
