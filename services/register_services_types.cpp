@@ -9,6 +9,7 @@
 #include "services/asset_events/game_event_listener.h"
 #include "services/asset_events/game_event_sender.h"
 #include "services/asset_events/game_variable.h"
+#include "services/bus/bus_extras.h"
 #include "services/economy/currency.h"
 #include "services/economy/currency_config.h"
 #include "services/economy/mono_product.h"
@@ -264,6 +265,14 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
         registry.Register<Mono::StateMachineInitialization>(
             "Keelhart.Modules.StateMachines.Runtime.Mono.StateMachineInitialization");
     }
+    registry.Enum<EventSystem::Runtime::Bus::Enums::HandlerPriority>("EventSystem.Runtime.Bus.Enums.HandlerPriority")
+        .Value("Lowest", EventSystem::Runtime::Bus::Enums::HandlerPriority::Lowest)
+        .Value("Low", EventSystem::Runtime::Bus::Enums::HandlerPriority::Low)
+        .Value("Medium", EventSystem::Runtime::Bus::Enums::HandlerPriority::Medium)
+        .Value("High", EventSystem::Runtime::Bus::Enums::HandlerPriority::High)
+        .Value("Highest", EventSystem::Runtime::Bus::Enums::HandlerPriority::Highest);
+    registry.Register<EventSystem::Runtime::Bus::Engine::BehaviourProxy>(
+        "EventSystem.Runtime.Bus.Engine.BehaviourProxy");
     {
         using namespace Keelhart::Modules::Saving::Runtime;
         registry.Class<Data::StateDictionary>(Data::StateDictionary::FullName);

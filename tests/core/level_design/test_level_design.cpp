@@ -1,5 +1,8 @@
 #include "core/level_design/collider_generators.h"
 #include "core/level_design/plane_grid_generator.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
+#include "engine/input/scripted_input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/primitive_object.h"
@@ -186,4 +189,32 @@ TEST(BezierTest, CurvesClampTAndFollowTheBernsteinForm)
         EXPECT_FLOAT_EQ(BezierUtils::GetPointQuadratic(c.t, 1, 3, 4), c.quadratic) << c.t;
         EXPECT_FLOAT_EQ(BezierUtils::GetPointCubic(c.t, 1, 2, 5, 8), c.cubic) << c.t;
     }
+}
+
+TEST_F(GridTest, MeshBoundsTestMarksTheClickedFaceAcrossXThenZ)
+{
+    SceneObject& cameraObject = SceneObject::Create("Main Camera");
+    cameraObject.SetTag(Camera::MainCameraTag);
+    cameraObject.AddComponent<Camera>();
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    SceneObject& box = CreatePrimitiveObject(PrimitiveKind::Cube);
+    box.GetTransform().SetLocalScale({2, 2, 2});
+    auto& tool = SceneObject::Create("Tool").AddComponent<MeshBoundsTest>();
+
+    const std::string centre = std::to_string(Screen::GetWidth() / 2) + " " + std::to_string(Screen::GetHeight() / 2);
+    auto script = std::make_unique<ScriptedInput>();
+    std::string error;
+    ASSERT_TRUE(script->Parse("@3 tap " + centre + "\n@6 tap " + centre + "\n", error)) << error;
+    Input::SetSource(std::move(script));
+    Step(4);
+    ASSERT_TRUE(tool._marker1);
+    EXPECT_EQ(tool._marker1->GetLocalScale(), (Vector3{0.15f, 0.15f, 0.15f}));
+    EXPECT_TRUE(log.Contains("Distance 1: 1"));
+    EXPECT_TRUE(log.Contains("Distance 2: 1"));
+    EXPECT_EQ(tool._clickCount, 1);
+    log.Clear();
+    Step(3);
+    EXPECT_TRUE(log.Contains("Distance 1: 0"));
+    EXPECT_TRUE(log.Contains("Distance 2: 2"));
+    EXPECT_EQ(tool._clickCount, 0);
 }

@@ -1,4 +1,5 @@
 #include "core/extensions/exceptions.h"
+#include "services/bus/bus_extras.h"
 #include "services/bus/event_bus.h"
 
 #include <gtest/gtest.h>
@@ -219,4 +220,14 @@ TEST(EventBusTest, ExtensionsPublishAsTheMarkerTypeAndIgnoreKeys)
     EventBusExtensions::Each<int>(nullptr, [&](const int& v) { visited.push_back(v); });
     EventBusExtensions::Each<int>(&values, [&](const int& v) { visited.push_back(v); });
     EXPECT_EQ(visited, values);
+}
+
+TEST(EventBusTest, TheProxyAndTheExceptionKindsSayWhatIsMissing)
+{
+    EventBus bus;
+    Exceptions::AlreadyRegisteredException twice("Radar", &bus);
+    EXPECT_STREQ(twice.what(), "Event proxy: Radar was already registered on this event bus");
+    EXPECT_EQ(twice.EventBus, &bus);
+    EventSystem::Runtime::Bus::Engine::BehaviourProxy proxy;
+    EXPECT_THROW(proxy.GetSubscription(), std::logic_error);
 }

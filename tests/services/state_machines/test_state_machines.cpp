@@ -1,3 +1,5 @@
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
 #include "services/state_machines/state_machine_behaviour.h"
 
 #include "support/game_test.h"
@@ -152,4 +154,23 @@ TEST_F(StateMachineTest, WithoutAStartingStateTheMachineDoesNothing)
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(m.Next(false), states[0]);
+}
+
+TEST_F(StateMachineTest, TheAuthoredTrafficLightCyclesBackToRed)
+{
+    auto* light = Resources::Load<Template>("Templates/Tools/TrafficLight");
+    ASSERT_NE(light, nullptr);
+    SceneObject* object = light->Instantiate();
+    ASSERT_NE(object, nullptr);
+    auto* m = object->GetComponent<StateMachineBehaviour>();
+    ASSERT_NE(m, nullptr);
+    Step();
+    EXPECT_EQ(m->CurrentState()->GetName(), "Red");
+    EXPECT_EQ(m->Next(false)->GetName(), "Green");
+    EXPECT_EQ(m->ChangeState(std::string("Yellow"))->GetName(), "Yellow");
+    Step(); // Yellow's transition has no conditions
+    EXPECT_EQ(m->CurrentState()->GetName(), "Red");
+    EXPECT_FALSE(object->GetTransform().Find("Yellow")->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(Errors(), 0);
 }
