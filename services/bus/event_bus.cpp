@@ -24,6 +24,7 @@ class Workers {
 public:
     Workers()
     {
+        SubscriptionsLock(); // made first, so it outlives the threads that publish at exit
         for (int i = 0; i < 2; ++i)
             threads.emplace_back([this] { Run(); });
     }

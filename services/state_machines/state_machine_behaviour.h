@@ -14,7 +14,8 @@
 //   the machine enters the starting state, exits it and enters it again. With no starting state the
 //   machine stays idle.
 // - Exit() leaves the machine without a current state, inner machine included, so the frame tick
-//   stops following the exited state and the next entry does not exit it again.
+//   stops following the exited state and the next entry does not exit it again. A current state
+//   whose object is destroyed is dropped the same way.
 // Sections: StateBehaviorBase, StateBehavior, StateMachineBehaviour, StateMachineInitialization
 #pragma once
 
@@ -80,11 +81,16 @@ private:
     StateBehavior* ChangeStateInternal(StateBehavior* state);
     void Log(const std::string& message) const;
     const std::string& ObjectName() const { return GetSceneObject().GetName(); }
+    void TrackInnerState();
 
     ::Engine::Ref<StateBehavior> _currentState;
     bool AtFirst = false;
     bool AtLast = false;
     std::unique_ptr<Halvek::Toolkit::StateMachines::Runtime::Core::StateMachine> _stateMachine;
+    // The inner machine holds plain pointers: the state component last handed to it, so a
+    // destroyed one is forgotten instead of called.
+    ::Engine::Ref<StateBehavior> _innerState;
+    const IState* _innerStateKey = nullptr;
 };
 
 /// Deactivates the machine's states when created and starts the machine on its first frame.

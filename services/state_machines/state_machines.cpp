@@ -80,10 +80,22 @@ void StateBehavior::Exit()
 
 Halvek::Toolkit::StateMachines::Runtime::Core::StateMachine& StateMachineBehaviour::StateMachine()
 {
-    if (!_stateMachine)
+    if (!_stateMachine) {
         _stateMachine =
             std::make_unique<Halvek::Toolkit::StateMachines::Runtime::Core::StateMachine>(_startingState.Get());
+        TrackInnerState();
+    } else if (_stateMachine->CurrentState != nullptr && _stateMachine->CurrentState == _innerStateKey &&
+               !_innerState) {
+        _stateMachine->CurrentState = nullptr;
+        _innerStateKey = nullptr;
+    }
     return *_stateMachine;
+}
+
+void StateMachineBehaviour::TrackInnerState()
+{
+    _innerStateKey = _stateMachine->CurrentState;
+    _innerState = ::Engine::Ref<StateBehavior>(dynamic_cast<StateBehavior*>(_stateMachine->CurrentState));
 }
 
 void StateMachineBehaviour::Tick()
@@ -122,6 +134,7 @@ void StateMachineBehaviour::Enter(StateBehavior& state)
     AtFirst = index == 0;
     AtLast = index == GetTransform().GetChildCount() - 1;
     StateMachine().ChangeState(&state);
+    TrackInnerState();
     Log("(+) " + ObjectName() + " ENTERED state " + state.GetName());
 }
 

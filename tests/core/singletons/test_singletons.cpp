@@ -112,6 +112,20 @@ TEST_F(SingletonTest, DestroyingUnregisteredSingletonsRaisesNothing)
     EXPECT_FALSE(log.Contains("Instance not found!"));
 }
 
+TEST_F(SingletonTest, TearingDownAWorldWithReplacedSingletonsRaisesNothing)
+{
+    {
+        Engine::World other;
+        SceneObject::Create("old").AddComponent<Keeper>();
+        SceneObject::Create("new").AddComponent<Keeper>();
+        SceneObject::Create("radar").AddComponent<Radar>();
+        other.Frame(1.0f / 60.0f);
+    }
+    EXPECT_FALSE(Keeper::InstanceExists());
+    EXPECT_FALSE(Radar::InstanceExists());
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(SingletonTest, KeptAliveSingletonsLiveUnderThePersistentContainer)
 {
     SceneObject& existing = SceneObject::Create("Singletons");

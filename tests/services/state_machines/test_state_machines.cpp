@@ -145,6 +145,19 @@ TEST_F(StateMachineTest, TheFrameTickFollowsAnUnconditionalTransition)
     EXPECT_TRUE(m.GetAtLast());
 }
 
+TEST_F(StateMachineTest, ADestroyedCurrentStateIsDroppedNotCalled)
+{
+    StateMachineBehaviour& m = Build();
+    Step();
+    events.clear();
+    DestroyImmediate(&states[0]->GetSceneObject());
+    Step(2); // the tick must not ask the destroyed state for its transitions
+    EXPECT_EQ(m.CurrentState(), nullptr);
+    EXPECT_EQ(m.Next(false), states[1]); // now the first child
+    EXPECT_EQ(events, std::vector<std::string>{"+B"});
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(StateMachineTest, WithoutAStartingStateTheMachineDoesNothing)
 {
     StateMachineBehaviour& m = Build(false);
