@@ -2,6 +2,7 @@
 
 #include "combat_kit/register_combat_kit_types.h"
 #include "core/register_core_types.h"
+#include "core/routines/dispatcher.h"
 #include "engine/engine.h"
 #include "engine/resources/scene_data.h"
 #include "engine/types/type_registry.h"
@@ -34,6 +35,8 @@ void RegisterGame(Engine::World& world)
     Engine::Startup::Clear();
     AddHook(Engine::StartupStage::BeforeFirstSceneLoad, "RuntimeDispatcher.CreateUpdater",
             &Core::RuntimeDispatcher::CreateUpdater);
+    AddHook(Engine::StartupStage::BeforeFirstSceneLoad, "Dispatcher.Initialize",
+            &Keelhart::Modules::Utils::Dispatcher::Initialize);
     AddHook(Engine::StartupStage::AfterFirstSceneLoad, "AppSetup.Init", &Keelhart::Core::Runtime::App::AppSetup::Init);
 
     Engine::SceneData::Install(world);

@@ -8,12 +8,16 @@
 #include "engine/platform/scene_renderer.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_input.h"
+#include "services/save/save_manager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -36,10 +40,11 @@ bool ParseWhole(const std::string& text, long long& out)
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size();
 }
-bool ParseNumber(const std::string& text, double& out)
+// A finite number of seconds, 0 or more ("nan" and "inf" are refused).
+bool ParseSeconds(const std::string& text, double& out)
 {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
 }
 } // namespace
 
@@ -70,7 +75,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         } else if (arg == "--seconds") {
             const std::string* text = value("a number of seconds");
             double seconds = 0;
-            if (text == nullptr || !ParseNumber(*text, seconds) || seconds < 0) {
+            if (text == nullptr || !ParseSeconds(*text, seconds)) {
                 if (error.empty()) error = "--seconds needs a number of seconds, not '" + *text + "'";
                 return std::nullopt;
             }
@@ -78,6 +83,10 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         } else if (arg == "--data-dir") {
             const std::string* text = value("a folder");
             if (text == nullptr) return std::nullopt;
+            if (text->empty()) {
+                error = "--data-dir needs a folder, not ''";
+                return std::nullopt;
+            }
             options.dataDir = *text;
         } else if (arg == "--scene") {
             const std::string* text = value("a scene name");
@@ -105,7 +114,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         } else if (arg == "--sdk-ad-seconds") {
             const std::string* text = value("a number of seconds");
             double seconds = 0;
-            if (text == nullptr || !ParseNumber(*text, seconds) || seconds < 0) {
+            if (text == nullptr || !ParseSeconds(*text, seconds) || !std::isfinite(static_cast<float>(seconds))) {
                 if (error.empty()) error = "--sdk-ad-seconds needs a number of seconds, not '" + *text + "'";
                 return std::nullopt;
             }
@@ -193,62 +202,200 @@ void ApplyWindowEvent(const Engine::Platform::WindowEvent& event, const WindowEv
     }
 }
 
-int RunGame(const RunnerOptions& options)
+namespace {
+
+/// The window and its renderer; both empty when the run is headless.
+struct Display {
+    std::unique_ptr<Engine::Platform::Window> window;
+    std::unique_ptr<Engine::Platform::RenderBackEnd> renderer;
+};
+
+void Fail(const std::string& message)
+{
+    std::fprintf(stderr, "tidewall: %s\n", message.c_str());
+}
+
+std::filesystem::path SceneListFile()
+{
+    return Engine::Application::DataPath() / "Scenes" / "SceneList.json";
+}
+
+/// What must hold before anything runs: the script reads, the assets folder exists, the data
+/// folder can be written.
+bool CheckStart(const RunnerOptions& options, std::unique_ptr<Engine::ScriptedInput>& script, std::string& error)
+{
+    if (!options.inputScript.empty()) {
+        script = std::make_unique<Engine::ScriptedInput>();
+        if (!script->LoadFile(options.inputScript, error)) {
+            error = options.inputScript + ": " + error;
+            return false;
+        }
+    }
+    std::error_code code;
+    const std::filesystem::path& assets = Engine::Application::DataPath();
+    if (!std::filesystem::is_directory(assets, code)) {
+        error = "the assets folder " + assets.string() + " does not exist";
+        return false;
+    }
+    if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    return Engine::Application::PreparePersistentDataPath(error);
+}
+
+/// Opens the window when the run has one; false only when a screenshot cannot get one.
+bool OpenDisplay(const RunnerOptions& options, Display& display)
 {
     using namespace Engine::Platform;
     const bool screenshot = !options.screenshot.empty();
-
-    // Declared before the world so that they outlive its render system; the renderer goes before
-    // the window that holds its context.
-    std::unique_ptr<Window> window;
-    std::unique_ptr<RenderBackEnd> renderer;
     if (!options.headless) {
-        bool display = Window::HasDisplay();
-        if (!display && !screenshot) {
+        bool found = Window::HasDisplay();
+        if (!found && !screenshot) {
             std::printf("No display found; running headless.\n");
         } else {
             WindowSettings settings;
-            settings.offscreen = !display;
+            settings.offscreen = !found;
             std::string error;
-            window = Window::Open(settings, error);
-            if (window) {
-                renderer = GlRenderer::Create(error);
-                if (!renderer) window.reset();
+            display.window = Window::Open(settings, error);
+            if (display.window) {
+                display.renderer = GlRenderer::Create(error);
+                if (!display.renderer) display.window.reset();
             }
-            if (!window) std::printf("Could not open a window (%s); running headless.\n", error.c_str());
+            if (!display.window) std::printf("Could not open a window (%s); running headless.\n", error.c_str());
         }
     }
-    if (screenshot && !window) {
-        std::fprintf(stderr, "tidewall: --screenshot needs a window and an OpenGL 3.3 context\n");
-        return 1;
+    if (screenshot && !display.window) {
+        Fail("--screenshot needs a window and an OpenGL 3.3 context");
+        return false;
     }
-    const bool headless = window == nullptr;
-    if (!renderer) renderer = std::make_unique<NullRenderer>();
-    if (!headless) {
-        auto* gl = static_cast<GlRenderer*>(renderer.get());
-        Engine::Vector2Int size = window->GetDrawableSize();
-        std::printf("Window %dx%d (%s), OpenGL %s\n", size.x, size.y, window->GetVideoDriver().c_str(),
+    if (!display.renderer) display.renderer = std::make_unique<NullRenderer>();
+    if (display.window) {
+        auto* gl = static_cast<GlRenderer*>(display.renderer.get());
+        Engine::Vector2Int size = display.window->GetDrawableSize();
+        std::printf("Window %dx%d (%s), OpenGL %s\n", size.x, size.y, display.window->GetVideoDriver().c_str(),
                     gl->GetVersionText().c_str());
     }
-    Engine::Application::SetHeadless(headless);
+    return true;
+}
+
+/// Registers the game; false when its scene list, the first scene or its saves are unusable.
+bool SetUpGame(Engine::World& world, const RunnerOptions& options, std::string& error)
+{
+    RegisterGame(world);
+    std::vector<std::string> scenes = world.GetSceneNames();
+    if (scenes.empty()) {
+        error = "the scene list " + SceneListFile().string() + " is missing or names no scene";
+        return false;
+    }
+    if (!options.scene.empty() && std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) {
+        std::string names;
+        for (const std::string& name : scenes)
+            names += (names.empty() ? "" : ", ") + name;
+        error =
+            "--scene '" + options.scene + "' is not in the scene list " + SceneListFile().string() + " (" + names + ")";
+        return false;
+    }
+    return Keelhart::Modules::Saving::Runtime::SaveManager::Initialize(error);
+}
+
+/// Steps frames until a limit, the end of standard input or a quit; returns why it stopped.
+const char* RunFrames(Engine::World& world, Display& display, Engine::Platform::SceneRenderer& sceneRenderer,
+                      const RunnerOptions& options)
+{
+    using namespace Engine::Platform;
+    const bool screenshot = !options.screenshot.empty();
+    Window* window = display.window.get();
+    std::optional<long long> frameLimit = options.frames;
+    if (screenshot && !options.frames && !options.seconds) frameLimit = 1;
+    bool limited = frameLimit.has_value() || options.seconds.has_value();
+    // Real-time pacing in the window; a screenshot steps at a fixed rate so the picture is repeatable.
+    bool paced = window != nullptr && !screenshot;
+    std::unique_ptr<InputLines> input;
+    if (window == nullptr && !limited) input = std::make_unique<InputLines>();
+
+    FramePacer pacer;
+    std::vector<Engine::Ref<Engine::AudioSource>> pausedSounds;
+    WindowEventTargets targets{&sceneRenderer, &pacer, &pausedSounds, !screenshot};
+    std::vector<WindowEvent> events;
+    WindowInput windowInput;
+    auto clock = std::chrono::steady_clock::now();
+    while (true) {
+        Engine::TimeState& time = world.GetTime();
+        if (frameLimit && time.frameCount >= *frameLimit) return "frame limit";
+        if (options.seconds && time.time >= *options.seconds - 1e-9) return "time limit";
+        if (window != nullptr) {
+            events.clear();
+            if (Engine::Application::IsPaused())
+                window->WaitEvents(events, 100);
+            else
+                window->PollEvents(events);
+            for (const WindowEvent& event : events) {
+                ApplyWindowEvent(event, targets);
+                windowInput.Feed(event, sceneRenderer.GetTargetHeight());
+            }
+        }
+        if (Engine::Application::IsQuitRequested()) return "quit";
+        if (Engine::Application::IsPaused()) continue;
+        if (input) {
+            for (const std::string& line : input->Take())
+                if (!line.empty()) std::printf("Unknown command: %s\n", line.c_str());
+            if (input->Ended()) return "end of input";
+        }
+        int rate = time.targetFrameRate > 0 ? time.targetFrameRate : FramePacer::DefaultFrameRate;
+        float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
+        if (window != nullptr) windowInput.Deliver(world);
+        world.Frame(dt);
+        // A screenshot reads the back buffer after the loop, so its frames are never swapped away.
+        if (window != nullptr && !screenshot) window->Present();
+        if (input) {
+            clock += std::chrono::microseconds(1000000 / rate);
+            std::this_thread::sleep_until(clock);
+        }
+    }
+}
+
+/// Writes the last frame drawn as PNG; returns the exit code.
+int WriteScreenshot(Engine::Platform::RenderBackEnd& renderer, const std::string& file)
+{
+    Engine::Platform::Bitmap image = renderer.ReadPixels();
+    if (image.IsEmpty()) {
+        Fail("no frame was drawn, so no screenshot was written");
+        return 1;
+    }
+    if (!image.WritePng(file)) {
+        Fail("could not write the screenshot to " + file);
+        return 1;
+    }
+    std::printf("Screenshot %dx%d written to %s\n", image.GetWidth(), image.GetHeight(), file.c_str());
+    return 0;
+}
+
+} // namespace
+
+int RunGame(const RunnerOptions& options)
+{
+    std::unique_ptr<Engine::ScriptedInput> script;
+    std::string error;
+    if (!CheckStart(options, script, error)) {
+        Fail(error);
+        return 2;
+    }
+    // Declared before the world so that it outlives its render system.
+    Display display;
+    if (!OpenDisplay(options, display)) return 1;
+    Engine::Application::SetHeadless(display.window == nullptr);
     Engine::Application::SetPaused(false);
-    if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
 
     Engine::World world;
-    SceneRenderer& sceneRenderer = world.AddSystem(std::make_unique<SceneRenderer>(*renderer));
-    if (window) {
-        Engine::Vector2Int size = window->GetDrawableSize();
+    auto& sceneRenderer = world.AddSystem(std::make_unique<Engine::Platform::SceneRenderer>(*display.renderer));
+    if (display.window) {
+        Engine::Vector2Int size = display.window->GetDrawableSize();
         sceneRenderer.SetTargetSize(size.x, size.y);
     }
-    RegisterGame(world);
+    if (!SetUpGame(world, options, error)) {
+        Fail(error);
+        return 1;
+    }
     Engine::Sdk::SimulatedSdk::Of(world).Override(options.sdk);
-    if (!options.inputScript.empty()) {
-        auto script = std::make_unique<Engine::ScriptedInput>();
-        std::string scriptError;
-        if (!script->LoadFile(options.inputScript, scriptError)) {
-            std::fprintf(stderr, "tidewall: %s: %s\n", options.inputScript.c_str(), scriptError.c_str());
-            return 2;
-        }
+    if (script) {
         std::printf("Scripted input %s: %d lines\n", options.inputScript.c_str(), script->GetLineCount());
         Engine::EnsureInput(world).SetSource(std::move(script));
     }
@@ -260,82 +407,41 @@ int RunGame(const RunnerOptions& options)
     };
     world.Boot(options.scene);
 
-    std::optional<long long> frameLimit = options.frames;
-    if (screenshot && !options.frames && !options.seconds) frameLimit = 1;
-    bool limited = frameLimit.has_value() || options.seconds.has_value();
-    // Real-time pacing in the window; a screenshot steps at a fixed rate so the picture is repeatable.
-    bool paced = !headless && !screenshot;
-    std::unique_ptr<InputLines> input;
-    if (headless && !limited) input = std::make_unique<InputLines>();
-
-    FramePacer pacer;
-    std::vector<Engine::Ref<Engine::AudioSource>> pausedSounds;
-    WindowEventTargets targets{&sceneRenderer, &pacer, &pausedSounds, !screenshot};
-    std::vector<WindowEvent> events;
-    WindowInput windowInput;
-    const char* reason = "quit";
-    auto clock = std::chrono::steady_clock::now();
-    while (true) {
-        Engine::TimeState& time = world.GetTime();
-        if (frameLimit && time.frameCount >= *frameLimit) {
-            reason = "frame limit";
-            break;
-        }
-        if (options.seconds && time.time >= *options.seconds - 1e-9) {
-            reason = "time limit";
-            break;
-        }
-        if (window) {
-            events.clear();
-            if (Engine::Application::IsPaused())
-                window->WaitEvents(events, 100);
-            else
-                window->PollEvents(events);
-            for (const WindowEvent& event : events) {
-                ApplyWindowEvent(event, targets);
-                windowInput.Feed(event, sceneRenderer.GetTargetHeight());
-            }
-        }
-        if (Engine::Application::IsQuitRequested()) break;
-        if (Engine::Application::IsPaused()) continue;
-        if (input) {
-            for (const std::string& line : input->Take())
-                if (!line.empty()) std::printf("Unknown command: %s\n", line.c_str());
-            if (input->Ended()) {
-                reason = "end of input";
-                break;
-            }
-        }
-        int rate = time.targetFrameRate > 0 ? time.targetFrameRate : FramePacer::DefaultFrameRate;
-        float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
-        if (window) windowInput.Deliver(world);
-        world.Frame(dt);
-        // A screenshot reads the back buffer after the loop, so its frames are never swapped away.
-        if (window && !screenshot) window->Present();
-        if (input) {
-            clock += std::chrono::microseconds(1000000 / rate);
-            std::this_thread::sleep_until(clock);
-        }
-    }
+    const char* reason = RunFrames(world, display, sceneRenderer, options);
     const Engine::TimeState& time = world.GetTime();
     std::printf("Stopped (%s) after %lld frames, %.2f s of game time\n", reason,
                 static_cast<long long>(time.frameCount), time.time);
-    int exitCode = 0;
-    if (screenshot) {
-        Bitmap image = renderer->ReadPixels();
-        if (image.IsEmpty()) {
-            std::fprintf(stderr, "tidewall: no frame was drawn, so no screenshot was written\n");
-            exitCode = 1;
-        } else if (!image.WritePng(options.screenshot)) {
-            std::fprintf(stderr, "tidewall: could not write the screenshot to %s\n", options.screenshot.c_str());
-            exitCode = 1;
-        } else {
-            std::printf("Screenshot %dx%d written to %s\n", image.GetWidth(), image.GetHeight(),
-                        options.screenshot.c_str());
-        }
-    }
+    int exitCode = options.screenshot.empty() ? 0 : WriteScreenshot(*display.renderer, options.screenshot);
     std::fflush(stdout);
     return exitCode;
+}
+
+int RunMain(const std::vector<std::string>& args)
+{
+    std::string error;
+    auto options = ParseRunnerOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "tidewall: %s\n%s", error.c_str(), RunnerUsage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", RunnerUsage().c_str());
+        return 0;
+    }
+    return RunGame(*options);
+}
+
+int RunGuarded(const std::function<int()>& run)
+{
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        Fail(std::string("stopped by an uncaught exception: ") + error.what());
+    } catch (...) {
+        Fail("stopped by an uncaught exception of an unknown type");
+    }
+    std::fflush(stdout);
+    return 1;
 }
 
 } // namespace Tidewall

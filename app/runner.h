@@ -17,6 +17,7 @@
 #include "engine/platform/window.h"
 #include "engine/sdk/simulated_sdk.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +63,13 @@ struct WindowEventTargets {
 /// it resumes without counting the pause as frame time; resizing resizes the render target.
 void ApplyWindowEvent(const Engine::Platform::WindowEvent& event, const WindowEventTargets& targets);
 
-/// Runs the game; returns the process exit code.
+/// Runs the game; returns the process exit code. Before anything runs it checks the script, the
+/// assets folder and the data folder (exit 2), then the scene list, the first scene and SaveConfig
+/// (exit 1), each failure with one message on standard error.
 int RunGame(const RunnerOptions& options);
+/// Parses `args` and runs the game (exit 2 on bad options).
+int RunMain(const std::vector<std::string>& args);
+/// Calls `run`; an exception that reaches here is printed and gives exit code 1.
+int RunGuarded(const std::function<int()>& run);
 
 } // namespace Tidewall

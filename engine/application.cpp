@@ -1,6 +1,8 @@
 #include "engine/application.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <unistd.h>
 
@@ -73,6 +75,32 @@ const std::filesystem::path& Application::PersistentDataPath()
 void Application::SetPersistentDataPath(std::filesystem::path path)
 {
     State().persistentPath = std::move(path);
+}
+
+bool Application::PreparePersistentDataPath(std::string& error)
+{
+    AppState& state = State();
+    if (state.persistentPath.empty()) state.persistentPath = DefaultPersistentPath();
+    const std::filesystem::path& folder = state.persistentPath;
+    std::error_code code;
+    if (std::filesystem::exists(folder, code) && !std::filesystem::is_directory(folder, code)) {
+        error = "the data folder " + folder.string() + " is not a folder";
+        return false;
+    }
+    std::filesystem::create_directories(folder, code);
+    if (code) {
+        error = "the data folder " + folder.string() + " cannot be created: " + code.message();
+        return false;
+    }
+    std::string probe = (folder / ".tidewall-write-check-XXXXXX").string();
+    int descriptor = ::mkstemp(probe.data());
+    if (descriptor < 0) {
+        error = "the data folder " + folder.string() + " cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    ::close(descriptor);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 std::filesystem::path Application::ExecutableFolder()

@@ -3,7 +3,8 @@
 // - DataPath is the installed assets folder (TIDEWALL_ASSETS, else next to the executable, else
 //   the source tree's assets/).
 // - PersistentDataPath is the user's writable folder: --data-dir, else $XDG_DATA_HOME/tidewall,
-//   else ~/.local/share/tidewall. It is created on first use.
+//   else ~/.local/share/tidewall. It is created on first use; PreparePersistentDataPath creates it
+//   and checks that files can be written there (the runner's start-up check).
 // - IsPaused is set by the window when it loses focus (as a phone pauses a backgrounded app); the
 //   runner stops stepping frames while it is set.
 #pragma once
@@ -19,6 +20,9 @@ public:
     static void SetDataPath(std::filesystem::path path);
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
+    /// Creates the persistent data folder and writes and removes a file in it; false with `error`
+    /// naming the folder when it is a file, cannot be created or cannot be written.
+    static bool PreparePersistentDataPath(std::string& error);
     /// Folder of the running executable (empty when unknown).
     static std::filesystem::path ExecutableFolder();
 

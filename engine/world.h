@@ -78,6 +78,14 @@ public:
     void RegisterScene(const std::string& name, SceneBuilder builder);
     void SetSceneSource(SceneSource source) { sceneSource = std::move(source); }
     bool SceneExists(const std::string& name) const;
+    /// The scene list's names, in build order (scenes the source can build are not listed).
+    std::vector<std::string> GetSceneNames() const
+    {
+        std::vector<std::string> names;
+        for (const SceneEntry& entry : sceneList)
+            names.push_back(entry.name);
+        return names;
+    }
     void LoadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     Scene& GetActiveScene() { return *activeScene; }

@@ -14,6 +14,7 @@
 #include "gameplay/game_loop/so_game_events_provider.h"
 #include "gameplay/game_loop/transform_context.h"
 #include "gameplay/levels/level_manager.h"
+#include "gameplay/levels/runner/runner_level_generator.h"
 #include "gameplay/pools/pools_handler.h"
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
@@ -127,6 +128,20 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<Generation::Template::SimpleLevelGenerator>(
             "Keelhart.Core.Runtime.Levels.Generation.Template.SimpleLevelGenerator");
         registry.Register<LevelManager>("Keelhart.Core.Runtime.Levels.LevelManager");
+
+        using namespace Generation::Segments;
+        registry.Register<LevelSegmentBase>("Keelhart.Core.Runtime.Levels.Generation.Segments.LevelSegmentBase");
+        registry.Register<GameElement>("Keelhart.Core.Runtime.Levels.Generation.Segments.GameElement");
+        registry.Register<LevelSegmentVisual>("Keelhart.Core.Runtime.Levels.Generation.Segments.LevelSegmentVisual");
+        registry.Register<LevelSegmentsData>("Keelhart.Core.Runtime.Levels.Generation.Segments.LevelSegmentsData");
+        registry.Register<Data::RunnerLevelData>("Keelhart.Core.Runtime.Levels.Data.RunnerLevelData");
+        registry.Register<Data::LegacyRunnerLevelData>("Keelhart.Core.Runtime.Levels.Data.LegacyRunnerLevelData");
+        registry.Register<Generation::Runner::LevelFocusPoint>(
+            "Keelhart.Core.Runtime.Levels.Generation.Runner.LevelFocusPoint");
+        registry.Register<Generation::Runner::RunnerLevelGenerator>(
+            "Keelhart.Core.Runtime.Levels.Generation.Runner.RunnerLevelGenerator");
+        registry.Register<Generation::Runner::LegacyRunnerLevelGenerator>(
+            "Keelhart.Core.Runtime.Levels.Generation.Runner.LegacyRunnerLevelGenerator");
     }
 
     {

@@ -11,6 +11,7 @@
 #include "services/asset_events/game_event_listener.h"
 #include "services/asset_events/game_event_sender.h"
 #include "services/asset_events/game_variable.h"
+#include "services/bus/bus_extras.h"
 #include "services/economy/currency.h"
 #include "services/economy/currency_config.h"
 #include "services/economy/mono_product.h"
@@ -29,6 +30,7 @@
 #include "services/save/preferences_save_service.h"
 #include "services/save/save_config.h"
 #include "services/save/save_manager.h"
+#include "services/saving/transform_savers.h"
 #include "services/sound/background_music.h"
 #include "services/sound/play_sound_action.h"
 #include "services/sound/sound_factory.h"
@@ -36,6 +38,7 @@
 #include "services/sound/sound_library.h"
 #include "services/sound/sound_player.h"
 #include "services/sound/sound_system.h"
+#include "services/state_machines/state_machine_behaviour.h"
 #include "services/triggers/actions.h"
 #include "services/triggers/mono_triggers.h"
 #include "services/triggers/object_actions.h"
@@ -276,6 +279,40 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
         registry.Register<Sound::Background::BackgroundMusic>(
             "Keelhart.Modules.Sound.Runtime.Background.BackgroundMusic");
         registry.Register<Sound::Utils::PlaySoundAction>("Keelhart.Modules.Sound.Runtime.Utils.PlaySoundAction");
+    }
+    {
+        namespace Toolkit = Halvek::Toolkit::StateMachines::Runtime::Core;
+        using namespace Keelhart::Modules::StateMachines::Runtime;
+        registry.Class<Keelhart::Modules::StateMachines::Runtime::Core::Interfaces::IStateTransitionCondition>(
+            "Keelhart.Modules.StateMachines.Runtime.Core.Interfaces.IStateTransitionCondition");
+        registry.Register<Toolkit::StateTransition>("Halvek.Toolkit.StateMachines.Runtime.Core.StateTransition");
+        registry.Register<Toolkit::State>("Halvek.Toolkit.StateMachines.Runtime.Core.State");
+        registry.Register<Mono::StateBehaviorBase>("Keelhart.Modules.StateMachines.Runtime.Mono.StateBehaviorBase");
+        registry.Register<Mono::StateBehavior>("Keelhart.Modules.StateMachines.Runtime.Mono.StateBehavior");
+        registry.Register<Mono::StateMachineBehaviour>(
+            "Keelhart.Modules.StateMachines.Runtime.Mono.StateMachineBehaviour");
+        registry.Register<Mono::StateMachineInitialization>(
+            "Keelhart.Modules.StateMachines.Runtime.Mono.StateMachineInitialization");
+    }
+    registry.Enum<EventSystem::Runtime::Bus::Enums::HandlerPriority>("EventSystem.Runtime.Bus.Enums.HandlerPriority")
+        .Value("Lowest", EventSystem::Runtime::Bus::Enums::HandlerPriority::Lowest)
+        .Value("Low", EventSystem::Runtime::Bus::Enums::HandlerPriority::Low)
+        .Value("Medium", EventSystem::Runtime::Bus::Enums::HandlerPriority::Medium)
+        .Value("High", EventSystem::Runtime::Bus::Enums::HandlerPriority::High)
+        .Value("Highest", EventSystem::Runtime::Bus::Enums::HandlerPriority::Highest);
+    registry.Register<EventSystem::Runtime::Bus::Engine::BehaviourProxy>(
+        "EventSystem.Runtime.Bus.Engine.BehaviourProxy");
+    {
+        using namespace Keelhart::Modules::Saving::Runtime;
+        registry.Class<Data::StateDictionary>(Data::StateDictionary::FullName);
+        registry.Register<Data::TransformData>("Keelhart.Modules.Saving.Runtime.Data.TransformData");
+        registry.Register<Data::TransformNode>("Keelhart.Modules.Saving.Runtime.Data.TransformNode");
+        registry.Register<Data::TransformDataContainer>("Keelhart.Modules.Saving.Runtime.Data.TransformDataContainer");
+        registry.Register<Mono::SaveableEntity>("Keelhart.Modules.Saving.Runtime.Mono.SaveableEntity");
+        registry.Register<Mono::SaveNode>("Keelhart.Modules.Saving.Runtime.Mono.SaveNode");
+        registry.Register<Mono::SaveableTransform>("Keelhart.Modules.Saving.Runtime.Mono.Transform.SaveableTransform");
+        registry.Register<Mono::PathSaver>("Keelhart.Modules.Saving.Runtime.Mono.Transform.PathSaver");
+        registry.Register<Mono::TransformRecorder>("Keelhart.Modules.Saving.Runtime.Mono.Transform.TransformRecorder");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/counters/direct_counter_view.h"
 #include "ui/counters/falling_counter.h"
 #include "ui/counters/falling_text.h"
+#include "ui/windows/windows.h"
 
 namespace Tidewall {
 
@@ -26,6 +27,11 @@ void RegisterUiTypes(Engine::TypeRegistry& registry)
         .Field("color", &FallingCounter::OptionalSettings::color);
     registry.Register<FallingCounter>("Core.UI.Counters.FallingCounter");
     registry.Register<FallingText>("Core.UI.Counters.FallingText");
+
+    registry.Register<WindowObject>("WindowObject");
+    registry.Register<WindowController>("WindowController");
+    registry.Register<Keelhart::UI::Windows::FailWindow>("Keelhart.UI.Windows.FailWindow");
+    registry.Register<::Core::UI::WInWindow>("Core.UI.WInWindow");
 }
 
 } // namespace Tidewall

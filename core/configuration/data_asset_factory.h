@@ -3,9 +3,9 @@
 //
 // DataAssetFactory<T>::CreateAndLoad(type, path) gives the cached asset while it lives; otherwise it
 // loads the resource at path and, when that is a T, caches and returns it. When nothing of type T
-// can be loaded it throws "Name <full class name> is taken!" and caches nothing, so a later call
-// tries again. A destroyed cached asset is dropped at the next lookup.
-// DataAssetFactory<> (the non-generic base) holds the untyped load.
+// can be loaded it throws "Name <full class name> is taken!", followed by the resource path and the
+// file it looked for, and caches nothing, so a later call tries again. A destroyed cached asset is dropped at the next
+// lookup. DataAssetFactory<> (the non-generic base) holds the untyped load.
 #pragma once
 
 #include "engine/object.h"
@@ -24,6 +24,8 @@ template <> class DataAssetFactory<void> {
 protected:
     /// The engine's untyped load of the resource at `path`; null when there is none.
     static ::Engine::Object* GetInstance(const std::string& path);
+    /// The message of a failed load: "Name <full class name> is taken!" and where it looked.
+    static std::string NotLoadedMessage(const ::Engine::TypeInfo& type, const std::string& path);
 };
 
 template <class T> class DataAssetFactory : public DataAssetFactory<void> {
@@ -35,7 +37,7 @@ public:
         ::Engine::Ref<T> result;
         if (TryGetInstanceFromCache(type, result)) return result;
         T* loaded = dynamic_cast<T*>(DataAssetFactory<void>::GetInstance(path));
-        if (!::Engine::Object::IsAlive(loaded)) throw std::runtime_error("Name " + type.GetFullName() + " is taken!");
+        if (!::Engine::Object::IsAlive(loaded)) throw std::runtime_error(NotLoadedMessage(type, path));
         Cache()[&type] = ::Engine::Ref<T>(loaded);
         return ::Engine::Ref<T>(loaded);
     }

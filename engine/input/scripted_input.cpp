@@ -1,9 +1,10 @@
 #include "engine/input/scripted_input.h"
 
+#include "engine/files.h"
+
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -23,12 +24,12 @@ std::vector<std::string_view> Words(std::string_view line)
     return words;
 }
 
-// Locale-free number parsing.
+// Locale-free number parsing; "nan", "inf" and numbers past the float range are refused.
 bool Number(std::string_view text, double& out)
 {
     if (text.empty()) return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(static_cast<float>(out));
 }
 
 } // namespace
@@ -53,14 +54,8 @@ bool ScriptedInput::Parse(std::string_view text, std::string& error)
 
 bool ScriptedInput::LoadFile(const std::string& path, std::string& error)
 {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read '" + path + "'";
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), error);
+    std::string text;
+    return Files::ReadAll(path, text, error) && Parse(text, error);
 }
 
 bool ScriptedInput::ParseLine(std::string_view line, std::string& error)
@@ -73,7 +68,8 @@ bool ScriptedInput::ParseLine(std::string_view line, std::string& error)
         when.seconds = !text.empty() && text.back() == 's';
         if (when.seconds) text.remove_suffix(1);
         return Number(text, when.value) && when.value >= 0.0 &&
-               (when.seconds || when.value == static_cast<int64_t>(when.value));
+               (when.seconds ||
+                (when.value < 1e18 && when.value == static_cast<double>(static_cast<int64_t>(when.value))));
     };
     Gesture gesture;
     if (words[0].size() < 2 || words[0][0] != '@' || !parseWhen(words[0].substr(1), gesture.start)) {
@@ -90,7 +86,10 @@ bool ScriptedInput::ParseLine(std::string_view line, std::string& error)
         if (words.size() < first + count) return false;
         for (size_t i = first; i < first + count; ++i) {
             double value = 0.0;
-            if (!Number(words[i], value)) return false;
+            if (!Number(words[i], value)) {
+                error = "expected a finite number, found '" + std::string(words[i]) + "'";
+                return false;
+            }
             numbers.push_back(value);
         }
         return true;
@@ -142,7 +141,7 @@ bool ScriptedInput::ParseLine(std::string_view line, std::string& error)
         return false;
     }
     if (!ok || words.size() != expected) {
-        error = "bad arguments for '" + std::string(action) + "'";
+        error = "bad arguments for '" + std::string(action) + "'" + (error.empty() ? "" : ": " + error);
         return false;
     }
     gestures.push_back(gesture);

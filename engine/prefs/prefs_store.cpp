@@ -1,25 +1,62 @@
 #include "engine/prefs/prefs_store.h"
 
-namespace Engine {
+#include "engine/log.h"
 
-int PrefsStore::GetInt(std::string_view key, int defaultValue) const
+#include <limits>
+
+namespace Engine {
+namespace {
+
+const char* KindName(PrefKind kind)
 {
-    auto value = Read(key);
-    const int* found = value ? std::get_if<int>(&*value) : nullptr;
-    return found ? *found : defaultValue;
+    switch (kind) {
+    case PrefKind::Int:
+        return "an int";
+    case PrefKind::Float:
+        return "a float";
+    default:
+        return "a text";
+    }
 }
 
-float PrefsStore::GetFloat(std::string_view key, float defaultValue) const
+/// The value under `key` when it is of `kind`; a value of another kind is reported.
+template <class V> std::optional<V> ReadAs(const PrefsStore& store, std::string_view key, PrefKind kind)
 {
-    auto value = Read(key);
-    const float* found = value ? std::get_if<float>(&*value) : nullptr;
-    return found ? *found : defaultValue;
+    std::optional<PrefValue> value = store.Read(key);
+    if (!value) return std::nullopt;
+    if (V* found = std::get_if<V>(&*value)) return std::move(*found);
+    Log::Warning("Preferences: '" + std::string(key) + "' holds " + KindName(KindOf(*value)) + ", not " +
+                 KindName(kind) + "; the default is used");
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> PrefsStore::FindInt(std::string_view key) const
+{
+    std::optional<std::int64_t> value = ReadAs<std::int64_t>(*this, key, PrefKind::Int);
+    if (!value) return std::nullopt;
+    if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        Log::Error("Preferences: '" + std::string(key) + "' holds " + std::to_string(*value) +
+                   ", outside the int range; the default is used");
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+std::optional<float> PrefsStore::FindFloat(std::string_view key) const
+{
+    return ReadAs<float>(*this, key, PrefKind::Float);
+}
+
+std::optional<std::string> PrefsStore::FindString(std::string_view key) const
+{
+    return ReadAs<std::string>(*this, key, PrefKind::Text);
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const
 {
-    auto value = Read(key);
-    std::string* found = value ? std::get_if<std::string>(&*value) : nullptr;
+    std::optional<std::string> found = FindString(key);
     return found ? std::move(*found) : std::string(defaultValue);
 }
 

@@ -1,8 +1,13 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 
 #include "engine/log.h"
+#include "engine/text.h"
 
 #include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -34,6 +39,37 @@ bool QueryInt(sqlite3* db, const char* sql, int& out, std::string& error)
     return ok;
 }
 
+/// Every row of a query, its columns joined with spaces.
+bool QueryRows(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::string& error)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        std::string row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            if (column > 0) row += ' ';
+            row += text != nullptr ? text : "";
+        }
+        rows.push_back(std::move(row));
+    }
+    if (step != SQLITE_DONE) error = sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return step == SQLITE_DONE;
+}
+
+std::string Join(const std::vector<std::string>& parts)
+{
+    std::string joined;
+    for (const std::string& part : parts)
+        joined += (joined.empty() ? "" : ", ") + part;
+    return joined;
+}
+
 } // namespace
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::path& file, std::string& error)
@@ -46,22 +82,55 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
         return nullptr;
     }
     sqlite3_busy_timeout(store->db, 2000);
+    // Only reads until the file is known to be ours and whole.
+    bool fresh = false;
     int version = 0;
+    if (!store->Check(fresh, version, error) || (!fresh && !store->Load(error))) return nullptr;
     // WAL + NORMAL: see the header; a SIGKILL cannot lose a committed set.
-    if (!QueryInt(store->db, "PRAGMA user_version", version, error) ||
-        !Exec(store->db, "PRAGMA journal_mode=WAL", error) || !Exec(store->db, "PRAGMA synchronous=NORMAL", error))
+    if (!Exec(store->db, "PRAGMA journal_mode=WAL", error) || !Exec(store->db, "PRAGMA synchronous=NORMAL", error))
         return nullptr;
+    if (fresh && !Exec(store->db,
+                       "BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT "
+                       "NULL) WITHOUT ROWID; PRAGMA user_version = 1; COMMIT",
+                       error))
+        return nullptr;
+    if (!fresh && version != FormatVersion && !Exec(store->db, "PRAGMA user_version = 1", error)) return nullptr;
+    if (!store->Prepare(error)) return nullptr;
+    return store;
+}
+
+bool SqlitePrefsStore::Check(bool& fresh, int& version, std::string& error)
+{
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error = "the file is read-only";
+        return false;
+    }
+    if (!QueryInt(db, "PRAGMA user_version", version, error)) return false;
     if (version > FormatVersion) {
         error = "preferences were written by a newer version (format " + std::to_string(version) + ")";
-        return nullptr;
+        return false;
     }
-    if (!Exec(store->db,
-              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) "
-              "WITHOUT ROWID; PRAGMA user_version = 1",
-              error))
-        return nullptr;
-    if (!store->Prepare(error) || !store->Load(error)) return nullptr;
-    return store;
+    if (version < 0) {
+        error = "not a preference database (format " + std::to_string(version) + ")";
+        return false;
+    }
+    std::vector<std::string> objects, columns, problems;
+    if (!QueryRows(db, "SELECT type, name FROM sqlite_master ORDER BY name", objects, error)) return false;
+    fresh = objects.empty();
+    if (!fresh && objects != std::vector<std::string>{"table prefs"}) {
+        error = "not a preference database (it holds " + Join(objects) + ")";
+        return false;
+    }
+    if (!fresh && (!QueryRows(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", columns, error) ||
+                   columns != std::vector<std::string>{"key", "kind", "value"})) {
+        if (error.empty()) error = "not a preference database (its table has the columns " + Join(columns) + ")";
+        return false;
+    }
+    if (!QueryRows(db, "PRAGMA quick_check", problems, error) || problems != std::vector<std::string>{"ok"}) {
+        error = "the file is damaged (" + (error.empty() ? Join(problems) : error) + ")";
+        return false;
+    }
+    return true;
 }
 
 SqlitePrefsStore::~SqlitePrefsStore()
@@ -97,22 +166,23 @@ bool SqlitePrefsStore::Load(std::string& error)
     while ((step = sqlite3_step(select)) == SQLITE_ROW) {
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string key(keyText != nullptr ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-        switch (sqlite3_column_int(select, 1)) {
-        case 0:
-            values.emplace(std::move(key), sqlite3_column_int(select, 2));
-            break;
-        case 1:
-            values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 2)));
-            break;
-        case 2: {
+        std::int64_t kind = sqlite3_column_int64(select, 1);
+        int stored = sqlite3_column_type(select, 2);
+        if (kind == 0 && stored == SQLITE_INTEGER) {
+            values.emplace(std::move(key), sqlite3_column_int64(select, 2));
+        } else if (kind == 1 && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
+            double number = sqlite3_column_double(select, 2);
+            if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
+                Log::Error("Preferences: skipped '" + key + "' in " + file.string() + ": " + Text::ToString(number) +
+                           " is outside the float range");
+            else
+                values.emplace(std::move(key), static_cast<float>(number));
+        } else if (kind == 2 && stored == SQLITE_TEXT) {
             auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
             int bytes = sqlite3_column_bytes(select, 2);
             values.emplace(std::move(key), std::string(text != nullptr ? text : "", static_cast<size_t>(bytes)));
-            break;
-        }
-        default:
-            Log::Warning("Preferences: skipped '" + key + "' of an unknown kind");
-            break;
+        } else {
+            Log::Warning("Preferences: skipped '" + key + "' in " + file.string() + ": a value of an unknown kind");
         }
     }
     if (step != SQLITE_DONE) error = sqlite3_errmsg(db);
@@ -145,8 +215,8 @@ bool SqlitePrefsStore::Write(std::string_view key, PrefValue value)
     std::visit(
         [this](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int>)
-                sqlite3_bind_int(upsert, 3, v);
+            if constexpr (std::is_same_v<V, std::int64_t>)
+                sqlite3_bind_int64(upsert, 3, v);
             else if constexpr (std::is_same_v<V, float>)
                 sqlite3_bind_double(upsert, 3, static_cast<double>(v));
             else

@@ -6,6 +6,8 @@
 //   with write(2) before returning, and the log is replayed on the next open, so a killed process
 //   loses nothing it committed; only a power cut can drop the last commits (never corrupt the file).
 // - Reads are served from a copy of the table kept in memory, filled at open.
+// - Open changes nothing in a file it refuses: the format version, the schema and every page are
+//   checked, and the rows read, before the journal mode is set or anything is written.
 //
 // File format (user_version 1): one table
 //   prefs(key TEXT PRIMARY KEY, kind INTEGER, value)   kind 0 int (INTEGER), 1 float (REAL), 2 text (TEXT)
@@ -25,7 +27,8 @@ namespace Engine {
 class SqlitePrefsStore final : public PrefsStore {
 public:
     /// Opens or creates the database at `file` (its folder must exist). Null with `error` set when it
-    /// cannot be opened or is not a preference database.
+    /// cannot be opened, is read-only, damaged, of a newer format or not a preference database; the
+    /// file is then left as it was.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file, std::string& error);
     ~SqlitePrefsStore() override;
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
@@ -43,6 +46,8 @@ public:
 
 private:
     SqlitePrefsStore() = default;
+    /// Reads the format version and the schema; false when this is no preference database.
+    bool Check(bool& fresh, int& version, std::string& error);
     bool Prepare(std::string& error);
     bool Load(std::string& error);
     /// Runs a prepared statement to completion and resets it; logs and returns false on failure.

@@ -30,11 +30,11 @@ std::string GlobalParameters::AttemptCountKey()
 
 int GlobalParameters::GetAttemptCount()
 {
-    return SaveManager::Load(AttemptCountKey(), 0);
+    return SaveManager::LoadCounter(AttemptCountKey(), 0);
 }
 void GlobalParameters::SetAttemptCount(int value)
 {
-    SaveManager::Save(AttemptCountKey(), value);
+    SaveManager::SaveCounter(AttemptCountKey(), value);
 }
 int GlobalParameters::GetSkinID()
 {

@@ -5,7 +5,8 @@
 //   "SkinIDG"                   GlobalParameters::SkinID (int)
 //   "LEVELNUM"                  GlobalParameters::DoubleLevelNumber, the displayed level number as text
 // Texts are written and read without regard to the process locale. A stored text that is not a
-// number reads as 0 with a warning naming the key, so a damaged save never stops a start.
+// number reads as 0 with a warning naming the key, so a damaged save never stops a start. The
+// attempt count is a count (SaveManager::LoadCounter): a saved int maximum reads as 0.
 // Sections: PlayerStats, GlobalParameters
 #pragma once
 

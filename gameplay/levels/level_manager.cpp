@@ -23,12 +23,13 @@ Configuration::LevelsConfig& LevelManager::Config()
 
 int LevelManager::GetLevelIndex()
 {
-    if (!_levelIndex) _levelIndex = SaveManager::Load(LevelIndexKey, 0);
+    if (!_levelIndex) _levelIndex = SaveManager::LoadCounter(LevelIndexKey, 0);
     return *_levelIndex;
 }
 
 void LevelManager::SetLevelIndex(int value)
 {
+    if (!SaveManager::CheckCount(LevelIndexKey, value)) return;
     _levelIndex = value;
     LevelIndexChanged.Invoke(value);
     SaveManager::Save(LevelIndexKey, value);
@@ -36,12 +37,12 @@ void LevelManager::SetLevelIndex(int value)
 
 int LevelManager::GetLastOpenedLevelIndex()
 {
-    return SaveManager::Load(RealLevelIndexKey, 0);
+    return SaveManager::LoadCounter(RealLevelIndexKey, 0);
 }
 
 void LevelManager::SetLastOpenedLevelIndex(int value)
 {
-    SaveManager::Save(RealLevelIndexKey, value);
+    SaveManager::SaveCounter(RealLevelIndexKey, value);
 }
 
 Data::LevelDataBase* LevelManager::LevelAt(int position)

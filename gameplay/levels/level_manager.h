@@ -14,6 +14,8 @@
 //   carries the generator list. It tracks the statistic "Level Passed" while enabled.
 // - "LevelIndex" is read once and cached (the setter raises LevelIndexChanged, then saves);
 //   "RealLevelIndex" is read and written through on every access.
+// - Both indexes are counts (SaveManager::LoadCounter): a saved int maximum is refused with a
+//   warning and reads as 0, and setting it is refused, so advancing never overflows.
 // - A saved "LevelIndex" below 0 plays position 0 (with a warning). Previous/next navigation below
 //   position 0 throws std::domain_error; a position past the tutorials with no main level throws
 //   std::out_of_range.

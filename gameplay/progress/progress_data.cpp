@@ -5,9 +5,9 @@
 namespace Keelhart::Tidewall::Runtime::Data {
 namespace {
 
-SavedValue<int>& CurrentWave()
+SavedCount& CurrentWave()
 {
-    static SavedValue<int> value(ProgressData::CurrentWaveKey, ProgressData::DefaultCurrentWave);
+    static SavedCount value(ProgressData::CurrentWaveKey, ProgressData::DefaultCurrentWave);
     return value;
 }
 SavedValue<int>& WaveDistance()

@@ -5,6 +5,8 @@
 // - Set() puts the value in the cache and saves it at once. It leaves the loaded flag as it is, so
 //   a write before any read is read back from the store, which already holds it.
 // - Forget() drops the cached copy, as a new process would start.
+// - A count (SavedCount) goes through SaveManager::LoadCounter and SaveCounter: a stored int
+//   maximum is refused on reading, and a write of it is refused, so one more never overflows.
 #pragma once
 
 #include "services/save/save_manager.h"
@@ -36,11 +38,29 @@ public:
         loaded = false;
     }
 
-private:
+protected:
     std::string_view key;
     T defaultValue;
     T cached{};
     bool loaded = false;
+};
+
+class SavedCount final : public SavedValue<int> {
+public:
+    using SavedValue<int>::SavedValue;
+
+    int Get()
+    {
+        if (!loaded) {
+            cached = Modules::Saving::Runtime::SaveManager::LoadCounter(key, defaultValue);
+            loaded = true;
+        }
+        return cached;
+    }
+    void Set(int value)
+    {
+        if (Modules::Saving::Runtime::SaveManager::SaveCounter(key, value)) cached = value;
+    }
 };
 
 } // namespace Keelhart::Tidewall::Runtime::Data

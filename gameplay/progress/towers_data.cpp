@@ -11,9 +11,9 @@
 namespace Keelhart::Tidewall::Runtime::Data::Towers {
 namespace {
 
-SavedValue<int>& SpawnedCount()
+SavedCount& SpawnedCount()
 {
-    static SavedValue<int> value(TowersData::SpawnedCountKey, TowersData::DefaultSpawnedCount);
+    static SavedCount value(TowersData::SpawnedCountKey, TowersData::DefaultSpawnedCount);
     return value;
 }
 SavedValue<BoughtTowersSavingArray>& BoughtTowers()

@@ -39,6 +39,16 @@ Utils::Serialization::Serializers::ISerializer* FileSaveService::FindSerializer(
     return nullptr;
 }
 
+std::string FileSaveService::GetUnusableReason()
+{
+    std::filesystem::path folder;
+    std::string error;
+    if (!Engine::Files::ResolveInside(Engine::Application::PersistentDataPath(), _folderName, folder, error))
+        return "the save folder '" + _folderName + "' is refused: " + error;
+    if (!serializer && !Configuration::SaveConfig::Instance()->Serializer) return "SaveConfig has no Serializer";
+    return {};
+}
+
 std::optional<std::filesystem::path> FileSaveService::Resolve(std::string_view key, std::string_view what) const
 {
     std::filesystem::path folder, file;

@@ -61,6 +61,8 @@ public:
 
     bool SaveValue(std::string_view key, const UntypedValue& value) override;
     std::optional<Json> LoadValue(std::string_view key, std::string_view typeName) override;
+    /// A refused folder name, or no serializer.
+    std::string GetUnusableReason() override;
 
 private:
     /// The serializer to use, or null (logged with the key) when SaveConfig has none.

@@ -5,6 +5,7 @@
 #include "engine/text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Keelhart::Modules::Saving::Runtime::Services {
 namespace {
@@ -52,38 +53,42 @@ bool PreferencesSaveService::SaveValue(std::string_view key, const UntypedValue&
 void PreferencesSaveService::Index(std::string_view key)
 {
     std::string indexKey = IndexKey(key);
+    int count = Prefs::GetInt(NumbersCounterKey, 0);
     if (Prefs::HasKey(indexKey)) {
-        if (Prefs::GetInt(indexKey, 0) >= 0) return;
-        int count = Prefs::GetInt(NumbersCounterKey, 0);
-        for (int slot = 0; slot < count; ++slot) {
-            if (Prefs::GetString(SlotKey(slot)) == key) {
-                Prefs::SetInt(indexKey, slot);
+        int slot = Prefs::GetInt(indexKey, -1);
+        if (slot >= 0 && slot < count && Prefs::GetString(SlotKey(slot)) == key) return;
+        for (int old = 0; slot < 0 && old < count; ++old) {
+            if (Prefs::GetString(SlotKey(old)) == key) {
+                Prefs::SetInt(indexKey, old);
                 return;
             }
         }
+        // Otherwise the slot's entry was never written (a save cut short): the key takes a new slot.
     }
-    int count = Prefs::GetInt(NumbersCounterKey, 0) + 1;
-    Prefs::SetInt(NumbersCounterKey, count);
-    Prefs::SetInt(indexKey, count - 1);
-    Prefs::SetString(SlotKey(count - 1), std::string(key));
+    if (count < 0 || count == std::numeric_limits<int>::max()) {
+        Engine::Log::Warning("Save: '" + std::string(NumbersCounterKey) + "' holds " + std::to_string(count) +
+                             ", which cannot count one more key; '" + std::string(key) + "' is saved but not listed");
+        return;
+    }
+    Prefs::SetInt(NumbersCounterKey, count + 1);
+    Prefs::SetInt(indexKey, count);
+    Prefs::SetString(SlotKey(count), std::string(key));
 }
 
 std::optional<Json> PreferencesSaveService::LoadValue(std::string_view key, std::string_view typeName)
 {
     Engine::PrefsStore& store = Prefs::Store();
-    std::optional<Engine::PrefValue> stored = store.Read(key);
-    if (!stored) return std::nullopt;
     if (typeName == "int") {
-        const int* value = std::get_if<int>(&*stored);
+        std::optional<int> value = store.FindInt(key);
         return value ? std::optional<Json>(*value) : std::nullopt;
     }
     if (typeName == "float") {
-        const float* value = std::get_if<float>(&*stored);
+        std::optional<float> value = store.FindFloat(key);
         return value ? std::optional<Json>(static_cast<double>(*value)) : std::nullopt;
     }
-    const std::string* text = std::get_if<std::string>(&*stored);
-    if (typeName == "string") return text ? std::optional<Json>(*text) : std::nullopt;
-    if (text == nullptr || text->empty()) return std::nullopt;
+    std::optional<std::string> text = store.FindString(key);
+    if (typeName == "string") return text ? std::optional<Json>(std::move(*text)) : std::nullopt;
+    if (!text || text->empty()) return std::nullopt;
     try {
         return Json::parse(*text);
     } catch (const std::exception& error) {
@@ -122,7 +127,7 @@ UntypedValue PreferencesSaveService::LoadRaw(std::string_view key)
 {
     std::optional<Engine::PrefValue> stored = Prefs::Store().Read(key);
     if (!stored) return {"string", std::string()};
-    if (const int* value = std::get_if<int>(&*stored)) return {"int", *value};
+    if (const auto* value = std::get_if<std::int64_t>(&*stored)) return {"int", *value};
     if (const float* value = std::get_if<float>(&*stored)) return {"float", static_cast<double>(*value)};
     return {"string", std::get<std::string>(*stored)};
 }

@@ -7,7 +7,11 @@
 //     "ss.{n}"         text   the key in slot n (from 0)
 //     "ss i." + key    int    the slot of that key; -1 once the key was deleted
 //   A key is indexed on its first save: count + 1 is written, then the slot, then the slot's key.
-//   Saving a deleted key again gives it back its old slot.
+//   Saving a deleted key again gives it back its old slot. A key whose slot entry is missing (a
+//   save cut short between the writes) takes a new slot on its next save, so it is listed again.
+//   A count that cannot grow (negative, or the int maximum) is refused with a warning: the value is
+//   saved, the key is not listed.
+// - Loads of another kind than the stored one give the default with a warning naming the key.
 // - The store is Engine::Prefs' current one, read at every call.
 #pragma once
 

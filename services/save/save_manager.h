@@ -7,6 +7,8 @@
 //   SetService.
 // - Load returns the caller's default for a missing key and for a stored value that cannot be read
 //   (logged as an error naming the key).
+// - Counts the game adds to go through LoadCounter and SaveCounter, so that no count read from a
+//   save can overflow.
 // - Main thread only.
 #pragma once
 
@@ -33,6 +35,13 @@ public:
     {
         return Service().Load(key, std::string(defaultValue));
     }
+    /// A count the game adds one to: Load, except that a stored int maximum (one more would overflow)
+    /// is refused with a warning naming the key and gives `defaultValue`.
+    static int LoadCounter(std::string_view key, int defaultValue);
+    /// Save of a count; the int maximum is refused (CheckCount) and nothing is stored.
+    static bool SaveCounter(std::string_view key, int value) { return CheckCount(key, value) && Save(key, value); }
+    /// False, with a warning naming the key, for the int maximum: a count never reaches it.
+    static bool CheckCount(std::string_view key, int value);
     static bool HasKey(std::string_view key) { return Service().HasKey(key); }
     static void DeleteKey(std::string_view key) { Service().DeleteKey(key); }
     static void DeleteAll() { Service().DeleteAll(); }
@@ -46,6 +55,9 @@ public:
 
     /// The back end, taken from SaveConfig on first use.
     static Interfaces::IRawSaveService& Service();
+    /// Takes the back end now; false with `error` naming SaveConfig's file when the asset is missing
+    /// or its back end cannot save.
+    static bool Initialize(std::string& error);
     /// Replaces the back end (tests); null goes back to SaveConfig's on the next use.
     static void SetService(std::shared_ptr<Interfaces::IRawSaveService> service);
 };

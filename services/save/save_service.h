@@ -73,6 +73,8 @@ public:
     virtual UntypedValue LoadRaw(std::string_view key) = 0;
     /// Stores a value of any type; the key index, if any, is not touched.
     virtual bool SaveRaw(std::string_view key, const UntypedValue& value) = 0;
+    /// Why this back end cannot save anything as configured; empty when it can (checked at start).
+    virtual std::string GetUnusableReason() { return {}; }
 };
 
 } // namespace Keelhart::Modules::Saving::Runtime::Interfaces

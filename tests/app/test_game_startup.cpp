@@ -1,4 +1,8 @@
+#include "core/routines/dispatcher.h"
 #include "gameplay/startup/runtime_dispatcher.h"
+
+#include <atomic>
+#include <thread>
 
 #include "app/game_types.h"
 #include "support/engine_test.h"
@@ -31,4 +35,31 @@ TEST_F(GameStartupTest, TheGameBootsFromDataScenesWithItsHooks)
     EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Game");
     EXPECT_TRUE(dispatcher);
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(GameStartupTest, StartUpRecordsTheMainThreadSoWorkersCanReachIt)
+{
+    using Keelhart::Modules::Utils::Dispatcher;
+    Tidewall::RegisterGame(world);
+    world.Boot();
+    EXPECT_TRUE(log.Contains("Start-up hook Dispatcher.Initialize ran"));
+    EXPECT_TRUE(Dispatcher::IsMainThread());
+
+    bool ranOnMain = false;
+    std::string failure;
+    std::atomic<bool> refused{false};
+    std::thread worker([&] {
+        try {
+            Dispatcher::Invoke([&] { ranOnMain = Dispatcher::IsMainThread(); });
+        } catch (const std::exception& error) {
+            failure = error.what();
+            refused = true;
+        }
+    });
+    while (Dispatcher::GetPendingCount() == 0 && !refused)
+        std::this_thread::yield();
+    Step();
+    worker.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(ranOnMain);
 }

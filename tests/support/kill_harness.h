@@ -5,10 +5,13 @@
 // waits (on a pipe, not on the clock) until `killAfter` steps were reported, kills the child, and
 // returns the last step it reported, or first - 1 when none. The child ends by itself when its work
 // is done. No store may be open in the parent across the call.
+// `spin` idle turns of the parent between the last report and the kill move the kill further into
+// the child's next steps (a kill otherwise lands mostly in the first write after a report).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -18,7 +21,8 @@
 
 using KillReport = std::function<void(long)>;
 
-inline long RunAndKill(long first, int killAfter, const std::function<void(long, const KillReport&)>& work)
+inline long RunAndKill(long first, int killAfter, const std::function<void(long, const KillReport&)>& work,
+                       long spin = 0)
 {
     int channel[2];
     if (::pipe(channel) != 0) {
@@ -55,6 +59,9 @@ inline long RunAndKill(long first, int killAfter, const std::function<void(long,
     };
     for (int i = 0; i < killAfter && readOne(); ++i) {
     }
+    std::atomic<long> idle{0};
+    for (long turn = 0; turn < spin; ++turn)
+        idle.store(turn, std::memory_order_relaxed);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);

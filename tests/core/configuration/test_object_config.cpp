@@ -99,14 +99,16 @@ TEST_F(ObjectConfigTest, ADestroyedAssetIsLoadedAgainAndRecached)
 
 TEST_F(ObjectConfigTest, AMissingAssetFailsOnEachAccessUntilItAppears)
 {
-    const std::string expected = "Name Keelhart.Test.ShopProbeConfig is taken!";
+    const std::string expected = "Name Keelhart.Test.ShopProbeConfig is taken! (looked for the asset "
+                                 "Configs/ShopProbeConfig at " +
+                                 (Application::DataPath() / "Resources/Configs/ShopProbeConfig.json").string() + ")";
     EXPECT_EQ(Message([] { ShopProbeConfig::Instance(); }), expected);
     EXPECT_EQ(Message([] { ShopProbeConfig::Instance(); }), expected);
     WriteAsset("Configs/ShopProbeConfig", R"({"$type": "Keelhart.Test.ShopProbeConfig"})");
     EXPECT_TRUE(ShopProbeConfig::Instance());
 
     WriteAsset("Configs/ProbeConfig", R"({"$type": "Engine.Template"})");
-    EXPECT_EQ(Message([] { ProbeA::Instance(); }), "Name Keelhart.Test.A.ProbeConfig is taken!")
+    EXPECT_EQ(Message([] { ProbeA::Instance(); }).rfind("Name Keelhart.Test.A.ProbeConfig is taken! (looked for", 0), 0)
         << "a resource that is no configuration counts as nothing";
 }
 
@@ -137,8 +139,10 @@ TEST_F(ObjectConfigTest, GetAllConfigsListsConcreteClassesInRegistrationOrder)
     registry.Register<ProbeA>("Keelhart.Test.A.ProbeConfig");
     registry.Register<Template>("Engine.Template");
 
-    EXPECT_EQ(Message([&] { Utils::ObjectConfigLocator::GetAllConfigs(registry); }),
-              "Name Keelhart.Test.ShopProbeConfig is taken!");
+    EXPECT_EQ(Message([&] {
+                  Utils::ObjectConfigLocator::GetAllConfigs(registry);
+              }).rfind("Name Keelhart.Test.ShopProbeConfig is taken! (looked for", 0),
+              0);
     WriteAsset("Configs/ShopProbeConfig", R"({"$type": "Keelhart.Test.ShopProbeConfig"})");
     WriteAsset("Configs/ProbeConfig", R"({"$type": "Keelhart.Test.A.ProbeConfig"})");
     auto all = Utils::ObjectConfigLocator::GetAllConfigs(registry);

@@ -128,6 +128,11 @@ TEST_F(InputTest, BadScriptLinesAreReportedWithTheirNumber)
         {"@1 drag 1 2 3", "line 1: bad arguments for 'drag'"},
         {"@1.5 tap 1 2", "line 1: expected a time"},
         {"@1 hold 1 2", "line 1: bad arguments for 'hold'"},
+        {"@1 tap nan 2", "line 1: bad arguments for 'tap': expected a finite number, found 'nan'"},
+        {"@1 drag 0 0 inf 0 5", "found 'inf'"},
+        {"@1 down 1e39 0", "found '1e39'"},
+        {"@infs tap 1 2", "line 1: expected a time"},
+        {"@1e300 tap 1 2", "line 1: expected a time"},
     };
     for (const Case& c : cases) {
         ScriptedInput script;

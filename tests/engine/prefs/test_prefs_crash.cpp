@@ -41,15 +41,22 @@ PrefValue ValueOf(long step)
 
 } // namespace
 
-TEST(SqlitePrefsStoreCrash, EveryKeyHoldsItsOldOrItsNewValueAfterAKill)
+// A continuing store is killed again and again; a fresh store (a new file each round) is killed
+// while it is created and during its first sets.
+class SqlitePrefsStoreCrash : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SqlitePrefsStoreCrash, EveryKeyHoldsItsOldOrItsNewValueAfterAKill)
 {
+    const bool fresh = GetParam();
     TempFolder folder;
-    std::filesystem::path file = folder.path / "prefs.sqlite";
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> killAfter(1, 400);
+    std::uniform_int_distribution<int> killAfter(fresh ? 0 : 1, fresh ? 40 : 400);
 
     long next = 0;
+    long progress = 0;
     for (int round = 0; round < 25; ++round) {
+        std::filesystem::path file =
+            folder.path / (fresh ? "prefs" + std::to_string(round) + ".sqlite" : "prefs.sqlite");
         long last = RunAndKill(next, killAfter(random), [&](long first, const KillReport& report) {
             std::string error;
             auto store = SqlitePrefsStore::Open(file, error);
@@ -76,7 +83,13 @@ TEST(SqlitePrefsStoreCrash, EveryKeyHoldsItsOldOrItsNewValueAfterAKill)
             bool isNew = KeyOf(last + 1) == key && value == ValueOf(last + 1);
             EXPECT_TRUE(value == old || isNew) << "round " << round << ", key " << key << " after step " << last;
         }
-        next = last + 1;
+        progress += last + 1 - next;
+        next = fresh ? 0 : last + 1;
     }
-    EXPECT_GT(next, 25) << "the children made no progress";
+    EXPECT_GT(progress, 25) << "the children made no progress";
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, SqlitePrefsStoreCrash, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& start) {
+                             return start.param ? "FreshStore" : "ContinuingStore";
+                         });

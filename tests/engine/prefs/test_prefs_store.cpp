@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdint>
 #include <fstream>
 
 #include "support/temp_folder.h"
@@ -79,6 +80,25 @@ TEST_P(PrefsStoreTest, ReadingAnotherKindOrAMissingKeyGivesTheDefault)
     EXPECT_EQ(store->GetString("int", "none"), "none");
     EXPECT_EQ(store->GetString("float", "none"), "none");
     EXPECT_EQ(store->GetString("missing", "none"), "none");
+    // Each read of another kind names its key; a missing key is no problem.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 6);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'text' holds a text, not an int"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'int' holds an int, not a float"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'float' holds a float, not a text"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "missing"), 0);
+}
+
+TEST_P(PrefsStoreTest, AnIntOutsideTheIntRangeGivesTheDefaultWithAnErrorNotItsLowBits)
+{
+    const std::int64_t big = std::int64_t{1} << 40;
+    store->Write("big", big);
+    store->Write("low", -big - 5);
+    PrefsStore& prefs = Reopened();
+    EXPECT_EQ(prefs.GetInt("big", 7), 7);
+    EXPECT_EQ(prefs.GetInt("low", 7), 7);
+    EXPECT_EQ(log.Count(LogLevel::Error, "'big' holds 1099511627776, outside the int range"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "'low'"), 1);
+    EXPECT_EQ(prefs.Read("big"), PrefValue(big)) << "the stored value itself is kept";
 }
 
 TEST_P(PrefsStoreTest, ValuesSurviveExactly)
@@ -165,6 +185,109 @@ TEST(SqlitePrefsStore, RunsInWalModeAndEverySetIsInTheFileBeforeItReturns)
     EXPECT_EQ(sqlite3_column_int(statement, 1), 4);
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+namespace {
+
+void Run(sqlite3* db, const std::string& sql)
+{
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+}
+
+/// A database written by hand with `sql` (rollback journal, as other programs leave it).
+void MakeDatabase(const std::filesystem::path& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    Run(db, sql);
+    sqlite3_close(db);
+}
+
+const char* PrefsTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) "
+                         "WITHOUT ROWID; PRAGMA user_version = 1;";
+
+std::string Bytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+TEST(SqlitePrefsStore, RowsWrittenByOthersAreReadAs64BitAndCheckedAgainstTheirKind)
+{
+    TempFolder folder;
+    LogCapture log;
+    std::filesystem::path file = folder.path / "prefs.sqlite";
+    MakeDatabase(file, std::string(PrefsTable) +
+                           "INSERT INTO prefs VALUES ('big', 0, 1099511627776), ('fine', 0, 41), ('huge float', 1, "
+                           "1e300), ('text as int', 0, 'abc'), ('odd kind', 7, 1), ('whole float', 1, 2);");
+    std::string error;
+    auto store = SqlitePrefsStore::Open(file, error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->Read("big"), PrefValue(std::int64_t{1} << 40));
+    EXPECT_EQ(store->GetInt("big", -1), -1);
+    EXPECT_EQ(store->GetInt("fine", -1), 41);
+    EXPECT_EQ(store->GetFloat("whole float"), 2.0f);
+    for (const char* skipped : {"huge float", "text as int", "odd kind"})
+        EXPECT_FALSE(store->HasKey(skipped)) << skipped;
+    EXPECT_EQ(log.Count(LogLevel::Error, "'big'"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "'huge float'"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'text as int'"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'odd kind'"), 1);
+}
+
+TEST(SqlitePrefsStore, AFileItRefusesIsLeftByteForByteAndTheGamePlaysOnMemory)
+{
+    TempFolder folder;
+    std::string rows;
+    for (int i = 0; i < 200; ++i)
+        rows += "INSERT INTO prefs VALUES ('key" + std::to_string(i) + "', 2, '" + std::string(400, 'x') + "');";
+    struct Case {
+        const char* name;
+        std::string sql;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"garbage", "", "not a database"},
+        {"newer", "PRAGMA user_version = 9", "newer version"},
+        {"other schema", "CREATE TABLE scores (name TEXT, points INTEGER)", "table scores"},
+        {"other prefs table", "CREATE TABLE prefs (name TEXT, v); PRAGMA user_version = 1", "columns name, v"},
+        {"prefs and more", std::string(PrefsTable) + "CREATE TABLE extra (x)", "table extra"},
+        {"damaged page", std::string("BEGIN;") + PrefsTable + rows + "COMMIT;", "the file is damaged"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::path data = folder.path / c.name;
+        std::filesystem::create_directories(data);
+        std::filesystem::path file = data / "prefs.sqlite";
+        if (c.sql.empty()) {
+            std::ofstream(file) << "this is not a database, only some text that is long enough";
+        } else {
+            MakeDatabase(file, c.sql);
+        }
+        if (std::string(c.name) == "damaged page") {
+            std::fstream damaged(file, std::ios::in | std::ios::out | std::ios::binary);
+            damaged.seekp(2 * 4096);
+            damaged << std::string(4096, '\xa5');
+        }
+        std::string before = Bytes(file);
+
+        std::string error;
+        EXPECT_EQ(SqlitePrefsStore::Open(file, error), nullptr) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+
+        LogCapture log;
+        Application::SetPersistentDataPath(data);
+        Prefs::SetStore(nullptr);
+        Prefs::SetInt("Music_Enabled", 0);
+        EXPECT_NE(dynamic_cast<MemoryPrefsStore*>(&Prefs::Store()), nullptr) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Error, "could not open " + file.string()), 1) << c.name;
+        Prefs::SetStore(std::make_unique<MemoryPrefsStore>());
+        EXPECT_EQ(Bytes(file), before) << c.name << ": the refused file was changed";
+    }
+    Application::SetPersistentDataPath({});
 }
 
 TEST(SqlitePrefsStore, RefusesWhatItCannotOpen)

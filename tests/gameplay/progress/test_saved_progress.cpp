@@ -1,7 +1,10 @@
 #include "engine/prefs/prefs.h"
+#include "gameplay/game_loop/player_stats.h"
+#include "gameplay/levels/level_manager.h"
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
 
+#include <climits>
 #include <functional>
 
 #include "support/game_test.h"
@@ -138,4 +141,38 @@ TEST_F(SavedProgressTest, LayoutEntriesTheGridCannotHoldAreSkippedWithAWarning)
     EXPECT_EQ(log.Count(LogLevel::Warning, "entry 4 (level 9 at 1, 2) is skipped: no such tower level"), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "entry 5 (level 3 at 0, 3) is skipped: the cell is taken"), 1);
     EXPECT_EQ(TowersData::GetBoughtTowers().size(), 7u) << "the stored layout itself is left alone";
+}
+
+TEST_F(SavedProgressTest, ACountAtTheIntMaximumIsRefusedWithAWarningNamingItsKeyNeverWrapped)
+{
+    using Keelhart::Core::Runtime::Levels::LevelManager;
+    struct Count {
+        std::string key;
+        std::function<int()> get;
+        std::function<void(int)> set;
+    };
+    const Count counts[] = {
+        {"CurrentWave", &ProgressData::GetCurrentWave, &ProgressData::SetCurrentWave},
+        {"SpawnedCount", &TowersData::GetSpawnedCount, &TowersData::SetSpawnedCount},
+        {"LevelIndex", &LevelManager::GetLevelIndex, &LevelManager::SetLevelIndex},
+        {"RealLevelIndex", &LevelManager::GetLastOpenedLevelIndex, &LevelManager::SetLastOpenedLevelIndex},
+        {GlobalParameters::AttemptCountKey(), &GlobalParameters::GetAttemptCount, &GlobalParameters::SetAttemptCount},
+    };
+    for (const Count& count : counts) {
+        Prefs::SetInt(count.key, INT_MAX);
+        ForgetSavedProgress();
+        LevelManager::ResetForTests();
+        log.Clear();
+        EXPECT_EQ(count.get(), 0) << count.key;
+        EXPECT_EQ(log.Count(LogLevel::Warning, "'" + count.key + "' holds 2147483647"), 1) << count.key;
+
+        count.set(INT_MAX - 1);
+        count.set(count.get() + 1);
+        EXPECT_EQ(count.get(), INT_MAX - 1) << count.key << ": one more than the maximum is refused";
+        EXPECT_EQ(Prefs::GetInt(count.key), INT_MAX - 1) << count.key;
+        EXPECT_EQ(log.Count(LogLevel::Warning, "'" + count.key + "' cannot reach 2147483647"), 1) << count.key;
+    }
+    Prefs::SetInt("CurrentWave", INT_MAX);
+    ForgetSavedProgress();
+    EXPECT_EQ(ProgressData::GetCurrentLevel(), 1);
 }

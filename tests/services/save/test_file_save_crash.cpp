@@ -1,12 +1,16 @@
 // A child process saves records in a loop and is killed with SIGKILL at random moments; every file
-// must then hold the record of its last committed save, or of the save that was under way.
+// must then hold the record of its last committed save, or of the save that was under way. Each
+// serializer is run on a continuing save folder and on a fresh one each round.
 #include "core/serialization/binary_serializer.h"
+#include "core/serialization/json_serializer.h"
+#include "core/serialization/xml_serializer.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "services/save/file_save_service.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <random>
 
@@ -37,18 +41,35 @@ RunRecord ValueOf(long step)
 
 } // namespace
 
-TEST(FileSaveServiceCrash, EveryKeyHoldsItsOldOrItsNewValueAfterAKill)
+using Keelhart::Modules::Utils::Serialization::Serializers::ISerializer;
+
+struct CrashCase {
+    const char* name;
+    std::function<std::shared_ptr<ISerializer>()> serializer;
+    bool fresh; // a new save folder each round
+};
+
+void PrintTo(const CrashCase& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
+class FileSaveServiceCrash : public ::testing::TestWithParam<CrashCase> {};
+
+TEST_P(FileSaveServiceCrash, EveryKeyHoldsItsOldOrItsNewValueAfterAKill)
 {
     RegisterSaveRecords();
     TempFolder folder;
-    Engine::Application::SetPersistentDataPath(folder.path);
-    auto serializer = std::make_shared<Keelhart::Modules::Utils::Serialization::Serializers::BinarySerializer>();
+    std::shared_ptr<ISerializer> serializer = GetParam().serializer();
+    const bool fresh = GetParam().fresh;
     Engine::LogCapture log;
     std::mt19937 random(31337);
-    std::uniform_int_distribution<int> killAfter(1, 80);
+    std::uniform_int_distribution<int> killAfter(fresh ? 0 : 1, fresh ? 12 : 80);
 
     long next = 0;
+    long progress = 0;
     for (int round = 0; round < 20; ++round) {
+        Engine::Application::SetPersistentDataPath(fresh ? folder.path / std::to_string(round) : folder.path);
         long last = RunAndKill(next, killAfter(random), [&](long first, const KillReport& report) {
             Services::FileSaveService service(serializer);
             for (long step = first; step < first + StepsPerChild; ++step) {
@@ -68,9 +89,26 @@ TEST(FileSaveServiceCrash, EveryKeyHoldsItsOldOrItsNewValueAfterAKill)
             EXPECT_TRUE(value == old || isNew) << "round " << round << ", key " << KeyOf(slot) << " after step " << last
                                                << " holds wave " << value._wave;
         }
-        next = last + 1;
+        progress += last + 1 - next;
+        next = fresh ? 0 : last + 1;
     }
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
-    EXPECT_GT(next, 20) << "the children made no progress";
+    EXPECT_GT(progress, 20) << "the children made no progress";
     Engine::Application::SetPersistentDataPath({});
 }
+
+namespace Serializers = Keelhart::Modules::Utils::Serialization::Serializers;
+
+template <class S> std::shared_ptr<ISerializer> Make()
+{
+    return std::make_shared<S>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Serializers, FileSaveServiceCrash,
+                         ::testing::Values(CrashCase{"Json", &Make<Serializers::JsonSerializer>, false},
+                                           CrashCase{"Binary", &Make<Serializers::BinarySerializer>, false},
+                                           CrashCase{"Xml", &Make<Serializers::XmlSerializer>, false},
+                                           CrashCase{"JsonFresh", &Make<Serializers::JsonSerializer>, true},
+                                           CrashCase{"BinaryFresh", &Make<Serializers::BinarySerializer>, true},
+                                           CrashCase{"XmlFresh", &Make<Serializers::XmlSerializer>, true}),
+                         [](const ::testing::TestParamInfo<CrashCase>& run) { return std::string(run.param.name); });

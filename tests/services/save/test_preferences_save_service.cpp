@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "support/save_records.h"
 
 using namespace Keelhart::Modules::Saving::Runtime;
@@ -105,6 +108,8 @@ TEST_F(PreferencesSaveServiceTest, LoadGivesTheDefaultForMissingEmptyForeignOrDa
     EXPECT_EQ(SaveManager::Load("EmptyText", fallback), fallback);
     EXPECT_EQ(SaveManager::Load("AFloat", fallback), fallback);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "'AFloat' holds a float"), 2);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "'EmptyText' holds a text, not an int"), 1);
 
     EXPECT_EQ(SaveManager::Load("Damaged", fallback), fallback);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "'Damaged'"), 1);
@@ -194,4 +199,70 @@ TEST_F(PreferencesSaveServiceTest, SaveRawStoresTheTextAsIntFloatOrText)
         EXPECT_EQ(store->Read(key), cases[i].stored) << cases[i].value.ToText();
     }
     EXPECT_TRUE(SaveManager::GetAllKeys().empty());
+}
+
+TEST_F(PreferencesSaveServiceTest, AValueOfAnotherKindGivesTheDefaultWithAWarningNamingTheKey)
+{
+    store->SetInt("Name", 41);
+    store->SetString("Coins", "41");
+    store->SetInt("BoughtTowers", 41);
+    struct Case {
+        const char* key;
+        std::function<bool()> readsTheDefault;
+    };
+    const Case cases[] = {
+        {"Name", [] { return SaveManager::Load("Name", "none") == "none"; }},
+        {"Coins", [] { return SaveManager::Load("Coins", 7) == 7; }},
+        {"Coins", [] { return SaveManager::Load("Coins", 0.5f) == 0.5f; }},
+        {"BoughtTowers", [] { return SaveManager::Load("BoughtTowers", TowersLayout{}) == TowersLayout{}; }},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        EXPECT_TRUE(c.readsTheDefault()) << c.key;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "'" + std::string(c.key) + "' holds"), 1) << c.key;
+    }
+    EXPECT_EQ(store->GetKind("Name"), Engine::PrefKind::Int) << "reading leaves the stored value alone";
+}
+
+TEST_F(PreferencesSaveServiceTest, AStoredIntOutsideTheIntRangeGivesTheDefaultWithAnErrorNamingTheKey)
+{
+    store->Write("LevelIndex", std::int64_t{1} << 40);
+    store->Write("Low", -(std::int64_t{1} << 40) + 3);
+    EXPECT_EQ(SaveManager::Load("LevelIndex", 3), 3);
+    EXPECT_EQ(SaveManager::Load("Low", 3), 3);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "'LevelIndex' holds 1099511627776"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "'Low'"), 1);
+    EXPECT_EQ(SaveManager::LoadRaw("LevelIndex"), "1099511627776");
+}
+
+TEST_F(PreferencesSaveServiceTest, AKeyWhoseSlotEntryIsMissingIsListedAgainOnItsNextSave)
+{
+    // A save cut short: the count and "ss i.B" were written, "ss.1" was not.
+    SaveManager::Save("A", 1);
+    store->SetInt("B", 2);
+    store->SetInt("ss.keysCount", 2);
+    store->SetInt("ss i.B", 1);
+    EXPECT_EQ(SaveManager::GetAllKeys(), (std::vector<std::string>{"A"}));
+
+    SaveManager::Save("B", 3);
+    EXPECT_EQ(SaveManager::GetAllKeys(), (std::vector<std::string>{"A", "B"}));
+    store->writes.clear();
+    SaveManager::Save("B", 4);
+    EXPECT_EQ(store->writes, (Writes{{"B", 4}})) << "a listed key is not indexed again";
+    EXPECT_EQ(SaveManager::GetAllKeys(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+}
+
+TEST_F(PreferencesSaveServiceTest, AKeyCountThatCannotGrowIsRefusedWithAWarningAndNeverWraps)
+{
+    for (int count : {2147483647, -3}) {
+        store->DeleteAll();
+        store->SetInt("ss.keysCount", count);
+        log.Clear();
+        EXPECT_TRUE(SaveManager::Save("LevelIndex", 5));
+        EXPECT_EQ(SaveManager::Load("LevelIndex", 0), 5) << "the value is saved";
+        EXPECT_EQ(store->GetInt("ss.keysCount"), count);
+        EXPECT_FALSE(store->HasKey("ss i.LevelIndex"));
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "'ss.keysCount' holds " + std::to_string(count)), 1);
+    }
 }

@@ -64,7 +64,51 @@ TEST_F(SaveConfigTest, AMissingAssetFailsTheFirstUseWithTheLoadersError)
         SaveManager::Service();
         ADD_FAILURE() << "no error without a SaveConfig asset";
     } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "Name Keelhart.Modules.Saving.Runtime.Configuration.SaveConfig is taken!");
+        EXPECT_EQ(std::string(error.what()),
+                  "Name Keelhart.Modules.Saving.Runtime.Configuration.SaveConfig is taken! (looked for the asset "
+                  "Configs/SaveConfig at " +
+                      (root / "no data/Resources/Configs/SaveConfig.json").string() + ")");
     }
     Engine::Application::SetDataPath({});
+}
+
+TEST_F(SaveConfigTest, InitializeRefusesAMissingOrUnusableConfigWithAnErrorNamingTheFile)
+{
+    TempFolder folder;
+    Engine::Application::SetPersistentDataPath(folder.path);
+    const std::string file = (Engine::Application::DataPath() / "Resources/Configs/SaveConfig.json").string();
+    const std::string type = R"("$type": "Keelhart.Modules.Saving.Runtime.Configuration.SaveConfig")";
+    const std::string files = R"({"$type": "Keelhart.Modules.Saving.Runtime.Services.FileSaveService")";
+    struct Case {
+        std::string asset; // empty: no asset
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", "is taken! (looked for the asset Configs/SaveConfig at " +
+                 (root / "no data/Resources/Configs/SaveConfig.json").string() + ")"},
+        {"{" + type + R"(, "Backend": null})", file + ": SaveConfig has no Backend"},
+        {"{" + type + ", \"Backend\": " + files + R"(}, "Serializer": null})",
+         file + ": the save back end cannot save: SaveConfig has no Serializer"},
+        {"{" + type + ", \"Backend\": " + files + R"(, "_folderName": "../elsewhere"}})",
+         file + ": the save back end cannot save: the save folder '../elsewhere' is refused"},
+        {R"({"$type": "Keelhart.Modules.Saving.Runtime.Configuration.SaveConfig", "Backend": )", "is taken!"},
+    };
+    for (const Case& c : cases) {
+        if (c.asset.empty())
+            RemoveAsset("Configs/SaveConfig");
+        else
+            WriteAsset("Configs/SaveConfig", c.asset);
+        Engine::Application::SetDataPath(c.asset.empty() ? root / "no data" : std::filesystem::path());
+        SaveManager::SetService(nullptr);
+        std::string error;
+        EXPECT_FALSE(SaveManager::Initialize(error)) << c.asset;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.asset << "\n" << error;
+        if (Engine::Object* loaded = Engine::Resources::Load("Configs/SaveConfig")) Engine::DestroyImmediate(loaded);
+    }
+    Engine::Application::SetDataPath({});
+    WriteAsset("Configs/SaveConfig", "{" + type + "}");
+    SaveManager::SetService(nullptr);
+    std::string error;
+    EXPECT_TRUE(SaveManager::Initialize(error)) << error;
+    Engine::Application::SetPersistentDataPath({});
 }
