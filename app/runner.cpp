@@ -310,8 +310,10 @@ int RunGame(const RunnerOptions& options)
         float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
         if (window) windowInput.Deliver(world);
         world.Frame(dt);
-        // A screenshot reads the back buffer after the loop, so its frames are never swapped away.
+        // A screenshot reads the back buffer after the loop, so its frames are never swapped away;
+        // each is finished instead, or the driver keeps every unpresented frame's work queued.
         if (window && !screenshot) window->Present();
+        if (screenshot) renderer->Finish();
         if (input) {
             clock += std::chrono::microseconds(1000000 / rate);
             std::this_thread::sleep_until(clock);

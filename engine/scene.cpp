@@ -1,5 +1,6 @@
 #include "engine/scene.h"
 
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
@@ -66,7 +67,7 @@ void World::AdvanceAsyncLoads()
         DoLoadScene(operation->sceneName);
         operation->progress = 1.0f;
         operation->done = true;
-        operation->Completed.Invoke(*operation);
+        GuardedCall("AsyncOperation.Completed", [&] { operation->Completed.Invoke(*operation); });
     }
 }
 
@@ -78,7 +79,7 @@ void World::UnloadScene(Scene& scene)
     for (auto& root : roots)
         if (SceneObject* object = root.Get()) DestroyObjectNow(*object);
     scene.loaded = false;
-    sceneUnloaded.Invoke(scene);
+    GuardedCall("sceneUnloaded", [&] { sceneUnloaded.Invoke(scene); });
 }
 
 void World::DoLoadScene(const std::string& name)
@@ -100,8 +101,8 @@ void World::DoLoadScene(const std::string& name)
                 built = true;
                 sceneSource.build(name, *scene);
             }
-        } catch (const std::exception& error) {
-            Log::Exception(error, "Loading scene '" + name + "'");
+        } catch (...) {
+            GuardedCall("Loading scene '" + name + "'", [] { throw; });
             built = true; // keep what was built
         }
         activeScene = previousActive;
@@ -122,7 +123,7 @@ void World::DoLoadScene(const std::string& name)
         scenes.push_back(std::move(scene));
     }
     time.sceneLoadTime = time.time;
-    sceneLoaded.Invoke(*activeScene);
+    GuardedCall("sceneLoaded", [&] { sceneLoaded.Invoke(*activeScene); });
 }
 
 void World::KeepAcrossLoads(SceneObject& object)
@@ -198,11 +199,7 @@ void Startup::Run(StartupStage stage)
     auto hooks = Hooks(); // a hook may register more; they run next time
     for (auto& hook : hooks) {
         if (hook.stage != stage) continue;
-        try {
-            hook.run();
-        } catch (const std::exception& error) {
-            Log::Exception(error, "Start-up hook '" + hook.name + "'");
-        }
+        GuardedCall("Start-up hook '" + hook.name + "'", hook.run);
     }
 }
 
