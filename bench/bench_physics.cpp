@@ -65,7 +65,9 @@ public:
             auto& capsule = object.AddComponent<CapsuleCollider>();
             capsule.SetRadius(CapsuleRadius);
             capsule.SetHeight(CapsuleCylinder + 2.0f * CapsuleRadius);
-            object.AddComponent<Rigidbody>().SetMass(1.0f);
+            auto& body = object.AddComponent<Rigidbody>();
+            body.SetMass(1.0f);
+            bodies.push_back(&body);
         }
         for (int i = 0; i < TriggerCount; ++i) {
             SceneObject& object = SceneObject::Create("trigger");
@@ -80,6 +82,9 @@ public:
 
     void Frame()
     {
+        // The baseline's bodies never sleep; ours are kept awake so both simulate all of them.
+        for (Rigidbody* body : bodies)
+            body->WakeUp();
         for (Transform* trigger : triggers)
             trigger->SetPosition(TriggerNext(trigger->GetPosition()));
         world.Frame(Step);
@@ -89,6 +94,7 @@ public:
     }
 
     World world;
+    std::vector<Rigidbody*> bodies;
     std::vector<Transform*> triggers;
     int64_t hits = 0;
 };

@@ -43,8 +43,10 @@ struct ObjectType {
 };
 
 namespace Detail {
-/// The identity of T (an ENG_OBJECT class), linked to its base's.
-template <class T> inline constexpr ObjectType TypeOf{&TypeOf<typename T::Base>, TypeOf<typename T::Base>.depth + 1};
+/// The identity of T (an ENG_OBJECT class), linked to that of its nearest base with an identity
+/// (a base class without ENG_OBJECT has its own base's).
+template <class T>
+inline constexpr ObjectType TypeOf{&TypeOf<typename T::Base::EngSelf>, TypeOf<typename T::Base::EngSelf>.depth + 1};
 template <> inline constexpr ObjectType TypeOf<Object>{nullptr, 0};
 } // namespace Detail
 
@@ -196,6 +198,7 @@ public:                                                                         
     using EngSelf = Type;                                                                                              \
     const ::Engine::ObjectType& GetObjectType() const override                                                         \
     {                                                                                                                  \
+        static_assert(std::is_base_of_v<BaseType, Type>, "ENG_OBJECT: " #Type " does not derive from " #BaseType);     \
         return ::Engine::Detail::TypeOf<Type>;                                                                         \
     }                                                                                                                  \
     static constexpr std::string_view StaticTypeName()                                                                 \

@@ -266,7 +266,12 @@ template <class Hook> void World::ForEachSystem(Hook hook, const char* what)
     // By index: a system may install another one from inside its hook.
     for (size_t i = 0; i < systems.size(); ++i) {
         EngineSystem& system = *systems[i];
-        GuardedCall(SystemCallName(system, what), [&] { hook(system); });
+        try {
+            hook(system);
+        } catch (...) {
+            // The name is built only on failure: hooks run several times a frame.
+            GuardedCall(SystemCallName(system, what), [] { throw; });
+        }
     }
 }
 

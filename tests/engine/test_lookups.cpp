@@ -31,6 +31,11 @@ public:
 // No identity of its own: lookups of it fall back to the C++ cast.
 class PlainButton : public Button {};
 
+// An identity again below a class without one: it still links to Button and Behaviour.
+class ToggleButton : public PlainButton {
+    ENG_OBJECT(ToggleButton, PlainButton)
+};
+
 struct CountingSystem final : EngineSystem {};
 struct OtherSystem final : EngineSystem {};
 
@@ -58,6 +63,14 @@ TEST_F(LookupTest, GetComponentFindsDerivedTypesThroughEveryBase)
     EXPECT_EQ(object.GetComponents<Behaviour>().size(), 3u);
     EXPECT_EQ(object.GetComponents<Renderer>(), std::vector<Renderer*>{&line});
     EXPECT_EQ(&line.GetObjectType(), &Detail::TypeOf<LineRenderer>);
+
+    SceneObject& other = SceneObject::Create("other");
+    auto& toggle = other.AddComponent<ToggleButton>();
+    EXPECT_EQ(other.GetComponent<ToggleButton>(), &toggle);
+    EXPECT_EQ(other.GetComponent<PlainButton>(), &toggle);
+    EXPECT_EQ(other.GetComponent<Button>(), &toggle) << "through the base without an identity";
+    EXPECT_EQ(other.GetComponent<Behaviour>(), &toggle);
+    EXPECT_EQ(object.GetComponent<ToggleButton>(), nullptr) << "a base is no match for a derived query";
 }
 
 TEST_F(LookupTest, GetSystemFindsSystemsInstalledAfterAMiss)
