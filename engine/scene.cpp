@@ -73,8 +73,11 @@ void World::AdvanceAsyncLoads()
 
 void World::UnloadScene(Scene& scene)
 {
-    for (auto& system : systems)
-        system->OnSceneUnloading(scene);
+    // By index: a system may install another one from inside its hook.
+    for (size_t i = 0; i < systems.size(); ++i) {
+        EngineSystem& system = *systems[i];
+        GuardedCall(SystemCallName(system, "OnSceneUnloading"), [&] { system.OnSceneUnloading(scene); });
+    }
     std::vector<Ref<SceneObject>> roots(scene.roots.begin(), scene.roots.end());
     for (auto& root : roots)
         if (SceneObject* object = root.Get()) DestroyObjectNow(*object);

@@ -33,6 +33,7 @@ public:
     void OnAfterRoutines() override { Hook("OnAfterRoutines"); }
     void OnFrameEnd() override { Hook("OnFrameEnd"); }
     void OnRender() override { Hook("OnRender"); }
+    void OnSceneUnloading(Scene&) override { Hook("OnSceneUnloading"); }
 
 private:
     void Hook(const std::string& name)
@@ -89,6 +90,29 @@ TEST_F(FrameGuardTest, AThrowingEngineSystemHookIsLoggedByNameAndTheFrameGoesOn)
             EXPECT_EQ(ticker.frames, 2) << "the behaviour's frame ran after the failing hook";
             EXPECT_EQ(system.calls.back(), "OnRender") << "later hooks of the frame still ran";
         }
+}
+
+TEST_F(FrameGuardTest, AThrowingSceneUnloadingHookIsLoggedAndTheLoadGoesOn)
+{
+    SceneManager::Register("Level", [](Scene&) {});
+    auto& system = world.AddSystem(std::make_unique<FailingSystem>());
+    system.failing = "OnSceneUnloading";
+    int loaded = 0;
+    world.sceneLoaded += [&](Scene&) { ++loaded; };
+    SceneManager::LoadScene("Level");
+    for (bool standard : {true, false}) {
+        SCOPED_TRACE(standard ? "std" : "int");
+        system.standard = standard;
+        log.Clear();
+        loaded = 0;
+        Ref<SceneObject> old(&SceneObject::Create("old"));
+        SceneManager::LoadScene("Level");
+        EXPECT_EQ(log.Count(LogLevel::Error, "FailingSystem.OnSceneUnloading: "), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, standard ? "system broke" : "unknown exception"), 1);
+        EXPECT_FALSE(old) << "the old scene was unloaded all the same";
+        EXPECT_EQ(loaded, 1);
+        EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Level");
+    }
 }
 
 TEST_F(FrameGuardTest, ThrowingSceneAndStartupHandlersAreLoggedWithTheirCallName)
