@@ -343,8 +343,10 @@ const char* RunFrames(Engine::World& world, Display& display, Engine::Platform::
         float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
         if (window != nullptr) windowInput.Deliver(world);
         world.Frame(dt);
-        // A screenshot reads the back buffer after the loop, so its frames are never swapped away.
+        // A screenshot reads the back buffer after the loop, so its frames are never swapped away;
+        // each is finished instead, or the driver keeps every unpresented frame's work queued.
         if (window != nullptr && !screenshot) window->Present();
+        if (screenshot && display.renderer) display.renderer->Finish();
         if (input) {
             clock += std::chrono::microseconds(1000000 / rate);
             std::this_thread::sleep_until(clock);

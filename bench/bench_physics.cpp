@@ -1,7 +1,7 @@
 // One physics step at the game's peak load, through our layer and on a bare Bullet world.
 //
-// The scene: a ground box, 100 dynamic bodies (spheres and boxes, kicked awake every second),
-// 300 kinematic trigger spheres swept back and forth each step, and 16 ray casts per frame.
+// The reference scene (the bare-Bullet baseline's): a ground box, 100 dynamic capsules, 300
+// kinematic trigger spheres moved every step, and 16 ray casts per step.
 // BM_PhysicsLayerOverhead runs both worlds side by side and reports engine / bare as "ratio";
 // the goal is a ratio of at most 1.3.
 #include "engine/engine.h"
@@ -13,7 +13,6 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -23,124 +22,141 @@ namespace {
 
 using namespace Engine;
 
-constexpr float Step = 0.02f;
+constexpr float Step = 1.0f / 50.0f;
 constexpr int DynamicCount = 100;
 constexpr int TriggerCount = 300;
 constexpr int RayCount = 16;
+constexpr float CapsuleRadius = 0.3f;
+constexpr float CapsuleCylinder = 1.0f; // between the caps
 
 Vector3 DynamicStart(int i)
 {
-    return {static_cast<float>(i % 10) * 1.5f - 7.0f, 1.0f + static_cast<float>(i / 10) * 1.2f, 0.0f};
+    return {static_cast<float>(i % 10) * 2.0f - 10.0f, 1.0f + static_cast<float>(i / 10) * 0.1f,
+            static_cast<float>(i / 10) * 2.0f};
 }
-Vector3 TriggerPosition(int i, int64_t step)
+Vector3 TriggerStart(int i)
 {
-    float sweep = std::sin(static_cast<float>(step) * 0.05f) * 0.9f;
-    return {static_cast<float>(i % 30) * 2.0f - 29.0f + sweep, 4.0f, static_cast<float>(i / 30) * 2.0f - 9.0f};
+    return {static_cast<float>(i % 20) - 10.0f, 1.0f, static_cast<float>(i / 20)};
 }
-Vector3 RayOrigin(int i)
+/// The trigger's next position: 10 m/s along z, back to 0 past 20.
+Vector3 TriggerNext(Vector3 p)
 {
-    return {static_cast<float>(i % 4) * 3.0f - 4.5f, 20.0f, static_cast<float>(i / 4) * 3.0f - 4.5f};
+    p.z += 10.0f * Step;
+    if (p.z > 20.0f) p.z = 0.0f;
+    return p;
+}
+Vector3 RayFrom(int r)
+{
+    return {static_cast<float>(r) - 8.0f, 10.0f, 5.0f};
 }
 
-// Our layer: components, a driver behaviour that moves the triggers and casts the rays.
+// Our layer: components on scene objects; the triggers move through their transforms.
 class EngineScene {
 public:
     EngineScene()
     {
         Time::SetFixedDeltaTime(Step);
         SceneObject& ground = SceneObject::Create("ground");
-        ground.GetTransform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().SetSize({80, 1, 80});
+        ground.GetTransform().SetPosition({0, -1, 0});
+        ground.AddComponent<BoxCollider>().SetSize({100, 2, 100});
         for (int i = 0; i < DynamicCount; ++i) {
             SceneObject& object = SceneObject::Create("dynamic");
             object.GetTransform().SetPosition(DynamicStart(i));
-            if (i % 2 == 0)
-                object.AddComponent<SphereCollider>().SetRadius(0.5f);
-            else
-                object.AddComponent<BoxCollider>();
-            bodies.push_back(&object.AddComponent<Rigidbody>());
+            auto& capsule = object.AddComponent<CapsuleCollider>();
+            capsule.SetRadius(CapsuleRadius);
+            capsule.SetHeight(CapsuleCylinder + 2.0f * CapsuleRadius);
+            auto& body = object.AddComponent<Rigidbody>();
+            body.SetMass(1.0f);
+            bodies.push_back(&body);
         }
         for (int i = 0; i < TriggerCount; ++i) {
             SceneObject& object = SceneObject::Create("trigger");
-            object.GetTransform().SetPosition(TriggerPosition(i, 0));
+            object.GetTransform().SetPosition(TriggerStart(i));
             auto& sphere = object.AddComponent<SphereCollider>();
-            sphere.SetRadius(0.3f);
+            sphere.SetRadius(0.1f);
             sphere.SetTrigger(true);
             object.AddComponent<Rigidbody>().SetKinematic(true);
             triggers.push_back(&object.GetTransform());
         }
-        world.Frame(Step);
     }
 
     void Frame()
     {
-        ++step;
-        if (step % 50 == 0)
-            for (Rigidbody* body : bodies)
-                body->SetVelocity({0, 3, 0});
-        for (int i = 0; i < TriggerCount; ++i)
-            triggers[static_cast<size_t>(i)]->SetPosition(TriggerPosition(i, step));
+        // The baseline's bodies never sleep; ours are kept awake so both simulate all of them.
+        for (Rigidbody* body : bodies)
+            body->WakeUp();
+        for (Transform* trigger : triggers)
+            trigger->SetPosition(TriggerNext(trigger->GetPosition()));
         world.Frame(Step);
         RaycastHit hit;
-        for (int i = 0; i < RayCount; ++i)
-            hits += Physics::Raycast(RayOrigin(i), Vec3::Down, hit) ? 1 : 0;
+        for (int r = 0; r < RayCount; ++r)
+            hits += Physics::Raycast(RayFrom(r), Vec3::Down, hit, 20.0f) ? 1 : 0;
     }
 
     World world;
     std::vector<Rigidbody*> bodies;
     std::vector<Transform*> triggers;
-    int64_t step = 0;
     int64_t hits = 0;
 };
 
-// The same bodies in Bullet directly.
+// The reference scene in Bullet directly, as the baseline builds it.
 class BareScene {
 public:
     BareScene()
     {
-        dynamics.setGravity(btVector3(0, -9.81f, 0));
-        ground.setCollisionShape(&groundShape);
-        ground.getWorldTransform().setOrigin(btVector3(0, -0.5f, 0));
-        dynamics.addCollisionObject(&ground);
+        dynamics.setGravity({0, -9.81f, 0});
+        dynamics.addRigidBody(&ground);
+        btVector3 inertia;
+        capsule.calculateLocalInertia(1, inertia);
         for (int i = 0; i < DynamicCount; ++i) {
-            btCollisionShape* shape = i % 2 == 0 ? static_cast<btCollisionShape*>(&sphereShape) : &boxShape;
-            btVector3 inertia;
-            shape->calculateLocalInertia(1.0f, inertia);
-            auto body = std::make_unique<btRigidBody>(1.0f, nullptr, shape, inertia);
             Vector3 p = DynamicStart(i);
-            body->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+            states.push_back(
+                std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z})));
+            auto body = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(1, states.back().get(), &capsule, inertia));
+            body->setActivationState(DISABLE_DEACTIVATION);
             dynamics.addRigidBody(body.get());
             bodies.push_back(std::move(body));
         }
         for (int i = 0; i < TriggerCount; ++i) {
-            auto body = std::make_unique<btRigidBody>(0.0f, nullptr, &triggerShape, btVector3(0, 0, 0));
+            Vector3 p = TriggerStart(i);
+            states.push_back(
+                std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z})));
+            auto body = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(0, states.back().get(), &bullet));
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT |
                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
             body->setActivationState(DISABLE_DEACTIVATION);
-            Vector3 p = TriggerPosition(i, 0);
-            body->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
             dynamics.addRigidBody(body.get());
             triggers.push_back(std::move(body));
         }
-        dynamics.stepSimulation(Step, 0, Step);
     }
+    ~BareScene()
+    {
+        for (auto& body : triggers)
+            dynamics.removeRigidBody(body.get());
+        for (auto& body : bodies)
+            dynamics.removeRigidBody(body.get());
+        dynamics.removeRigidBody(&ground);
+    }
+    BareScene(const BareScene&) = delete;
+    BareScene& operator=(const BareScene&) = delete;
 
     void Frame()
     {
-        ++step;
-        if (step % 50 == 0)
-            for (auto& body : bodies) {
-                body->setLinearVelocity(btVector3(0, 3, 0));
-                body->activate(true);
-            }
-        for (int i = 0; i < TriggerCount; ++i) {
-            Vector3 p = TriggerPosition(i, step);
-            triggers[static_cast<size_t>(i)]->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+        for (auto& body : triggers) {
+            btTransform t;
+            body->getMotionState()->getWorldTransform(t);
+            Vector3 p = TriggerNext({t.getOrigin().x(), t.getOrigin().y(), t.getOrigin().z()});
+            t.setOrigin({p.x, p.y, p.z});
+            body->getMotionState()->setWorldTransform(t);
         }
-        dynamics.stepSimulation(Step, 0, Step);
-        for (int i = 0; i < RayCount; ++i) {
-            Vector3 o = RayOrigin(i);
-            btVector3 from(o.x, o.y, o.z), to(o.x, o.y - 1000.0f, o.z);
+        dynamics.stepSimulation(Step, 0);
+        for (int m = 0; m < dispatcher.getNumManifolds(); ++m)
+            contacts += dispatcher.getManifoldByIndexInternal(m)->getNumContacts();
+        for (int r = 0; r < RayCount; ++r) {
+            Vector3 o = RayFrom(r);
+            btVector3 from(o.x, o.y, o.z), to(o.x, -10.0f, o.z);
             btCollisionWorld::ClosestRayResultCallback callback(from, to);
             dynamics.rayTest(from, to, callback);
             hits += callback.hasHit() ? 1 : 0;
@@ -152,24 +168,16 @@ public:
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
-    btBoxShape groundShape{btVector3(40, 0.5f, 40)};
-    btSphereShape sphereShape{0.5f};
-    btBoxShape boxShape{btVector3(0.5f, 0.5f, 0.5f)};
-    btSphereShape triggerShape{0.3f};
-    btCollisionObject ground;
+    btBoxShape groundShape{{50, 1, 50}};
+    btDefaultMotionState groundState{btTransform(btQuaternion::getIdentity(), {0, -1, 0})};
+    btRigidBody ground{btRigidBody::btRigidBodyConstructionInfo(0, &groundState, &groundShape)};
+    btCapsuleShape capsule{CapsuleRadius, CapsuleCylinder};
+    btSphereShape bullet{0.1f};
+    std::vector<std::unique_ptr<btDefaultMotionState>> states;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<std::unique_ptr<btRigidBody>> triggers;
-    int64_t step = 0;
     int64_t hits = 0;
-
-    ~BareScene()
-    {
-        for (auto& body : triggers)
-            dynamics.removeRigidBody(body.get());
-        for (auto& body : bodies)
-            dynamics.removeRigidBody(body.get());
-        dynamics.removeCollisionObject(&ground);
-    }
+    int64_t contacts = 0;
 };
 
 void BM_PhysicsStepEngine(benchmark::State& state)
@@ -211,7 +219,7 @@ void BM_PhysicsLayerOverhead(benchmark::State& state)
         oursTime += middle - start;
         bareTime += end - middle;
     }
-    benchmark::DoNotOptimize(ours.hits + bare.hits);
+    benchmark::DoNotOptimize(ours.hits + bare.hits + bare.contacts);
     double frames = static_cast<double>(state.iterations());
     state.counters["engine_us"] = std::chrono::duration<double, std::micro>(oursTime).count() / frames;
     state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / frames;

@@ -1,6 +1,10 @@
 // Frame cost of a game-like scene at 1080 x 1920: the simulation (the world's frame) next to the
 // drawing (scene read + OpenGL under Mesa's software renderer), and the scene read alone.
 // BM_GameSceneRead shows the read allocation-free; the few the GL frame shows come from the driver.
+// BM_RenderShareOfAHeadlessFrame: 10,000 objects with a behaviour each and nothing to draw; the
+// frame with the render system (null back end) against the same frame without it, as "ratio"
+// (the goal is at most 1.2). BM_ScreenshotFrames: resident memory per frame drawn off screen and
+// never presented, finished each frame as the screenshot mode does (1) or not (0).
 #include "engine/camera/camera.h"
 #include "engine/engine.h"
 #include "engine/platform/gl_renderer.h"
@@ -14,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <unistd.h>
 
 #include "alloc_counter.h"
 
@@ -159,3 +165,97 @@ void BM_GameSceneRead(benchmark::State& state)
     state.counters["allocs/frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
 }
 BENCHMARK(BM_GameSceneRead)->Arg(20)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+class Ticker : public Engine::Behaviour {
+    ENG_OBJECT(Ticker, Engine::Behaviour)
+public:
+    int ticks = 0;
+
+protected:
+    void OnFrame() override { ++ticks; }
+};
+
+} // namespace
+
+void BM_RenderShareOfAHeadlessFrame(benchmark::State& state)
+{
+    World world;
+    Platform::NullRenderer backEnd;
+    Platform::SceneRenderer scene(backEnd);
+    scene.SetTargetSize(Width, Height);
+    for (int i = 0; i < 10000; ++i)
+        SceneObject::Create("idle").AddComponent<Ticker>();
+    SceneObject::Create("Main Camera").AddComponent<Camera>();
+    for (int i = 0; i < 3; ++i) {
+        world.Frame(1.0f / 60.0f);
+        scene.Render();
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration frame{}, render{};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        world.Frame(1.0f / 60.0f);
+        auto framed = Clock::now();
+        scene.OnFrameBegin();
+        scene.Render();
+        render += Clock::now() - framed;
+        frame += framed - start;
+    }
+    double frames = static_cast<double>(state.iterations());
+    state.counters["frame_us"] = std::chrono::duration<double, std::micro>(frame).count() / frames;
+    state.counters["render_us"] = std::chrono::duration<double, std::micro>(render).count() / frames;
+    state.counters["ratio"] =
+        std::chrono::duration<double>(frame + render).count() / std::chrono::duration<double>(frame).count();
+}
+BENCHMARK(BM_RenderShareOfAHeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+namespace {
+/// Resident set size in kilobytes.
+double ResidentKilobytes()
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+} // namespace
+
+void BM_ScreenshotFrames(benchmark::State& state)
+{
+    const bool finish = state.range(0) != 0;
+    Platform::WindowSettings settings;
+    settings.width = Width;
+    settings.height = Height;
+    settings.hidden = true;
+    settings.offscreen = true;
+    std::string error;
+    auto window = Platform::Window::Open(settings, error);
+    auto backEnd = window ? Platform::GlRenderer::Create(error) : nullptr;
+    if (!backEnd) {
+        state.SkipWithError(("no OpenGL context: " + error).c_str());
+        return;
+    }
+    {
+        World world;
+        Platform::SceneRenderer scene(*backEnd);
+        scene.SetTargetSize(Width, Height);
+        BuildRun(20);
+        auto frame = [&] {
+            world.Frame(1.0f / 60.0f);
+            scene.Render();
+            if (finish) backEnd->Finish();
+        };
+        for (int i = 0; i < 30; ++i)
+            frame();
+        backEnd->Finish();
+        double before = ResidentKilobytes();
+        for (auto _ : state)
+            frame();
+        backEnd->Finish();
+        state.counters["rss_kb/frame"] =
+            (ResidentKilobytes() - before) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    }
+    backEnd.reset();
+}
+BENCHMARK(BM_ScreenshotFrames)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace Engine {
@@ -25,8 +26,34 @@ struct ObjectAnchor {
 };
 } // namespace Detail
 
+/// An engine class's identity: type tests compare these instead of casting. One per class
+/// declared with ENG_OBJECT, linked to its base's.
+struct ObjectType {
+    const ObjectType* base = nullptr;
+    int depth = 0; // Object is 0
+
+    /// This class is `other` or derives from it.
+    bool IsA(const ObjectType& other) const
+    {
+        const ObjectType* type = this;
+        for (int d = depth; d > other.depth; --d)
+            type = type->base;
+        return type == &other;
+    }
+};
+
+namespace Detail {
+/// The identity of T (an ENG_OBJECT class), linked to that of its nearest base with an identity
+/// (a base class without ENG_OBJECT has its own base's).
+template <class T>
+inline constexpr ObjectType TypeOf{&TypeOf<typename T::Base::EngSelf>, TypeOf<typename T::Base::EngSelf>.depth + 1};
+template <> inline constexpr ObjectType TypeOf<Object>{nullptr, 0};
+} // namespace Detail
+
 class Object {
 public:
+    using EngSelf = Object;
+
     Object();
     explicit Object(std::string name);
     virtual ~Object();
@@ -39,6 +66,8 @@ public:
 
     /// Short class name used in messages ("SceneObject", "WaveConfig").
     virtual std::string_view GetTypeName() const { return "Object"; }
+    /// The identity of the most derived class declared with ENG_OBJECT.
+    virtual const ObjectType& GetObjectType() const { return Detail::TypeOf<Object>; }
 
     /// False once the engine has destroyed the object.
     bool IsAlive() const { return anchor && anchor->target != nullptr; }
@@ -132,6 +161,25 @@ private:
     T* pointer = nullptr;
 };
 
+/// True when T is an Object class that declares its own identity with ENG_OBJECT.
+template <class T>
+concept HasObjectType = std::is_base_of_v<Object, T> && requires
+{
+    typename T::EngSelf;
+} && std::is_same_v<typename T::EngSelf, std::remove_cv_t<T>>;
+
+/// `object` as a T, or null: by identity for ENG_OBJECT classes, by dynamic_cast for the rest
+/// (interfaces, classes without their own identity).
+template <class T, class From> T* ObjectCast(From* object)
+{
+    if (object == nullptr) return nullptr;
+    if constexpr (HasObjectType<T> && std::is_base_of_v<From, T>) {
+        return object->GetObjectType().IsA(Detail::TypeOf<std::remove_cv_t<T>>) ? static_cast<T*>(object) : nullptr;
+    } else {
+        return dynamic_cast<T*>(object);
+    }
+}
+
 /// Alive test for a raw pointer to anything derived from Object.
 template <class T> bool IsAlive(const T* object)
 {
@@ -147,6 +195,12 @@ template <class T> bool IsAlive(const Ref<T>& ref)
 #define ENG_OBJECT(Type, BaseType)                                                                                     \
 public:                                                                                                                \
     using Base = BaseType;                                                                                             \
+    using EngSelf = Type;                                                                                              \
+    const ::Engine::ObjectType& GetObjectType() const override                                                         \
+    {                                                                                                                  \
+        static_assert(std::is_base_of_v<BaseType, Type>, "ENG_OBJECT: " #Type " does not derive from " #BaseType);     \
+        return ::Engine::Detail::TypeOf<Type>;                                                                         \
+    }                                                                                                                  \
     static constexpr std::string_view StaticTypeName()                                                                 \
     {                                                                                                                  \
         return #Type;                                                                                                  \

@@ -1,10 +1,12 @@
 #include "engine/routine.h"
 
 #include "engine/component.h"
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Engine {
@@ -30,6 +32,7 @@ void Suspend(RoutineState& s, WaitKind kind)
 void WaitSeconds::await_suspend(Routine::Handle h) const
 {
     RoutineState& s = Detail::StateOf(h);
+    if (std::isnan(seconds)) throw std::invalid_argument("WaitSeconds: the time to wait is not a number.");
     Suspend(s, WaitKind::Seconds);
     s.until = s.world->GetTime().time + seconds;
 }
@@ -37,6 +40,7 @@ void WaitSeconds::await_suspend(Routine::Handle h) const
 void WaitRealSeconds::await_suspend(Routine::Handle h) const
 {
     RoutineState& s = Detail::StateOf(h);
+    if (std::isnan(seconds)) throw std::invalid_argument("WaitRealSeconds: the time to wait is not a number.");
     Suspend(s, WaitKind::RealSeconds);
     s.until = s.world->GetTime().unscaledTime + seconds;
 }
@@ -164,14 +168,9 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state)
         return;
     }
     if (auto error = state->coroutine.promise().error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            Behaviour* host = state->host.Get();
-            Log::Exception(e, std::string(host ? host->GetTypeName() : "Routine") + " routine");
-        } catch (...) {
-            Log::Error("Routine: unknown exception");
-        }
+        Behaviour* host = state->host.Get();
+        GuardedCall(std::string(host ? host->GetTypeName() : "Routine") + " routine",
+                    [&] { std::rethrow_exception(error); });
         state->failed = true;
         Finish(state);
         return;
@@ -289,6 +288,10 @@ void RoutineScheduler::RunFrameWaits()
             ready = Ready(*state);
         } catch (const std::exception& error) {
             Log::Exception(error, "Routine wait condition");
+            StopState(state);
+            continue;
+        } catch (...) {
+            Log::Error("Routine wait condition: unknown exception");
             StopState(state);
             continue;
         }

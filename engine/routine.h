@@ -6,7 +6,8 @@
 // - Its first segment runs inside StartRoutine, up to the first co_await.
 // - WaitSeconds(t) resumes on the first later frame whose scaled clock has reached start + t, never
 //   in the frame it was awaited; WaitSeconds(0) still waits one frame. WaitRealSeconds uses the
-//   unscaled clock, so it runs on at time scale 0.
+//   unscaled clock, so it runs on at time scale 0. A NaN time is an error: the routine stops and
+//   the error is logged.
 // - NextFrame() resumes next frame; EndOfFrame() after this frame's late calls; PhysicsStep() after
 //   the next physics step; WaitUntil / WaitWhile poll a condition each frame from the next one on;
 //   a WaitCondition object is polled the same way.

@@ -1,5 +1,6 @@
 #include "engine/scene.h"
 
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
@@ -66,19 +67,22 @@ void World::AdvanceAsyncLoads()
         DoLoadScene(operation->sceneName);
         operation->progress = 1.0f;
         operation->done = true;
-        operation->Completed.Invoke(*operation);
+        GuardedCall("AsyncOperation.Completed", [&] { operation->Completed.Invoke(*operation); });
     }
 }
 
 void World::UnloadScene(Scene& scene)
 {
-    for (auto& system : systems)
-        system->OnSceneUnloading(scene);
+    // By index: a system may install another one from inside its hook.
+    for (size_t i = 0; i < systems.size(); ++i) {
+        EngineSystem& system = *systems[i];
+        GuardedCall(SystemCallName(system, "OnSceneUnloading"), [&] { system.OnSceneUnloading(scene); });
+    }
     std::vector<Ref<SceneObject>> roots(scene.roots.begin(), scene.roots.end());
     for (auto& root : roots)
         if (SceneObject* object = root.Get()) DestroyObjectNow(*object);
     scene.loaded = false;
-    sceneUnloaded.Invoke(scene);
+    GuardedCall("sceneUnloaded", [&] { sceneUnloaded.Invoke(scene); });
 }
 
 void World::DoLoadScene(const std::string& name)
@@ -100,8 +104,8 @@ void World::DoLoadScene(const std::string& name)
                 built = true;
                 sceneSource.build(name, *scene);
             }
-        } catch (const std::exception& error) {
-            Log::Exception(error, "Loading scene '" + name + "'");
+        } catch (...) {
+            GuardedCall("Loading scene '" + name + "'", [] { throw; });
             built = true; // keep what was built
         }
         activeScene = previousActive;
@@ -122,7 +126,7 @@ void World::DoLoadScene(const std::string& name)
         scenes.push_back(std::move(scene));
     }
     time.sceneLoadTime = time.time;
-    sceneLoaded.Invoke(*activeScene);
+    GuardedCall("sceneLoaded", [&] { sceneLoaded.Invoke(*activeScene); });
 }
 
 void World::KeepAcrossLoads(SceneObject& object)
@@ -198,11 +202,7 @@ void Startup::Run(StartupStage stage)
     auto hooks = Hooks(); // a hook may register more; they run next time
     for (auto& hook : hooks) {
         if (hook.stage != stage) continue;
-        try {
-            hook.run();
-        } catch (const std::exception& error) {
-            Log::Exception(error, "Start-up hook '" + hook.name + "'");
-        }
+        GuardedCall("Start-up hook '" + hook.name + "'", hook.run);
     }
 }
 

@@ -5,7 +5,8 @@
 //   building a batch (templates, scenes), in which case it wakes when the batch ends.
 // - SetActive(false) disables every enabled component of the subtree (children first) and stops
 //   their routines; SetActive(true) creates and enables them (parents first).
-// - Components are looked up by C++ type with dynamic_cast, so a base class finds derived ones.
+// - Components are looked up by C++ type, so a base class finds derived ones: by the classes'
+//   identities (ENG_OBJECT), by dynamic_cast for interfaces.
 #pragma once
 
 #include "engine/component.h"
@@ -60,7 +61,7 @@ public:
     template <class T> T* GetComponent() const
     {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ObjectCast<T>(component.get())) return found;
         return nullptr;
     }
     template <class T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
@@ -74,7 +75,7 @@ public:
     template <class T> void GetComponents(std::vector<T*>& out) const
     {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+            if (auto* found = ObjectCast<T>(component.get())) out.push_back(found);
     }
     /// Depth first, this object included; inactive objects only with includeInactive.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const

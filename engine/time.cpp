@@ -1,8 +1,11 @@
 #include "engine/time.h"
 
+#include "engine/log.h"
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -42,7 +45,13 @@ float Time::TimeScale()
 }
 void Time::SetTimeScale(float scale)
 {
-    T().timeScale = std::max(0.0f, scale);
+    if (!std::isfinite(scale) || scale < 0.0f) {
+        Log::Error("Time scale " + std::to_string(scale) +
+                   " refused: it must be a finite number of at least 0; it stays " + std::to_string(T().timeScale) +
+                   ".");
+        return;
+    }
+    T().timeScale = scale;
 }
 float Time::GameTime()
 {

@@ -4,7 +4,8 @@
 //   physics step it is the fixed step.
 // - Time scale 0 freezes scaled time, scaled waits, tweens and physics; frame calls still run,
 //   and real-time waits and unscaled tweens go on.
-// - Physics steps run at FixedDeltaTime of scaled time, as many per frame as the clock has owed.
+// - Physics steps run at FixedDeltaTime of scaled time, as many per frame as the clock has owed, but
+//   never more than MaximumDeltaTime / FixedDeltaTime (rounded up): time owed beyond that is dropped.
 // - The headless driver feeds a chosen dt per frame, so RealtimeSinceStartup is that sum too.
 #pragma once
 
@@ -38,7 +39,7 @@ public:
     static float MaximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
     static float TimeScale();
-    /// Negative values are clamped to 0.
+    /// A negative, NaN or infinite scale is refused with an error; the previous scale stays.
     static void SetTimeScale(float scale);
     static float GameTime(); ///< scaled seconds since start
     static double GameTimeDouble();

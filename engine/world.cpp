@@ -6,7 +6,11 @@
 #include "engine/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace Engine {
 namespace {
@@ -21,7 +25,34 @@ void CollectSubtree(SceneObject& object, std::vector<Ref<SceneObject>>& out)
     out.emplace_back(&object);
 }
 
+// Leaves the frame on every path out of it, so the next frame runs.
+struct InFrameScope {
+    bool& flag;
+    explicit InFrameScope(bool& f) : flag(f) { flag = true; }
+    ~InFrameScope() { flag = false; }
+};
+struct PhysicsStepScope {
+    TimeState& time;
+    explicit PhysicsStepScope(TimeState& t) : time(t) { time.inPhysicsStep = true; }
+    ~PhysicsStepScope() { time.inPhysicsStep = false; }
+};
+struct ScopedCount {
+    int& count;
+    explicit ScopedCount(int& c) : count(c) { ++count; }
+    ~ScopedCount() { --count; }
+};
+
 } // namespace
+
+std::string SystemCallName(const EngineSystem& system, std::string_view what)
+{
+    const char* mangled = typeid(system).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && readable ? readable.get() : mangled;
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name + "." + std::string(what);
+}
 
 // Calls the protected lifecycle hooks; a friend of Component and Behaviour through LifecycleAccess's
 // neighbour, World.
@@ -69,7 +100,12 @@ World::~World()
             if (SceneObject* object = root.Get()) DestroyObjectNow(*object);
     }
     routines.Clear();
+    // Systems go before the leftover objects; lookups made meanwhile find none.
+    auto dyingSystems = std::move(systems);
     systems.clear();
+    systemLookups.clear();
+    dyingSystems.clear();
+    systemLookups.clear();
     objects.clear();
     assets.clear();
     if (current == this) current = previous;
@@ -213,15 +249,30 @@ size_t World::ActiveBehaviourCount() const
 
 template <class Call> void World::ForEachStartedBehaviour(Call call, const char* what)
 {
-    ++iterating;
-    // Behaviours enabled during the walk are appended and not started yet, so the bound is safe.
-    for (size_t i = 0, n = frameList.size(); i < n; ++i) {
-        Behaviour* behaviour = frameList[i];
-        if (behaviour == nullptr || !behaviour->started) continue;
-        GuardedCall(*behaviour, what, [&] { call(*behaviour); });
+    {
+        ScopedCount walking(iterating);
+        // Behaviours enabled during the walk are appended and not started yet, so the bound is safe.
+        for (size_t i = 0, n = frameList.size(); i < n; ++i) {
+            Behaviour* behaviour = frameList[i];
+            if (behaviour == nullptr || !behaviour->started) continue;
+            GuardedCall(*behaviour, what, [&] { call(*behaviour); });
+        }
     }
-    --iterating;
     CompactFrameList();
+}
+
+template <class Hook> void World::ForEachSystem(Hook hook, const char* what)
+{
+    // By index: a system may install another one from inside its hook.
+    for (size_t i = 0; i < systems.size(); ++i) {
+        EngineSystem& system = *systems[i];
+        try {
+            hook(system);
+        } catch (...) {
+            // The name is built only on failure: hooks run several times a frame.
+            GuardedCall(SystemCallName(system, what), [] { throw; });
+        }
+    }
 }
 
 void World::RunFirstFrameCalls()
@@ -241,17 +292,22 @@ void World::RunPhysicsSteps()
     time.fixedAccumulator += time.deltaTime;
     // A little slack so that accumulated rounding does not drop a step.
     const double step = time.fixedDeltaTime;
+    // At most the steps of one maximum delta: a long frame never snowballs into more work.
+    const double stepsPerMaximum = step > 0.0 ? std::ceil(time.maximumDeltaTime / step - 1e-4) : 0.0;
+    const int64_t maxSteps = static_cast<int64_t>(std::clamp(stepsPerMaximum, 1.0, 1e6));
+    int64_t steps = 0;
     while (step > 0.0 && time.fixedAccumulator + 1e-7 >= step) {
+        if (steps++ == maxSteps) {
+            time.fixedAccumulator = 0.0; // the owed time is dropped, as the clamped frame time is
+            break;
+        }
         time.fixedAccumulator -= step;
         time.fixedTime += step;
         ++time.physicsStepCount;
-        time.inPhysicsStep = true;
-        // By index: a system may install another one from inside its hook.
-        for (size_t i = 0; i < systems.size(); ++i)
-            systems[i]->OnPhysicsStep(time.fixedDeltaTime);
+        PhysicsStepScope inStep(time);
+        ForEachSystem([&](EngineSystem& s) { s.OnPhysicsStep(time.fixedDeltaTime); }, "OnPhysicsStep");
         ForEachStartedBehaviour([](Behaviour& b) { b.OnPhysicsStep(); }, "OnPhysicsStep");
         routines.RunPhysicsWaits();
-        time.inPhysicsStep = false;
     }
     if (time.fixedAccumulator < 0.0) time.fixedAccumulator = 0.0;
 }
@@ -262,7 +318,11 @@ void World::Frame(float unscaledSeconds)
         Log::Error("World::Frame called inside a frame.");
         return;
     }
-    inFrame = true;
+    InFrameScope frameScope(inFrame);
+    if (!std::isfinite(unscaledSeconds)) {
+        Log::Error("World::Frame: the frame time is not a finite number; the frame runs with 0.");
+        unscaledSeconds = 0.0f;
+    }
     unscaledSeconds = std::max(0.0f, unscaledSeconds);
     time.unscaledDeltaTime = unscaledSeconds;
     time.deltaTime = std::min(unscaledSeconds, time.maximumDeltaTime) * time.timeScale;
@@ -270,15 +330,13 @@ void World::Frame(float unscaledSeconds)
     time.unscaledTime += unscaledSeconds;
     ++time.frameCount;
 
-    for (size_t i = 0; i < systems.size(); ++i)
-        systems[i]->OnFrameBegin();
+    ForEachSystem([](EngineSystem& s) { s.OnFrameBegin(); }, "OnFrameBegin");
     AdvanceAsyncLoads();
     RunPhysicsSteps();
     RunFirstFrameCalls();
     ForEachStartedBehaviour([](Behaviour& b) { b.OnFrame(); }, "OnFrame");
     routines.RunFrameWaits();
-    for (size_t i = 0; i < systems.size(); ++i)
-        systems[i]->OnAfterRoutines();
+    ForEachSystem([](EngineSystem& s) { s.OnAfterRoutines(); }, "OnAfterRoutines");
     ForEachStartedBehaviour([](Behaviour& b) { b.OnLateFrame(); }, "OnLateFrame");
     routines.RunEndOfFrameWaits();
     RunDeferredDestruction();
@@ -287,11 +345,8 @@ void World::Frame(float unscaledSeconds)
         pendingScene.clear();
         DoLoadScene(name);
     }
-    for (size_t i = 0; i < systems.size(); ++i)
-        systems[i]->OnFrameEnd();
-    for (size_t i = 0; i < systems.size(); ++i)
-        systems[i]->OnRender();
-    inFrame = false;
+    ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); }, "OnFrameEnd");
+    ForEachSystem([](EngineSystem& s) { s.OnRender(); }, "OnRender");
 }
 
 void World::Destroy(Object* object, float delaySeconds)

@@ -10,7 +10,10 @@
 //   end-of-frame routines → timed and deferred destruction → pending scene load → systems'
 //   OnFrameEnd → systems' OnRender.
 // Objects created during a frame get OnFirstFrame in the next one. Each lifecycle call is wrapped:
-// an exception is logged with the component's type and the call's name, and the frame goes on.
+// an exception (of any kind) is logged with the component's type and the call's name, and the
+// frame goes on; so are systems' hooks ("PhysicsSystem.OnPhysicsStep"), sceneLoaded and
+// sceneUnloaded handlers, async loads' Completed handlers and start-up hooks. Whatever happens,
+// the frame ends (InFrame() is false afterwards), so the next one runs.
 #pragma once
 
 #include "engine/engine_system.h"
@@ -27,6 +30,9 @@ namespace Engine {
 class Component;
 class Behaviour;
 class SceneObject;
+
+/// "<SystemClass>.<what>", the name a failing system hook is logged under.
+std::string SystemCallName(const EngineSystem& system, std::string_view what);
 
 class World {
 public:
@@ -65,13 +71,20 @@ public:
     {
         T& ref = *system;
         systems.push_back(std::move(system));
+        systemLookups.clear(); // a cached miss (or a base query) may now find this one
         return ref;
     }
+    /// The first installed system that is a T; looked up once per type, then by the type's key.
     template <class T> T* GetSystem() const
     {
+        const void* key = &SystemKey<T>;
+        for (const SystemLookup& lookup : systemLookups)
+            if (lookup.key == key) return static_cast<T*>(lookup.system);
+        T* found = nullptr;
         for (const auto& system : systems)
-            if (auto* found = dynamic_cast<T*>(system.get())) return found;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(system.get())) != nullptr) break;
+        systemLookups.push_back({key, found});
+        return found;
     }
 
     // Scene state (SceneManager forwards here).
@@ -127,6 +140,7 @@ private:
     void RunPhysicsSteps();
     void RunFirstFrameCalls();
     template <class Call> void ForEachStartedBehaviour(Call call, const char* what);
+    template <class Hook> void ForEachSystem(Hook hook, const char* what);
     void CompactFrameList();
     void RunDeferredDestruction();
     void DestroyObjectNow(SceneObject& object);
@@ -137,9 +151,16 @@ private:
     void AdvanceAsyncLoads();
     int BuildIndexOf(const std::string& name) const;
 
+    template <class T> static constexpr char SystemKey = 0; // its address identifies T
+    struct SystemLookup {
+        const void* key;
+        void* system; // a T* for the key's T, or null
+    };
+
     TimeState time;
     RoutineScheduler routines{*this};
     std::vector<std::unique_ptr<EngineSystem>> systems;
+    mutable std::vector<SystemLookup> systemLookups;
 
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<std::unique_ptr<Object>> assets;

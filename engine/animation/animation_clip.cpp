@@ -1,6 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
 #include "engine/application.h"
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
@@ -231,11 +232,8 @@ void DispatchAnimationEvent(SceneObject& object, const AnimationEvent& event)
     for (auto& ref : receivers) {
         Component* component = ref.Get();
         if (component == nullptr || !component->IsActiveAndEnabled()) continue;
-        try {
-            dynamic_cast<AnimationEventReceiver*>(component)->OnAnimationEvent(event);
-        } catch (const std::exception& error) {
-            Log::Exception(error, "Animation event " + event.function);
-        }
+        GuardedCall(*component, "OnAnimationEvent " + event.function,
+                    [&] { dynamic_cast<AnimationEventReceiver*>(component)->OnAnimationEvent(event); });
     }
 }
 

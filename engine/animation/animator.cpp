@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/legacy_animation.h"
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
@@ -303,7 +304,7 @@ void Animator::FireEvents(const AnimatorState& state, double before, double afte
     if (before <= 0.0) before = -Tiny; // events at 0 fire when the state starts
     Ref<Animator> self(this);
     auto fire = [&](const AnimationEvent& event) {
-        eventFired.Invoke(event);
+        GuardedCall(*this, "eventFired", [&] { eventFired.Invoke(event); });
         if (self) DispatchAnimationEvent(GetSceneObject(), event);
     };
     if (!clip->loop || length <= 0.0) {
@@ -441,18 +442,14 @@ void AnimatorSystem::OnAfterRoutines()
     const TimeState& t = world->GetTime();
     // Animators disabled during the walk leave a hole; enabled ones are appended.
     for (size_t i = 0; i < animators.size(); ++i)
-        if (Animator* animator = animators[i]) try {
+        if (Animator* animator = animators[i])
+            GuardedCall(*animator, "Advance", [&] {
                 animator->Advance(animator->updateMode == AnimatorUpdateMode::UnscaledTime ? t.unscaledDeltaTime
                                                                                            : t.deltaTime);
-            } catch (const std::exception& error) {
-                Log::Exception(error, "Animator");
-            }
+            });
     for (size_t i = 0; i < players.size(); ++i)
-        if (LegacyAnimation* player = players[i]) try {
-                player->Advance(t.deltaTime);
-            } catch (const std::exception& error) {
-                Log::Exception(error, "LegacyAnimation");
-            }
+        if (LegacyAnimation* player = players[i])
+            GuardedCall(*player, "Advance", [&] { player->Advance(t.deltaTime); });
     size_t out = 0;
     for (Animator* animator : animators)
         if (animator != nullptr) {

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -74,20 +75,23 @@ float PositiveModulo(float value, float period)
 void CanvasDrawer::Draw(DrawList& target)
 {
     World* world = World::CurrentOrNull();
-    if (world == nullptr) return;
+    UiSystem* ui = world != nullptr ? world->GetSystem<UiSystem>() : nullptr;
+    if (ui == nullptr) return;
     list = &target;
     layers.clear();
-    for (const auto& object : world->GetAllObjects()) {
-        if (!object->IsActiveInHierarchy()) continue;
-        Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas == nullptr || !canvas->IsEnabled() ||
+    for (const Ref<Canvas>& ref : ui->GetCanvases()) {
+        Canvas* canvas = ref.Get();
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled() ||
             canvas->GetRootCanvas()->renderMode == CanvasRenderMode::WorldSpace)
             continue;
-        if (canvas->IsRootCanvas() || canvas->overrideSorting) layers.push_back({canvas, canvas->sortingOrder});
+        if (canvas->IsRootCanvas() || canvas->overrideSorting)
+            layers.push_back({canvas, canvas->sortingOrder, canvas->GetSceneObject().GetInstanceId()});
     }
     inWorld = false;
-    // Objects are stored in creation order, so equal orders keep that order.
-    InsertionSort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    // Equal orders keep the objects' creation order.
+    InsertionSort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
+        return a.order != b.order ? a.order < b.order : a.created < b.created;
+    });
     for (const Layer& layer : layers) {
         std::optional<PixelRect> clip;
         // A nested layer still obeys the masks above it.
@@ -108,17 +112,18 @@ void CanvasDrawer::Draw(DrawList& target)
 void CanvasDrawer::DrawWorld(DrawList& target, int cullingMask)
 {
     World* current = World::CurrentOrNull();
-    if (current == nullptr) return;
+    UiSystem* ui = current != nullptr ? current->GetSystem<UiSystem>() : nullptr;
+    if (ui == nullptr) return;
     list = &target;
     inWorld = true;
-    for (const auto& object : current->GetAllObjects()) {
-        if (!object->IsActiveInHierarchy()) continue;
-        int layer = object->GetLayer();
+    for (const Ref<Canvas>& ref : ui->GetCanvases()) {
+        Canvas* canvas = ref.Get();
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
+        SceneObject& object = canvas->GetSceneObject();
+        int layer = object.GetLayer();
         if (layer >= 0 && layer < 32 && ((static_cast<uint32_t>(cullingMask) >> layer) & 1u) == 0) continue;
-        Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas != nullptr && canvas->IsEnabled() && canvas->IsRootCanvas() &&
-            canvas->renderMode == CanvasRenderMode::WorldSpace)
-            Walk(*object, true, std::nullopt);
+        if (canvas->IsRootCanvas() && canvas->renderMode == CanvasRenderMode::WorldSpace)
+            Walk(object, true, std::nullopt);
     }
     inWorld = false;
     list = nullptr;

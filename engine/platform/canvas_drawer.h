@@ -48,6 +48,7 @@ private:
     struct Layer {
         Canvas* canvas;
         int order;
+        int64_t created; // the object's instance id: creation order
     };
     struct Corner {
         Vector3 position; ///< canvas world space

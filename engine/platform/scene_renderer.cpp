@@ -7,6 +7,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_registry.h"
 #include "engine/render/renderer.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
@@ -173,13 +174,9 @@ void SceneRenderer::ReadEnvironment()
     env.fogDensity = settings.fogDensity;
 
     const Light* sun = nullptr;
-    for (const auto& object : World::Current().GetAllObjects()) {
-        if (!object->IsActiveInHierarchy() || !object->IsAlive()) continue;
-        const Light* light = object->GetComponent<Light>();
-        if (light != nullptr && light->IsEnabled() && light->kind == LightKind::Directional &&
-            (sun == nullptr || light->intensity > sun->intensity))
-            sun = light;
-    }
+    RenderRegistry::Of(World::Current()).lights.ForEach<Light>([&](const Light& light) {
+        if (light.kind == LightKind::Directional && (sun == nullptr || light.intensity > sun->intensity)) sun = &light;
+    });
     env.hasLight = sun != nullptr;
     if (sun != nullptr) {
         env.lightDirection = sun->GetDirection();
@@ -197,24 +194,19 @@ void SceneRenderer::CollectView(const RenderView& view)
     pass.viewport = view.viewport;
     pass.clear = view.clear;
     pass.background = view.background;
-    for (const auto& object : World::Current().GetAllObjects()) {
-        if (!object->IsActiveInHierarchy() || !InMask(view.cullingMask, object->GetLayer())) continue;
-        found.clear();
-        object->GetComponents(found);
-        for (Engine::Renderer* component : found) {
-            if (!component->IsEnabled()) continue;
-            if (auto* mesh = dynamic_cast<MeshRenderer*>(component))
-                AddMeshRenderer(*mesh);
-            else if (auto* line = dynamic_cast<LineRenderer*>(component))
-                AddLine(*line, view);
-            else if (auto* trail = dynamic_cast<TrailRenderer*>(component))
-                AddTrail(*trail, view);
-            else if (auto* particles = dynamic_cast<ParticleSystem*>(component))
-                AddParticles(*particles, view);
-            else if (auto* text = dynamic_cast<Text3D*>(component))
-                AddText(*text);
-        }
-    }
+    RenderRegistry::Of(World::Current()).renderers.ForEach<Engine::Renderer>([&](Engine::Renderer& component) {
+        if (!InMask(view.cullingMask, component.GetSceneObject().GetLayer())) return;
+        if (auto* mesh = ObjectCast<MeshRenderer>(&component))
+            AddMeshRenderer(*mesh);
+        else if (auto* line = ObjectCast<LineRenderer>(&component))
+            AddLine(*line, view);
+        else if (auto* trail = ObjectCast<TrailRenderer>(&component))
+            AddTrail(*trail, view);
+        else if (auto* particles = ObjectCast<ParticleSystem>(&component))
+            AddParticles(*particles, view);
+        else if (auto* text = ObjectCast<Text3D>(&component))
+            AddText(*text);
+    });
     canvases.DrawWorld(list, view.cullingMask);
 }
 

@@ -125,7 +125,6 @@ private:
     int height = 1920;
     std::vector<RenderView> fallbackViews;
     std::vector<Camera*> cameras;
-    std::vector<Engine::Renderer*> found; // reused each frame
     std::vector<PlacedGlyph> glyphs;
     struct StripPoint {
         Vector3 position;

@@ -17,6 +17,16 @@ public:
 
 } // namespace
 
+void Light::OnEnabled()
+{
+    listed.Join(RenderRegistry::Of(GetWorld()).lights, *this);
+}
+
+void Light::OnDisabled()
+{
+    listed.Leave();
+}
+
 Vector3 Light::GetDirection() const
 {
     return GetTransform().GetForward();

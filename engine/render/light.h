@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render/material.h"
+#include "engine/render/render_registry.h"
 
 #include <memory>
 
@@ -27,6 +28,13 @@ public:
     float spotAngle = 30.0f; ///< degrees
     /// Directional lights shine along the transform's forward axis.
     Vector3 GetDirection() const;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    ListEntry listed; // in the world's light list while enabled
 };
 
 enum class FogMode : int { Linear = 1, Exponential = 2, ExponentialSquared = 3 };

@@ -66,7 +66,11 @@ public:
 
 protected:
     void OnLateFrame() override;
-    void OnDisabled() override { points.clear(); }
+    void OnDisabled() override
+    {
+        Renderer::OnDisabled();
+        points.clear();
+    }
 
 private:
     std::vector<Point> points;

@@ -23,6 +23,7 @@ void ParticleSystem::OnCreated()
 
 void ParticleSystem::OnEnabled()
 {
+    Renderer::OnEnabled();
     ParticleSystems::Of(GetWorld()).Add(*this);
     if (playOnAwake) {
         Clear(false);
@@ -32,6 +33,7 @@ void ParticleSystem::OnEnabled()
 
 void ParticleSystem::OnDisabled()
 {
+    Renderer::OnDisabled();
     ParticleSystems::Of(GetWorld()).Remove(*this);
     playing = false;
     emitting = false;

@@ -1,10 +1,21 @@
 #include "engine/render/renderer.h"
 
+#include "engine/scene_object.h"
 #include "engine/transform.h"
 
 #include <cmath>
 
 namespace Engine {
+
+void Renderer::OnEnabled()
+{
+    listed.Join(RenderRegistry::Of(GetWorld()).renderers, *this);
+}
+
+void Renderer::OnDisabled()
+{
+    listed.Leave();
+}
 
 std::shared_ptr<Material> Renderer::GetSharedMaterial() const
 {

@@ -3,13 +3,15 @@
 // - Renderer holds material slots. GetSharedMaterial() is the slot as assigned; GetMaterial()
 //   replaces the slot with a private copy on first use (later calls return that copy).
 // - MeshFilter holds the mesh; SetPrimitive makes one of the generated shapes.
-// - Nothing here draws: the window back end reads these components each frame. Disabled
-//   renderers and inactive objects are skipped.
+// - Nothing here draws: the window back end reads these components each frame. Enabled
+//   renderers on active objects are in the world's render list (render_registry.h); the rest
+//   are skipped.
 #pragma once
 
 #include "engine/component.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_registry.h"
 
 #include <memory>
 #include <vector>
@@ -35,7 +37,13 @@ public:
     int GetSortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
 
+protected:
+    /// Join and leave the world's render list; overrides call these.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
+    ListEntry listed;
     std::vector<std::shared_ptr<Material>> materials;
     std::vector<bool> owned; // slot holds this renderer's own copy
     bool castShadows = true;

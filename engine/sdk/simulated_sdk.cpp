@@ -1,6 +1,7 @@
 #include "engine/sdk/simulated_sdk.h"
 
 #include "engine/application.h"
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene_object.h"
@@ -192,11 +193,8 @@ void SimulatedSdk::OnFrameBegin()
             Log::Info("SDK: rewarded video '" + request.ad.placement +
                       (request.watched ? "' watched" : "' not watched"));
         if (!request.onComplete) continue;
-        try {
-            request.onComplete(request.watched);
-        } catch (const std::exception& error) {
-            Log::Exception(error, std::string("SDK ") + KindName(request.ad.kind) + " callback");
-        }
+        GuardedCall(std::string("SDK ") + KindName(request.ad.kind) + " callback",
+                    [&] { request.onComplete(request.watched); });
     }
     if (!ready.empty()) RefreshOverlay();
 }

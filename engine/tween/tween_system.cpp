@@ -240,6 +240,10 @@ bool TweenSystem::Startup(uint32_t index)
         Log::Exception(error, "Tween start");
         KillSlot(index, false, true);
         return false;
+    } catch (...) {
+        Log::Error("Tween start: unknown exception");
+        KillSlot(index, false, true);
+        return false;
     }
     Fire(s.onStart);
     return s.state == State::Alive;
@@ -348,6 +352,10 @@ bool TweenSystem::Goto(uint32_t index, double position)
             Apply(index, static_cast<float>(t));
     } catch (const std::exception& error) {
         Log::Exception(error, "Tween update");
+        KillSlot(index, false, true);
+        return false;
+    } catch (...) {
+        Log::Error("Tween update: unknown exception");
         KillSlot(index, false, true);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "engine/types/bound_event.h"
 
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/types/type_registry.h"
 
@@ -21,7 +22,7 @@ void InvokeBoundCall(const BoundCall& call, const void* value, std::type_index t
         return;
     }
     void* self = info->CastTo(dynamic_cast<void*>(target), *method->owner);
-    try {
+    GuardedCall(*target, call.method, [&] {
         if (call.dynamic && value != nullptr) {
             if (!method->invokeWith(self, value, type))
                 Log::Error("The bound method '" + call.method + "' of " + std::string(target->GetTypeName()) +
@@ -29,9 +30,7 @@ void InvokeBoundCall(const BoundCall& call, const void* value, std::type_index t
         } else {
             method->invoke(self, call.argument, call.objectArgument.Get());
         }
-    } catch (const std::exception& error) {
-        Log::Exception(error, std::string(target->GetTypeName()) + "." + call.method);
-    }
+    });
 }
 
 Json WriteBoundCalls(const std::vector<BoundCall>& calls, WriteContext& context)

@@ -65,6 +65,9 @@ public:
 
     void OnFrameBegin() override;
 
+    /// The enabled canvases, in enabling order (entries of freed canvases read absent).
+    const std::vector<Ref<Canvas>>& GetCanvases() const { return canvases; }
+
 private:
     friend class Canvas;
     void AddCanvas(Canvas& canvas);

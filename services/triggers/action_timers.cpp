@@ -1,6 +1,6 @@
 #include "services/triggers/action_timers.h"
 
-#include "engine/log.h"
+#include "engine/guarded_call.h"
 #include "engine/world.h"
 
 namespace Utils::Triggers {
@@ -40,11 +40,7 @@ void ActionTimers::OnAfterRoutines()
     }
     for (const auto& tick : due) {
         if (!*tick) continue; // cancelled by an earlier tick of this frame
-        try {
-            (*tick)();
-        } catch (const std::exception& error) {
-            Engine::Log::Exception(error, "timer tick");
-        }
+        Engine::GuardedCall("ActionTimers tick", *tick);
     }
     due.clear();
 }

@@ -3,6 +3,7 @@
 #include "engine/serialization/serializer.h"
 #include "engine/ui/graphic.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,12 @@ class Router : public Behaviour, public AnimationEventReceiver {
 public:
     std::vector<std::string> calls;
     void OnAnimationEvent(const AnimationEvent& event) override { calls.push_back(event.function); }
+};
+
+class Failing : public Behaviour, public AnimationEventReceiver {
+    ENG_OBJECT(Failing, Behaviour)
+public:
+    void OnAnimationEvent(const AnimationEvent&) override { throw 42; }
 };
 
 } // namespace
@@ -180,6 +187,19 @@ TEST_F(AnimationTest, PlayJumpsAndEventsReachReceivers)
     animator.SetEnabled(false);
     animator.SetEnabled(true);
     EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Idle")) << "re-enabling restarts at the default state";
+}
+
+TEST_F(AnimationTest, ThrowingEventHandlersAreLoggedByNameAndTheAnimatorGoesOn)
+{
+    Animator& animator = MakeAnimator(Button);
+    object.AddComponent<Failing>();
+    auto& router = object.AddComponent<Router>();
+    animator.eventFired += [](const AnimationEvent&) { throw std::runtime_error("listener broke"); };
+    animator.Play("Pressed", 0, 0.9f);
+    Step(1, 0.1f);
+    EXPECT_EQ(router.calls, (std::vector<std::string>{"OnCompleted"})) << "later receivers still hear it";
+    EXPECT_EQ(log.Count(LogLevel::Error, "Animator.eventFired: listener broke"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Failing.OnAnimationEvent OnCompleted: unknown exception"), 1);
 }
 
 TEST_F(AnimationTest, CrossFadesBlendAndUnscaledAnimatorsRunWhileFrozen)

@@ -4,6 +4,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 
+#include <vector>
+
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -167,6 +169,31 @@ TEST_F(CanvasDrawerTest, GroupsFadeMasksClipAndCanvasesDrawInOrder)
     EXPECT_EQ(Drawn().uiVertices[0].color, Color::Blue());
     viewport.GetSceneObject().GetComponent<CanvasGroup>()->SetAlpha(0.0f);
     EXPECT_EQ(Drawn().uiBatches.size(), 1u) << "invisible graphics are skipped";
+}
+
+TEST_F(CanvasDrawerTest, OnlyEnabledCanvasesDrawAndEqualOrdersKeepCreationOrder)
+{
+    Make(canvas->GetTransform(), {540, 960}, {100, 100}).SetColor(Color::Red());
+    Canvas& later = MakeCanvas("Later", 0);
+    Make(later.GetTransform(), {540, 960}, {100, 100}).SetColor(Color::Blue());
+    auto colours = [&] {
+        std::vector<Color> out;
+        for (const UiVertex& v : Drawn().uiVertices)
+            if (out.empty() || out.back() != v.color) out.push_back(v.color);
+        return out;
+    };
+    using Colours = std::vector<Color>;
+    ASSERT_EQ(colours(), (Colours{Color::Red(), Color::Blue()}));
+    canvas->SetEnabled(false);
+    EXPECT_EQ(colours(), Colours{Color::Blue()});
+    canvas->SetEnabled(true);
+    EXPECT_EQ(colours(), (Colours{Color::Red(), Color::Blue()})) << "re-enabling does not move it after a later one";
+    later.GetSceneObject().SetActive(false);
+    EXPECT_EQ(colours(), Colours{Color::Red()});
+    later.GetSceneObject().SetActive(true);
+    EXPECT_EQ(colours(), (Colours{Color::Red(), Color::Blue()}));
+    Destroy(&later.GetSceneObject());
+    EXPECT_EQ(colours(), Colours{Color::Red()});
 }
 
 TEST_F(CanvasDrawerTest, LabelsWrapToTheirRectAndAlign)

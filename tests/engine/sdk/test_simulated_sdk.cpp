@@ -104,6 +104,12 @@ TEST_F(SimulatedSdkTest, AThrowingCallbackIsLoggedAndTheOthersStillRun)
     Step();
     EXPECT_EQ(results.calls, std::vector<bool>{true});
     EXPECT_EQ(log.Count(LogLevel::Error, "reward failed"), 1);
+
+    sdk.ShowRewardedVideo("C", [](bool) { throw 42; });
+    sdk.ShowRewardedVideo("D", results.Callback());
+    Step();
+    EXPECT_EQ(results.calls, (std::vector<bool>{true, true})) << "a throw of another kind is caught too";
+    EXPECT_EQ(log.Count(LogLevel::Error, "callback: unknown exception"), 1);
 }
 
 TEST_F(SimulatedSdkTest, InterstitialsKeepTheMinimumIntervalUnlessToldToIgnoreIt)

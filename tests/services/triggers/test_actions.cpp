@@ -6,6 +6,8 @@
 #include "services/triggers/mono_triggers.h"
 #include "services/triggers/object_actions.h"
 
+#include <stdexcept>
+
 #include "trigger_test.h"
 
 using namespace Engine;
@@ -113,6 +115,19 @@ TEST_F(ActionsTest, EveryDelayedFireHasItsOwnTimerAndDestructionCancelsThem)
     StepSeconds(2.0);
     EXPECT_EQ(inner.count, 2);
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ActionsTest, AThrowingTickIsLoggedAndTheOtherTicksRun)
+{
+    int ticks = 0;
+    auto first = ActionTimers::Start(0.1f, [] { throw std::runtime_error("tick broke"); });
+    auto second = ActionTimers::Start(0.1f, [] { throw 42; });
+    auto third = ActionTimers::Start(0.1f, [&] { ++ticks; });
+    StepSeconds(0.2);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "ActionTimers tick: tick broke"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "ActionTimers tick: unknown exception"), 1);
+    EXPECT_EQ(ActionTimers::Of(world).PendingCount(), 0u);
 }
 
 TEST_F(ActionsTest, AZeroDelayStillWaitsOneFrame)
