@@ -144,9 +144,12 @@ template <class T> bool IsAlive(const Ref<T>& ref)
 
 } // namespace Engine
 
+// Declares the class's name and base for the engine; the type registry refuses (at compile time)
+// an Object class that lacks it, since it would pass for its base.
 #define ENG_OBJECT(Type, BaseType)                                                                                     \
 public:                                                                                                                \
     using Base = BaseType;                                                                                             \
+    using EngSelf = Type;                                                                                              \
     static constexpr std::string_view StaticTypeName()                                                                 \
     {                                                                                                                  \
         return #Type;                                                                                                  \

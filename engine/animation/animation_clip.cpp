@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
+#include "engine/serialization/serializer.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -199,14 +200,16 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path)
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto file = Application::DataPath() / "Resources" / (path + ".json");
-    std::ifstream stream(file);
-    if (!stream) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
         Log::Warning("Animation clip '" + path + "' not found.");
         return nullptr;
     }
-    nlohmann::json json = nlohmann::json::parse(stream, nullptr, false);
-    std::string error = json.is_discarded() ? "not valid JSON" : "";
-    auto clip = json.is_discarded() ? nullptr : FromJson(json, &error);
+    // A syntax error is logged with the file, line and column.
+    std::optional<Json> parsed = Serializer::ParseFile(file);
+    if (!parsed) return nullptr;
+    std::string error;
+    auto clip = FromJson(nlohmann::json(*parsed), &error);
     if (!clip) {
         Log::Warning("Animation clip '" + path + "' not loaded: " + error);
         return nullptr;

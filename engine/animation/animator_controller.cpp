@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/application.h"
 #include "engine/log.h"
+#include "engine/serialization/serializer.h"
 
 #include <fstream>
 #include <map>
@@ -181,14 +182,16 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
         if (auto it = Cache().find(path); it != Cache().end()) return it->second;
     }
     auto file = Application::DataPath() / "Resources" / (path + ".json");
-    std::ifstream stream(file);
-    if (!stream) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
         Log::Warning("Animator controller '" + path + "' not found.");
         return nullptr;
     }
-    nlohmann::json json = nlohmann::json::parse(stream, nullptr, false);
-    std::string error = json.is_discarded() ? "not valid JSON" : "";
-    auto controller = json.is_discarded() ? nullptr : FromJson(json, &error);
+    // A syntax error is logged with the file, line and column.
+    std::optional<Json> parsed = Serializer::ParseFile(file);
+    if (!parsed) return nullptr;
+    std::string error;
+    auto controller = FromJson(nlohmann::json(*parsed), &error);
     if (!controller) {
         Log::Warning("Animator controller '" + path + "' not loaded: " + error);
         return nullptr;

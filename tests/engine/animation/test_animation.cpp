@@ -3,10 +3,13 @@
 #include "engine/serialization/serializer.h"
 #include "engine/ui/graphic.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 using namespace Engine;
 using nlohmann::json;
@@ -249,4 +252,22 @@ TEST_F(AnimationTest, LegacyAnimationPlaysAndQueues)
     EXPECT_GT(transform.GetLocalPosition().y, 0.75f);
     EXPECT_LT(transform.GetLocalPosition().y, 5.0f);
     EXPECT_FALSE(player.Play("missing"));
+}
+
+TEST_F(AnimationTest, MalformedClipsAndControllersNameFileLineAndColumn)
+{
+    std::filesystem::path assets = Application::DataPath();
+    TempFolder temp;
+    const std::filesystem::path& root = temp.path;
+    for (const char* folder : {"Animations", "Animators"}) {
+        std::filesystem::create_directories(root / "Resources" / folder);
+        std::ofstream(root / "Resources" / folder / "Broken.json") << "{\n  \"name\": \"x\",\n  \"length\": 1e400\n}";
+    }
+    Application::SetDataPath(root);
+    EXPECT_FALSE(AnimationClip::Load("Animations/Broken"));
+    EXPECT_FALSE(AnimatorController::Load("Animators/Broken"));
+    Application::SetDataPath(assets);
+    for (const char* file : {"Animations/Broken.json:3:13: malformed JSON: number overflow",
+                             "Animators/Broken.json:3:13: malformed JSON: number overflow"})
+        EXPECT_EQ(log.Count(LogLevel::Error, file), 1) << file;
 }
