@@ -143,8 +143,17 @@ struct FieldCodec<M> {
     }
     static void Read(M& value, const Json& json, ReadContext& context)
     {
+        using Underlying = std::underlying_type_t<M>;
         int64_t out = 0;
-        if (Detail::ReadEnum(typeid(M), json, out, context)) value = static_cast<M>(out);
+        if (!Detail::ReadEnum(typeid(M), json, out, context)) return;
+        // A number beyond the enum's storage would wrap into another member.
+        if (out < static_cast<int64_t>(std::numeric_limits<Underlying>::min()) ||
+            (sizeof(Underlying) < sizeof(int64_t) &&
+             out > static_cast<int64_t>(std::numeric_limits<Underlying>::max()))) {
+            context.Error("the value " + json.dump() + " is out of range");
+            return;
+        }
+        value = static_cast<M>(out);
     }
 };
 

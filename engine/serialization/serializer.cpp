@@ -264,24 +264,33 @@ private:
 };
 } // namespace
 
-std::optional<Json> Serializer::Parse(std::string_view text, std::string_view source)
+std::optional<Json> Serializer::TryParse(std::string_view text, ParseFailure& failure)
 {
     Json result;
     PositionedParser parser(result);
     if (Json::sax_parse(text.begin(), text.end(), &parser)) return result;
     size_t stop = std::min(parser.stop, text.size());
-    int line = 1, column = 1;
+    failure = ParseFailure{};
     for (size_t i = 0; i < stop; ++i) {
         if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
+            ++failure.line;
+            failure.column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++failure.column; // columns count characters, not the bytes of UTF-8 sequences
         }
     }
-    Log::Error(std::string(source) + ":" + std::to_string(line) + ":" + std::to_string(column) +
-               ": malformed JSON: " + parser.reason);
+    failure.reason = std::move(parser.reason);
     return std::nullopt;
+}
+
+std::optional<Json> Serializer::Parse(std::string_view text, std::string_view source)
+{
+    ParseFailure failure;
+    std::optional<Json> result = TryParse(text, failure);
+    if (!result)
+        Log::Error(std::string(source) + ":" + std::to_string(failure.line) + ":" + std::to_string(failure.column) +
+                   ": malformed JSON: " + failure.reason);
+    return result;
 }
 
 std::optional<Json> Serializer::ParseFile(const std::filesystem::path& path, std::string_view source)
@@ -373,6 +382,10 @@ bool ReadEnum(std::type_index type, const Json& value, int64_t& out, ReadContext
 {
     const EnumInfo* info = context.registry.FindEnum(type);
     if (value.is_number_integer()) {
+        if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
+            context.Error("the value " + value.dump() + " is out of range");
+            return false;
+        }
         out = value.get<int64_t>();
         return true;
     }

@@ -69,6 +69,19 @@ public:
         return FromJson(json, value, context);
     }
 
+    /// Where and why parsing stopped: line and column (in characters) from 1.
+    struct ParseFailure {
+        int line = 1;
+        int column = 1;
+        std::string reason;
+        /// "line 2, column 7: <reason>".
+        std::string Describe() const
+        {
+            return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+        }
+    };
+    /// Parses JSON text without logging; on any failure gives nothing and fills `failure`.
+    static std::optional<Json> TryParse(std::string_view text, ParseFailure& failure);
     /// Parses JSON text. Any failure (syntax, a number that overflows) is logged as
     /// "<source>:<line>:<column>: malformed JSON: <reason>" and gives nothing; nothing throws.
     static std::optional<Json> Parse(std::string_view text, std::string_view source);

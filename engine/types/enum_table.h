@@ -83,13 +83,14 @@ template <size_t N> constexpr std::array<EnumMember, N> EnumTable(std::string_vi
 } // namespace Engine
 
 // The table is built in a constexpr function: each member becomes a local EnumSlot of its own name,
-// so the member list reads as declarations (`EnumSlot A = 0, B;`) and as assignments in a list.
+// so the member list reads as declarations (`EnumSlot A = 0, B;`) and as assignments in a list
+// (`{A = 0, B}`).
 #define ENG_ENUM_TABLE_BODY(...)                                                                                       \
     {                                                                                                                  \
-        using Slot = ::Engine::Detail::EnumSlot;                                                                       \
-        Slot __VA_ARGS__;                                                                                              \
-        const Slot slots[] = {__VA_ARGS__};                                                                            \
-        return ::Engine::Detail::EnumTable(#__VA_ARGS__, slots);                                                       \
+        using EngEnumSlot = ::Engine::Detail::EnumSlot;                                                                \
+        EngEnumSlot __VA_ARGS__;                                                                                       \
+        const EngEnumSlot engEnumSlots[] = {__VA_ARGS__};                                                              \
+        return ::Engine::Detail::EnumTable(#__VA_ARGS__, engEnumSlots);                                                \
     }
 
 /// Declares `enum class Name : Underlying { ... }` and its member table, at namespace scope.

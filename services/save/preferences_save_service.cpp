@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/serialization/serializer.h"
 #include "engine/text.h"
 
 #include <cmath>
@@ -84,12 +85,10 @@ std::optional<Json> PreferencesSaveService::LoadValue(std::string_view key, std:
     const std::string* text = std::get_if<std::string>(&*stored);
     if (typeName == "string") return text ? std::optional<Json>(*text) : std::nullopt;
     if (text == nullptr || text->empty()) return std::nullopt;
-    try {
-        return Json::parse(*text);
-    } catch (const std::exception& error) {
-        ReportUnreadable(key, error.what());
-        return std::nullopt;
-    }
+    Engine::Serializer::ParseFailure failure;
+    std::optional<Json> parsed = Engine::Serializer::TryParse(*text, failure);
+    if (!parsed) ReportUnreadable(key, "JSON data, " + failure.Describe());
+    return parsed;
 }
 
 bool PreferencesSaveService::HasKey(std::string_view key)

@@ -3,6 +3,7 @@
 #include "engine/serialization/serializer.h"
 #include "engine/ui/graphic.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,7 +85,9 @@ TEST_F(AnimationTest, CurvesInterpolateAndWrap)
     EXPECT_FLOAT_EQ(AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(3), 0.0f);
 
-    for (const char* bad : {R"({"keys": 3})", R"([[0]])", R"({"keys": [], "postWrap": "Bounce"})", "7"}) {
+    for (const char* bad : {R"({"keys": 3})", R"([[0]])", R"({"keys": [], "postWrap": "Bounce"})", "7",
+                            R"([[0, 1e300]])", R"([[0, "x"]])", R"([{"time": 0, "value": 1, "inTangent": "steep"}])",
+                            R"([{"time": 0, "value": 1, "outTangent": -1e39}])"}) {
         AnimationCurve curve;
         std::string error;
         EXPECT_FALSE(AnimationCurve::FromJson(json::parse(bad), curve, &error)) << bad;
@@ -104,7 +107,17 @@ TEST_F(AnimationTest, CurvesAreFieldsOfAuthoredData)
     EXPECT_FLOAT_EQ(copy.Evaluate(2.5f), curve.Evaluate(2.5f));
     EXPECT_FLOAT_EQ(copy.GetKeys()[0].outTangent, 1.0f);
 
+    // A stepped key (infinite tangent) is written as null and read back stepped.
+    AnimationCurve stepped({{0, 1, 0, INFINITY}, {1, 5, INFINITY, 0}});
+    Json written = Serializer::ToJson(stepped);
+    EXPECT_TRUE(written["keys"][0]["outTangent"].is_null()) << written.dump();
+    AnimationCurve steppedCopy;
+    ASSERT_TRUE(Serializer::FromJson(written, steppedCopy));
+    EXPECT_FLOAT_EQ(steppedCopy.Evaluate(0.5f), 1.0f);
+
     LogCapture quiet;
+    EXPECT_FALSE(Serializer::FromJson(Json::parse(R"({"keys": [[0, 1e300]]})"), copy, "Configs/Shadow"));
+    EXPECT_TRUE(quiet.Contains("Configs/Shadow: a curve key's value 1e+300 is out of range"));
     EXPECT_FALSE(Serializer::FromJson(Json::parse(R"({"keys": 3})"), copy, "Configs/Shadow"));
     EXPECT_EQ(copy.GetLength(), 2); // a bad curve leaves the field as it was
 }

@@ -176,6 +176,8 @@ TEST_F(SerializerTest, WrongKindsAreErrorsNamingTheAssetAndFieldAndLeaveTheField
         {R"({"speed": -3.5e38})", "field 'speed': the value -3.5e+38 is out of range"},
         {R"({"title": 5})", "field 'title': expects text, got a whole number"},
         {R"({"team": "Neutral"})", "field 'team': 'Neutral' is no member of Team"},
+        {R"({"team": 5000000000})", "field 'team': the value 5000000000 is out of range"},
+        {R"({"team": 18446744073709551615})", "field 'team': the value 18446744073709551615 is out of range"},
         {R"({"offset": [1, 2]})", "field 'offset': expects a list of numbers, got a list"},
         {R"({"offset": [1, 1e39, 0]})", "field 'offset': the value 1e+39 is out of range"},
         {R"({"waves": {"enemies": 1}})", "field 'waves': expects a list, got an object"},
@@ -203,6 +205,7 @@ TEST_F(SerializerTest, WrongKindsAreErrorsNamingTheAssetAndFieldAndLeaveTheField
         sample.small = 2;
         sample.hidden = 3;
         sample.speed = 4.5f;
+        sample.team = Team::Enemy;
         sample.offset = {1, 2, 3};
         sample.waves = {{7, 0.5f}};
         sample.reward = std::make_unique<CoinReward>();
@@ -216,6 +219,7 @@ TEST_F(SerializerTest, WrongKindsAreErrorsNamingTheAssetAndFieldAndLeaveTheField
         EXPECT_EQ(sample.small, 2) << c.json;
         EXPECT_EQ(sample.hidden, 3) << c.json;
         EXPECT_EQ(sample.speed, 4.5f) << c.json;
+        EXPECT_EQ(sample.team, Team::Enemy) << c.json;
         EXPECT_EQ(sample.offset, Vector3(1, 2, 3)) << c.json;
         ASSERT_EQ(sample.waves.size(), 1u) << c.json << ": the whole list is kept";
         EXPECT_EQ(sample.waves[0].enemies, 7) << c.json;

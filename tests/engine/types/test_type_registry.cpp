@@ -15,6 +15,9 @@ ENG_ENUM(Mood, int, Calm = 0, Angry = 2)
 // Implicit values, expressions of earlier members and a wide underlying type.
 ENG_ENUM(Access, uint32_t, Nothing, Read = 1u << 0, Write = 1u << 1, ReadWrite = Read | Write, Execute)
 
+// Member names that could clash with the macro's own names.
+ENG_ENUM(Shelf, int, Slot, slots, Engine = 4, Detail)
+
 struct Door {
     ENG_NESTED_ENUM(State, int8_t, Open = -1, Closed, Locked = 5)
 };
@@ -154,6 +157,8 @@ TEST_F(TypeRegistryTest, OneEnumListGivesTheNamesAndTheValues)
     check(registry.FindEnum<Door::State>(), {{"Open", static_cast<int64_t>(Door::State::Open)},
                                              {"Closed", static_cast<int64_t>(Door::State::Closed)},
                                              {"Locked", static_cast<int64_t>(Door::State::Locked)}});
+    registry.Enum<Shelf>("Keelhart.Test.Shelf");
+    check(registry.FindEnum<Shelf>(), {{"Slot", 0}, {"slots", 1}, {"Engine", 4}, {"Detail", 5}});
     EXPECT_EQ(registry.EnumName(Access::ReadWrite), "ReadWrite");
     EXPECT_EQ(registry.EnumName(Door::State::Closed), "Closed");
 
