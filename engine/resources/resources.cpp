@@ -42,19 +42,6 @@ void ResourceSystem::AddRoot(std::filesystem::path folder)
     extraRoots.insert(extraRoots.begin(), std::move(folder));
 }
 
-std::string ResourceSystem::NormalizePath(const std::string& path)
-{
-    // "Configs/P", "./Configs/P" and "Configs//P" are one asset. Paths stay inside the roots: no
-    // absolute paths, no "..".
-    std::filesystem::path relative(path);
-    if (path.empty() || relative.is_absolute()) return {};
-    for (const auto& part : relative)
-        if (part == "..") return {};
-    std::string normal = relative.lexically_normal().generic_string();
-    if (normal.empty() || normal == "." || normal.back() == '/') return {};
-    return normal;
-}
-
 std::filesystem::path ResourceSystem::FileOf(const std::string& normalPath) const
 {
     if (normalPath.empty()) return {};
@@ -68,12 +55,12 @@ std::filesystem::path ResourceSystem::FileOf(const std::string& normalPath) cons
 
 bool ResourceSystem::Exists(const std::string& path) const
 {
-    return !FileOf(NormalizePath(path)).empty();
+    return !FileOf(NormalizeResourcePath(path)).empty();
 }
 
 Object* ResourceSystem::Load(const std::string& requested)
 {
-    std::string path = NormalizePath(requested);
+    std::string path = NormalizeResourcePath(requested);
     if (auto it = cache.find(path); it != cache.end()) {
         if (Object* cached = it->second.Get()) return cached;
         cache.erase(it);
@@ -82,8 +69,7 @@ Object* ResourceSystem::Load(const std::string& requested)
     if (file.empty()) return nullptr;
 
     // A file that failed is read and reported again only once it has changed.
-    std::error_code error;
-    FileStamp stamp{file, std::filesystem::last_write_time(file, error), std::filesystem::file_size(file, error)};
+    FileStamp stamp = FileStamp::Of(file);
     if (auto it = failed.find(path); it != failed.end()) {
         if (it->second == stamp) return nullptr;
         failed.erase(it);
@@ -141,7 +127,7 @@ std::vector<Object*> ResourceSystem::LoadAll(const std::string& folder)
     names.erase(std::unique(names.begin(), names.end()), names.end());
     std::vector<Object*> result;
     std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    if (NormalizePath(folder).empty() && !folder.empty()) return result;
+    if (NormalizeResourcePath(folder).empty() && !folder.empty()) return result;
     for (const std::string& name : names)
         if (Object* asset = Load(prefix + name)) result.push_back(asset);
     return result;

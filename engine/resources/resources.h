@@ -15,6 +15,7 @@
 
 #include "engine/engine_system.h"
 #include "engine/resources/data_asset.h"
+#include "engine/resources/resource_path.h"
 #include "engine/serialization/serial_context.h"
 
 #include <filesystem>
@@ -68,17 +69,7 @@ public:
     std::string GetAssetPath(const Object& asset) const override;
     Object* LoadAsset(const std::string& path) override { return Load(path); }
 
-    /// The cache key of a resource path: "./A//B" gives "A/B"; empty for paths that leave the roots.
-    static std::string NormalizePath(const std::string& path);
-
 private:
-    struct FileStamp {
-        std::filesystem::path file;
-        std::filesystem::file_time_type written;
-        uintmax_t size = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-
     std::filesystem::path FileOf(const std::string& normalPath) const;
     std::vector<std::filesystem::path> Roots() const;
     Object* Read(const std::string& path, const std::filesystem::path& file);

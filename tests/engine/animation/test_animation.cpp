@@ -284,3 +284,43 @@ TEST_F(AnimationTest, MalformedClipsAndControllersNameFileLineAndColumn)
                              "Animators/Broken.json:3:13: malformed JSON: number overflow"})
         EXPECT_EQ(log.Count(LogLevel::Error, file), 1) << file;
 }
+
+TEST_F(AnimationTest, ClipsAndControllersAreCachedByTheNormalisedPathAndABadFileIsReadOnce)
+{
+    std::filesystem::path assets = Application::DataPath();
+    TempFolder temp;
+    std::filesystem::path resources = temp.path / "Resources";
+    auto write = [&](const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((resources / path).parent_path());
+        std::ofstream(resources / (path + ".json")) << text;
+    };
+    write("Animations/Fine", R"({"name": "fine", "length": 1})");
+    write("Animations/Overflow", R"({"name": "x", "length": 1e400})");
+    write("Animators/WrongKind", R"({"layers": [{"states": [{"name": 5}]}]})");
+    write("Secret", R"({"name": "outside", "length": 1})");
+    Application::SetDataPath(temp.path);
+
+    auto fine = AnimationClip::Load("Animations/Fine");
+    ASSERT_TRUE(fine);
+    for (const char* spelling : {"./Animations/Fine", "Animations//Fine", "Animations/./Fine"})
+        EXPECT_EQ(AnimationClip::Load(spelling), fine) << spelling;
+    EXPECT_FALSE(AnimationClip::Load("Animations/../Secret")) << "paths stay inside the resources";
+    EXPECT_FALSE(AnimatorController::Load((resources / "Animators/WrongKind").string()));
+
+    // Each bad file is reported once, however often and however spelt it is asked for.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(AnimationClip::Load("Animations/Overflow"));
+        EXPECT_FALSE(AnimationClip::Load("./Animations/Overflow"));
+        EXPECT_FALSE(AnimatorController::Load("Animators/WrongKind"));
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "Overflow.json:1:25: malformed JSON: number overflow"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Animator controller 'Animators/WrongKind' not loaded: "), 1);
+
+    write("Animations/Overflow", R"({"name": "mended", "length": 2})");
+    auto mended = AnimationClip::Load("Animations/Overflow");
+    ASSERT_TRUE(mended) << "a changed file is read again";
+    EXPECT_FLOAT_EQ(mended->length, 2.0f);
+    Application::SetDataPath(assets);
+    AnimationClip::ClearCache();
+    AnimatorController::ClearCache();
+}
