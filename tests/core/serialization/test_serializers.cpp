@@ -283,7 +283,8 @@ TEST(JsonAndXmlSerializers, DamagedTextNamesTheLineAndColumn)
         {json, "{\"a\":\n  [1, 1e400]}", "JSON data, line 2, column 7: number overflow parsing '1e400'"},
         {json, "[1,\n 2,\n ]", "JSON data, line 3, column 2: "},
         {json, "{\"имя\": x}", "JSON data, line 1, column 9: "},
-        {xml, "<save version=\"1\" type=\"int\">\n  <i>5</i>\n</sav>", "XML data: "},
+        {xml, "<save version=\"1\" type=\"int\">\n  <i>5</i>\n</sav>",
+         "XML data: Start-end tags mismatch at line 3, column 3"},
     };
     for (const Case& c : cases) {
         try {
