@@ -12,10 +12,7 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
 {
     {
         using namespace Cobaltine::Weapons;
-        registry.Enum<PickupType>("Cobaltine.Weapons.PickupType")
-            .Value("Water", PickupType::Water)
-            .Value("Fire", PickupType::Fire)
-            .Value("Lighting", PickupType::Lighting);
+        registry.Enum<PickupType>("Cobaltine.Weapons.PickupType");
         registry.Register<StatBase>("Cobaltine.Weapons.StatBase");
         registry.Register<WaterStat>("Cobaltine.Weapons.WaterStat").Base<StatBase>();
         registry.Register<SteamStat>("Cobaltine.Weapons.SteamStat").Base<WaterStat>();
@@ -41,12 +38,7 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
     {
         registry.Register<Misc::Effects::FakeShadowConfig>("Misc.Effects.FakeShadowConfig");
         using Misc::FakeShadow::FakeShadow;
-        registry.Enum<FakeShadow::RotationMode>("Misc.FakeShadow.FakeShadow+RotationMode")
-            .Value("None", FakeShadow::RotationMode::None)
-            .Value("X", FakeShadow::RotationMode::X)
-            .Value("Y", FakeShadow::RotationMode::Y)
-            .Value("Z", FakeShadow::RotationMode::Z)
-            .Value("All", FakeShadow::RotationMode::All);
+        registry.Enum<FakeShadow::RotationMode>("Misc.FakeShadow.FakeShadow+RotationMode");
         registry.Register<FakeShadow>("Misc.FakeShadow.FakeShadow");
         registry.Register<Misc::TargetParticles>("Misc.TargetParticles");
     }

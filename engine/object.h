@@ -192,6 +192,8 @@ template <class T> bool IsAlive(const Ref<T>& ref)
 
 } // namespace Engine
 
+// Declares the class's name and base for the engine; the type registry refuses (at compile time)
+// an Object class that lacks it, since it would pass for its base.
 #define ENG_OBJECT(Type, BaseType)                                                                                     \
 public:                                                                                                                \
     using Base = BaseType;                                                                                             \

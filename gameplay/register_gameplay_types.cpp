@@ -48,51 +48,17 @@ void RegisterGameplayStatics()
 void RegisterGameplayTypes(Engine::TypeRegistry& registry)
 {
     RegisterGameplayStatics();
-    registry.Enum<MainEnumEvent>("MainEnumEvent")
-        .Value("NextLevel", MainEnumEvent::NextLevel)
-        .Value("Restart", MainEnumEvent::Restart)
-        .Value("Win", MainEnumEvent::Win)
-        .Value("Fail", MainEnumEvent::Fail)
-        .Value("Pause", MainEnumEvent::Pause)
-        .Value("Clear", MainEnumEvent::Clear)
-        .Value("PrepareLevel", MainEnumEvent::PrepareLevel)
-        .Value("PreparePlayer", MainEnumEvent::PreparePlayer)
-        .Value("PrepareGame", MainEnumEvent::PrepareGame)
-        .Value("GeneratePlayer", MainEnumEvent::GeneratePlayer)
-        .Value("SetFinishPoint", MainEnumEvent::SetFinishPoint);
-    registry.Enum<GameStatesEM>("GameStatesEM")
-        .Value("Paused", GameStatesEM::Paused)
-        .Value("EndGame", GameStatesEM::EndGame)
-        .Value("StartGame", GameStatesEM::StartGame)
-        .Value("OnWin", GameStatesEM::OnWin)
-        .Value("OnFail", GameStatesEM::OnFail);
-    registry.Enum<PopupsEnum>("PopupsEnum")
-        .Value("OpenStartGame", PopupsEnum::OpenStartGame)
-        .Value("OpenLosePopup", PopupsEnum::OpenLosePopup)
-        .Value("OpenWinPopup", PopupsEnum::OpenWinPopup);
-    registry.Enum<GenerateEnumEM>("GenerateEnumEM")
-        .Value("Generate", GenerateEnumEM::Generate)
-        .Value("Update", GenerateEnumEM::Update)
-        .Value("SetPlayer", GenerateEnumEM::SetPlayer);
-    registry.Enum<CameraEM>("CameraEM")
-        .Value("StopShake", CameraEM::StopShake)
-        .Value("StartShake", CameraEM::StartShake);
-    registry.Enum<MainEvents>("MainEvents")
-        .Value("Clear", MainEvents::Clear)
-        .Value("PreparePlayer", MainEvents::PreparePlayer)
-        .Value("PrepareLevel", MainEvents::PrepareLevel)
-        .Value("PrepareGame", MainEvents::PrepareGame)
-        .Value("GameStarted", MainEvents::GameStarted)
-        .Value("GameEnded", MainEvents::GameEnded);
+    registry.Enum<MainEnumEvent>("MainEnumEvent");
+    registry.Enum<GameStatesEM>("GameStatesEM");
+    registry.Enum<PopupsEnum>("PopupsEnum");
+    registry.Enum<GenerateEnumEM>("GenerateEnumEM");
+    registry.Enum<CameraEM>("CameraEM");
+    registry.Enum<MainEvents>("MainEvents");
     {
         using Keelhart::Tidewall::Runtime::UI::UiEvents;
-        registry.Enum<UiEvents>("Keelhart.Tidewall.Runtime.UI.UiEvents")
-            .Value("ShowLevelWinParticles", UiEvents::ShowLevelWinParticles);
+        registry.Enum<UiEvents>("Keelhart.Tidewall.Runtime.UI.UiEvents");
         using Keelhart::Tidewall::Runtime::Creative::CreativeEvents;
-        registry.Enum<CreativeEvents>("Keelhart.Tidewall.Runtime.Creative.CreativeEvents")
-            .Value("HandClick", CreativeEvents::HandClick)
-            .Value("HandHold", CreativeEvents::HandHold)
-            .Value("HandRelease", CreativeEvents::HandRelease);
+        registry.Enum<CreativeEvents>("Keelhart.Tidewall.Runtime.Creative.CreativeEvents");
     }
 
     using namespace Keelhart::Core::Runtime::App;
@@ -146,18 +112,8 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
 
     {
         using namespace Keelhart::Tidewall::Runtime::PeltraSDKUtils;
-        registry.Enum<PeltraSDKEvents>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.PeltraSDKEvents")
-            .Value("AnalyticsLevelStart", PeltraSDKEvents::AnalyticsLevelStart)
-            .Value("AnalyticsLevelFail", PeltraSDKEvents::AnalyticsLevelFail)
-            .Value("AnalyticsLevelWin", PeltraSDKEvents::AnalyticsLevelWin)
-            .Value("AdsShowInterstitial", PeltraSDKEvents::AdsShowInterstitial)
-            .Value("AdsShowReward", PeltraSDKEvents::AdsShowReward)
-            .Value("AdsRewardedVideoResult", PeltraSDKEvents::AdsRewardedVideoResult);
-        registry.Enum<RewardType>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.RewardType")
-            .Value("MultiplyCoins", RewardType::MultiplyCoins)
-            .Value("AddCoins", RewardType::AddCoins)
-            .Value("UpgradeMany", RewardType::UpgradeMany)
-            .Value("UpgradeOne", RewardType::UpgradeOne);
+        registry.Enum<PeltraSDKEvents>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.PeltraSDKEvents");
+        registry.Enum<RewardType>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.RewardType");
         registry.Register<AdsPresenter>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.AdsPresenter");
         registry.Register<AnalyticsEventsSender>("Keelhart.Tidewall.Runtime.PeltraSDKUtils.AnalyticsEventsSender");
     }
@@ -167,10 +123,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
 
     {
         using namespace Core::Damagables;
-        registry.Enum<Damageable::Team>("Core.Damagables.Damageable.Team")
-            .Value("Player", Damageable::Team::Player)
-            .Value("Enemy", Damageable::Team::Enemy)
-            .Value("Neitral", Damageable::Team::Neitral);
+        registry.Enum<Damageable::Team>("Core.Damagables.Damageable.Team");
         registry.Class<Damageable::Events>("Core.Damagables.Damageable.Events")
             .Field("OnDead", &Damageable::Events::OnDead)
             .Field("OnTakeDamage", &Damageable::Events::OnTakeDamage)

@@ -78,9 +78,7 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
         registry
             .Class<Services::PreferencesSaveService>("Keelhart.Modules.Saving.Runtime.Services.PreferencesSaveService")
             .Base<Interfaces::IRawSaveService>();
-        registry.Enum<Data::SaveGamePath>("Keelhart.Modules.Saving.Runtime.Data.SaveGamePath")
-            .Value("PersistentDataPath", Data::SaveGamePath::PersistentDataPath)
-            .Value("DataPath", Data::SaveGamePath::DataPath);
+        registry.Enum<Data::SaveGamePath>("Keelhart.Modules.Saving.Runtime.Data.SaveGamePath");
         registry.Class<Services::FileSaveService>("Keelhart.Modules.Saving.Runtime.Services.FileSaveService")
             .Base<Interfaces::IRawSaveService>()
             .Field("_folderName", &Services::FileSaveService::_folderName)
@@ -165,14 +163,8 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
     }
     {
         using namespace Core::Meta::Analytics;
-        registry.Enum<TrackingVariableType>("Core.Meta.Analytics.TrackingVariableType")
-            .Value("Int", TrackingVariableType::Int)
-            .Value("Float", TrackingVariableType::Float);
-        registry.Enum<TrackingType>("Core.Meta.Analytics.TrackingType")
-            .Value("Max", TrackingType::Max)
-            .Value("Current", TrackingType::Current)
-            .Value("Added", TrackingType::Added)
-            .Value("Reduced", TrackingType::Reduced);
+        registry.Enum<TrackingVariableType>("Core.Meta.Analytics.TrackingVariableType");
+        registry.Enum<TrackingType>("Core.Meta.Analytics.TrackingType");
         registry.Register<VariableData>("Core.Meta.Analytics.VariableData");
         registry.Register<AnalyticsConfig>("Core.Meta.Analytics.AnalyticsConfig");
         registry.Register<Keelhart::Meta::Runtime::Analytics::TrackingVariable>(
@@ -227,10 +219,7 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
         registry.Register<Base::MonoTrigger>("Utils.TriggerAction.Triggers.Base.MonoTrigger");
         registry.Register<Mono::StartMonoTrigger>("Utils.TriggerAction.Triggers.Mono.StartMonoTrigger");
         registry.Register<Mono::UpdateMonoTrigger>("Utils.TriggerAction.Triggers.Mono.UpdateMonoTrigger");
-        registry.Enum<Mono::ButtonMonoTrigger::Mode>("Utils.TriggerAction.Triggers.Mono.ButtonMonoTrigger+Mode")
-            .Value("Up", Mono::ButtonMonoTrigger::Mode::Up)
-            .Value("Down", Mono::ButtonMonoTrigger::Mode::Down)
-            .Value("Hold", Mono::ButtonMonoTrigger::Mode::Hold);
+        registry.Enum<Mono::ButtonMonoTrigger::Mode>("Utils.TriggerAction.Triggers.Mono.ButtonMonoTrigger+Mode");
         registry.Register<Mono::ButtonMonoTrigger>("Utils.TriggerAction.Triggers.Mono.ButtonMonoTrigger");
         registry.Register<TriggerGroup>("Utils.TriggerAction.TriggerGroup");
 

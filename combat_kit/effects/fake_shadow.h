@@ -15,6 +15,7 @@
 #include "engine/animation/curve.h"
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/types/enum_table.h"
 #include "engine/types/type_registry.h"
 
 namespace Misc::Effects {
@@ -41,7 +42,7 @@ class FakeShadow final : public ::Engine::Behaviour {
     ENG_OBJECT(FakeShadow, ::Engine::Behaviour)
 public:
     /// Which of the shadow's own local Euler angles survive each frame (flags; 1 carries no axis).
-    enum class RotationMode : int { None = 0, X = 2, Y = 4, Z = 8, All = 14 };
+    ENG_NESTED_ENUM(RotationMode, int, None = 0, X = 2, Y = 4, Z = 8, All = 14)
 
     RotationMode RotationAxis = RotationMode::None;
 

@@ -16,6 +16,7 @@
 #include "engine/animation/curve.h"
 #include "engine/math.h"
 #include "engine/resources/template.h"
+#include "engine/types/enum_table.h"
 #include "engine/types/type_registry.h"
 #include "engine/ui/graphic.h"
 
@@ -25,7 +26,7 @@
 
 namespace Cobaltine::Weapons {
 
-enum class PickupType { Water = 0, Fire = 1, Lighting = 2 };
+ENG_ENUM(PickupType, int, Water = 0, Fire = 1, Lighting = 2)
 
 class StatBase {
 public:

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -42,6 +43,22 @@ int HexDigit(char c)
 [[noreturn]] void Fail(const std::string& what)
 {
     throw SerializationError("XML data: " + what);
+}
+
+// "line 3, column 7" of a byte offset; columns count characters, not UTF-8 bytes.
+std::string LineAndColumn(std::string_view text, ptrdiff_t offset)
+{
+    size_t stop = std::min(static_cast<size_t>(std::max<ptrdiff_t>(offset, 0)), text.size());
+    int line = 1, column = 1;
+    for (size_t i = 0; i < stop; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 std::string FromHex(std::string_view hex)
@@ -220,7 +237,7 @@ UntypedValue XmlSerializer::Decode(std::string_view bytes, std::string_view expe
     pugi::xml_document document;
     pugi::xml_parse_result parsed =
         document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) Fail(std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
+    if (!parsed) Fail(std::string(parsed.description()) + " at " + LineAndColumn(bytes, parsed.offset));
     pugi::xml_node root = document.document_element();
     if (std::strcmp(root.name(), "save") != 0) Fail("the root element is not <save>");
     std::string_view version = root.attribute("version").value();

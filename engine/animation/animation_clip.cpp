@@ -3,7 +3,9 @@
 #include "engine/application.h"
 #include "engine/guarded_call.h"
 #include "engine/log.h"
+#include "engine/resources/resource_path.h"
 #include "engine/scene_object.h"
+#include "engine/serialization/serializer.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -52,6 +54,13 @@ std::map<std::string, std::shared_ptr<AnimationClip>>& Cache()
 {
     static std::map<std::string, std::shared_ptr<AnimationClip>> cache;
     return cache;
+}
+
+// Files that failed to load, until they change.
+std::map<std::string, FileStamp>& Failed()
+{
+    static std::map<std::string, FileStamp> failed;
+    return failed;
 }
 
 } // namespace
@@ -147,8 +156,9 @@ void AnimationClip::AddEvent(AnimationEvent event)
     events.insert(at, std::move(event));
 }
 
+// A value of the wrong kind makes the JSON library throw; here it is one more reason to give null.
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, std::string* error)
-{
+try {
     if (!json.is_object()) {
         Fail(error, "a clip is a JSON object");
         return nullptr;
@@ -192,24 +202,35 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
     clip->length = json.contains("length") && json["length"].is_number() ? json["length"].get<float>() : lastKey;
     if (clip->length < 0.0f) clip->length = 0.0f;
     return clip;
+} catch (const nlohmann::json::exception& caught) {
+    Fail(error, caught.what());
+    return nullptr;
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path)
+std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& requested)
 {
+    std::string path = NormalizeResourcePath(requested);
     std::lock_guard lock(CacheMutex());
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto file = Application::DataPath() / "Resources" / (path + ".json");
-    std::ifstream stream(file);
-    if (!stream) {
-        Log::Warning("Animation clip '" + path + "' not found.");
+    std::error_code missing;
+    if (path.empty() || !std::filesystem::is_regular_file(file, missing)) {
+        Log::Warning("Animation clip '" + requested + "' not found.");
         return nullptr;
     }
-    nlohmann::json json = nlohmann::json::parse(stream, nullptr, false);
-    std::string error = json.is_discarded() ? "not valid JSON" : "";
-    auto clip = json.is_discarded() ? nullptr : FromJson(json, &error);
+    // A file that failed is read and reported again only once it has changed.
+    FileStamp stamp = FileStamp::Of(file);
+    if (auto it = Failed().find(path); it != Failed().end() && it->second == stamp) return nullptr;
+    Failed().erase(path);
+
+    // A syntax error is logged with the file, line and column.
+    std::optional<Json> parsed = Serializer::ParseFile(file);
+    std::string error;
+    auto clip = parsed ? FromJson(nlohmann::json(*parsed), &error) : nullptr;
     if (!clip) {
-        Log::Warning("Animation clip '" + path + "' not loaded: " + error);
+        if (parsed) Log::Warning("Animation clip '" + path + "' not loaded: " + error);
+        Failed()[path] = std::move(stamp);
         return nullptr;
     }
     clip->resourcePath = path;
@@ -221,6 +242,7 @@ void AnimationClip::ClearCache()
 {
     std::lock_guard lock(CacheMutex());
     Cache().clear();
+    Failed().clear();
 }
 
 void DispatchAnimationEvent(SceneObject& object, const AnimationEvent& event)

@@ -65,7 +65,8 @@ public:
     explicit AnimationClip(std::string clipName = "Clip") : Object(std::move(clipName)) {}
 
     static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json, std::string* error = nullptr);
-    /// "Animations/Open" from assets/Resources, cached; null (with a warning) when missing or bad.
+    /// "Animations/Open" from assets/Resources, cached by the normalised path;
+    /// null (with a warning) when missing or bad. A bad file is reported once, until it changes.
     static std::shared_ptr<AnimationClip> Load(const std::string& path);
     static void ClearCache();
     /// The path Load found it at; empty for clips made otherwise.

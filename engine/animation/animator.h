@@ -20,6 +20,7 @@
 #include "engine/component.h"
 #include "engine/engine_system.h"
 #include "engine/event.h"
+#include "engine/types/enum_table.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -39,7 +40,7 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view parameter) const;
 };
 
-enum class AnimatorUpdateMode : int { Normal = 0, UnscaledTime = 2 };
+ENG_ENUM(AnimatorUpdateMode, int, Normal = 0, UnscaledTime = 2)
 
 class Animator final : public Behaviour {
     ENG_OBJECT(Animator, Behaviour)

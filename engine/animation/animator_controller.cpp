@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/application.h"
 #include "engine/log.h"
+#include "engine/resources/resource_path.h"
+#include "engine/serialization/serializer.h"
 
 #include <fstream>
 #include <map>
@@ -57,6 +59,13 @@ std::map<std::string, std::shared_ptr<AnimatorController>>& Cache()
     return cache;
 }
 
+// Files that failed to load, until they change.
+std::map<std::string, FileStamp>& Failed()
+{
+    static std::map<std::string, FileStamp> failed;
+    return failed;
+}
+
 bool ParseTransitions(const nlohmann::json& list, const AnimatorController& controller, const nlohmann::json& states,
                       std::vector<StateTransition>& out, std::string* error)
 {
@@ -104,8 +113,9 @@ int AnimatorController::FindParameter(int id) const
     return -1;
 }
 
+// A value of the wrong kind makes the JSON library throw; here it is one more reason to give null.
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& json, std::string* error)
-{
+try {
     if (!json.is_object()) {
         Fail(error, "a controller is a JSON object");
         return nullptr;
@@ -172,29 +182,41 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         controller->layers.push_back(std::move(layer));
     }
     return controller;
+} catch (const nlohmann::json::exception& caught) {
+    Fail(error, caught.what());
+    return nullptr;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path)
+std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& requested)
 {
+    std::string path = NormalizeResourcePath(requested);
+    auto file = Application::DataPath() / "Resources" / (path + ".json");
+    FileStamp stamp;
     {
         std::lock_guard lock(CacheMutex());
         if (auto it = Cache().find(path); it != Cache().end()) return it->second;
+        std::error_code missing;
+        if (path.empty() || !std::filesystem::is_regular_file(file, missing)) {
+            Log::Warning("Animator controller '" + requested + "' not found.");
+            return nullptr;
+        }
+        // A file that failed is read and reported again only once it has changed.
+        stamp = FileStamp::Of(file);
+        if (auto it = Failed().find(path); it != Failed().end() && it->second == stamp) return nullptr;
+        Failed().erase(path);
     }
-    auto file = Application::DataPath() / "Resources" / (path + ".json");
-    std::ifstream stream(file);
-    if (!stream) {
-        Log::Warning("Animator controller '" + path + "' not found.");
-        return nullptr;
-    }
-    nlohmann::json json = nlohmann::json::parse(stream, nullptr, false);
-    std::string error = json.is_discarded() ? "not valid JSON" : "";
-    auto controller = json.is_discarded() ? nullptr : FromJson(json, &error);
+    // Outside the lock: the controller's states load their clips. A syntax error is logged with the
+    // file, line and column.
+    std::optional<Json> parsed = Serializer::ParseFile(file);
+    std::string error;
+    auto controller = parsed ? FromJson(nlohmann::json(*parsed), &error) : nullptr;
+    std::lock_guard lock(CacheMutex());
     if (!controller) {
-        Log::Warning("Animator controller '" + path + "' not loaded: " + error);
+        if (parsed) Log::Warning("Animator controller '" + path + "' not loaded: " + error);
+        Failed()[path] = std::move(stamp);
         return nullptr;
     }
     controller->resourcePath = path;
-    std::lock_guard lock(CacheMutex());
     Cache()[path] = controller;
     return controller;
 }
@@ -203,6 +225,7 @@ void AnimatorController::ClearCache()
 {
     std::lock_guard lock(CacheMutex());
     Cache().clear();
+    Failed().clear();
 }
 
 } // namespace Engine

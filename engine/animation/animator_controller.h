@@ -78,7 +78,8 @@ public:
     explicit AnimatorController(std::string controllerName = "Controller") : Object(std::move(controllerName)) {}
 
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json, std::string* error = nullptr);
-    /// "Animators/Tower" from assets/Resources, cached; null (with a warning) when missing or bad.
+    /// "Animators/Tower" from assets/Resources, cached by the normalised path;
+    /// null (with a warning) when missing or bad. A bad file is reported once, until it changes.
     static std::shared_ptr<AnimatorController> Load(const std::string& path);
     static void ClearCache();
     /// The path Load found it at; empty for controllers made otherwise.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -26,6 +27,32 @@ bool ParseWrap(const nlohmann::json& json, const char* field, CurveWrap& out, st
     else
         return Fail(error, std::string("curve field '") + field + "' must be Clamp, Loop or PingPong");
     return true;
+}
+
+// A key's number must fit a float: 1e300 is an error, not an infinite key.
+bool ReadNumber(const nlohmann::json& value, const std::string& what, float& out, std::string* error)
+{
+    if (!value.is_number()) return Fail(error, "a curve key's " + what + " must be a number");
+    double number = value.get<double>();
+    if (std::fabs(number) > std::numeric_limits<float>::max())
+        return Fail(error, "a curve key's " + what + " " + value.dump() + " is out of range");
+    out = static_cast<float>(number);
+    return true;
+}
+
+// A missing tangent is 0; null is a stepped (infinite) one, the form ToJson writes for it.
+bool ReadTangent(const nlohmann::json& key, const char* field, float& out, std::string* error)
+{
+    auto it = key.find(field);
+    if (it == key.end()) {
+        out = 0.0f;
+        return true;
+    }
+    if (it->is_null()) {
+        out = std::numeric_limits<float>::infinity();
+        return true;
+    }
+    return ReadNumber(*it, field, out, error);
 }
 
 const char* WrapName(CurveWrap wrap)
@@ -116,16 +143,16 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
     std::vector<bool> automatic;
     for (const auto& item : *list) {
         Keyframe k;
-        if (item.is_array() && item.size() == 2 && item[0].is_number() && item[1].is_number()) {
-            k.time = item[0].get<float>();
-            k.value = item[1].get<float>();
+        if (item.is_array() && item.size() == 2) {
+            if (!ReadNumber(item[0], "time", k.time, error) || !ReadNumber(item[1], "value", k.value, error))
+                return false;
             automatic.push_back(true);
-        } else if (item.is_object() && item.contains("time") && item.contains("value") && item["time"].is_number() &&
-                   item["value"].is_number()) {
-            k.time = item["time"].get<float>();
-            k.value = item["value"].get<float>();
-            k.inTangent = item.value("inTangent", 0.0f);
-            k.outTangent = item.value("outTangent", 0.0f);
+        } else if (item.is_object() && item.contains("time") && item.contains("value")) {
+            if (!ReadNumber(item["time"], "time", k.time, error) ||
+                !ReadNumber(item["value"], "value", k.value, error) ||
+                !ReadTangent(item, "inTangent", k.inTangent, error) ||
+                !ReadTangent(item, "outTangent", k.outTangent, error))
+                return false;
             automatic.push_back(false);
         } else {
             return Fail(error, "a curve key is [time, value] or {\"time\", \"value\", ...}");
@@ -150,9 +177,12 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
 nlohmann::ordered_json AnimationCurve::ToJson() const
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    auto tangent = [](float slope) { return std::isfinite(slope) ? nlohmann::ordered_json(slope) : nullptr; };
     for (const Keyframe& k : keys)
-        list.push_back(
-            {{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
+        list.push_back({{"time", k.time},
+                        {"value", k.value},
+                        {"inTangent", tangent(k.inTangent)},
+                        {"outTangent", tangent(k.outTangent)}});
     return {{"keys", std::move(list)}, {"preWrap", WrapName(preWrap)}, {"postWrap", WrapName(postWrap)}};
 }
 

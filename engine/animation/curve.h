@@ -6,7 +6,8 @@
 // - An empty curve is 0 everywhere; a single key is constant.
 // - JSON: {"keys": [[t, v], ...]} makes a polyline (tangents set to the neighbouring slopes), or
 //   keys as {"time", "value", "inTangent", "outTangent"}; optional "preWrap"/"postWrap":
-//   "Clamp", "Loop", "PingPong". A bare array of keys is accepted too.
+//   "Clamp", "Loop", "PingPong". A bare array of keys is accepted too. Times, values and tangents
+//   must fit a float; a stepped (infinite) tangent is written and read as null.
 #pragma once
 
 #include <nlohmann/json.hpp>

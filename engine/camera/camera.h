@@ -12,12 +12,13 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/physics/physics_types.h"
+#include "engine/types/enum_table.h"
 
 #include <vector>
 
 namespace Engine {
 
-enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+ENG_ENUM(CameraClearFlags, int, Skybox, SolidColor, Depth, Nothing)
 
 class Camera final : public Behaviour {
     ENG_OBJECT(Camera, Behaviour)

@@ -13,6 +13,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/physics/physics_types.h"
+#include "engine/types/enum_table.h"
 
 #include <memory>
 
@@ -106,7 +107,7 @@ private:
 class CapsuleCollider final : public Collider {
     ENG_OBJECT(CapsuleCollider, Collider)
 public:
-    enum class Axis { X = 0, Y = 1, Z = 2 };
+    ENG_NESTED_ENUM(Axis, int, X = 0, Y = 1, Z = 2)
 
     float GetRadius() const { return radius; }
     void SetRadius(float localRadius);

@@ -9,6 +9,7 @@
 #include "engine/bounds.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/types/enum_table.h"
 
 #include <array>
 #include <cstdint>
@@ -46,18 +47,11 @@ enum class QueryTriggerInteraction {
 };
 
 /// Axes a body may not move or turn along (world axes); combine with |.
-enum class RigidbodyConstraints : uint32_t {
-    None = 0,
-    FreezePositionX = 1u << 1,
-    FreezePositionY = 1u << 2,
-    FreezePositionZ = 1u << 3,
-    FreezeRotationX = 1u << 4,
-    FreezeRotationY = 1u << 5,
-    FreezeRotationZ = 1u << 6,
-    FreezePosition = (1u << 1) | (1u << 2) | (1u << 3),
-    FreezeRotation = (1u << 4) | (1u << 5) | (1u << 6),
-    FreezeAll = FreezePosition | FreezeRotation,
-};
+ENG_ENUM(RigidbodyConstraints, uint32_t, None = 0, FreezePositionX = 1u << 1, FreezePositionY = 1u << 2,
+         FreezePositionZ = 1u << 3, FreezeRotationX = 1u << 4, FreezeRotationY = 1u << 5, FreezeRotationZ = 1u << 6,
+         FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
+         FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
+         FreezeAll = FreezePosition | FreezeRotation)
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b)
 {
     return static_cast<RigidbodyConstraints>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
@@ -71,10 +65,8 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag)
     return (static_cast<uint32_t>(set) & static_cast<uint32_t>(flag)) == static_cast<uint32_t>(flag);
 }
 
-enum class CollisionDetectionMode {
-    Discrete,
-    Continuous, // swept against fast motion, for small quick bodies
-};
+// Continuous: swept against fast motion, for small quick bodies.
+ENG_ENUM(CollisionDetectionMode, int, Discrete, Continuous)
 
 struct RaycastHit {
     Ref<Collider> collider;

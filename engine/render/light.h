@@ -9,13 +9,14 @@
 #include "engine/math.h"
 #include "engine/render/material.h"
 #include "engine/render/render_registry.h"
+#include "engine/types/enum_table.h"
 
 #include <memory>
 
 namespace Engine {
 
-enum class LightKind : int { Directional = 0, Point = 1, Spot = 2 };
-enum class ShadowKind : int { None = 0, Hard = 1, Soft = 2 };
+ENG_ENUM(LightKind, int, Directional = 0, Point = 1, Spot = 2)
+ENG_ENUM(ShadowKind, int, None = 0, Hard = 1, Soft = 2)
 
 class Light final : public Behaviour {
     ENG_OBJECT(Light, Behaviour)
@@ -37,9 +38,9 @@ private:
     ListEntry listed; // in the world's light list while enabled
 };
 
-enum class FogMode : int { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
-enum class AmbientMode : int { Skybox = 0, Gradient = 1, Flat = 3 };
-enum class SkyMode : int { Color = 0, Gradient = 1, Material = 2 };
+ENG_ENUM(FogMode, int, Linear = 1, Exponential = 2, ExponentialSquared = 3)
+ENG_ENUM(AmbientMode, int, Skybox = 0, Gradient = 1, Flat = 3)
+ENG_ENUM(SkyMode, int, Color = 0, Gradient = 1, Material = 2)
 
 struct RenderSettingsData {
     bool fog = false;

@@ -10,6 +10,7 @@
 
 #include "engine/math.h"
 #include "engine/render/renderer.h"
+#include "engine/types/enum_table.h"
 
 #include <string>
 #include <vector>
@@ -76,19 +77,10 @@ private:
     std::vector<Point> points;
 };
 
-enum class TextAlignment : int { Left = 0, Center = 1, Right = 2 };
+ENG_ENUM(TextAlignment, int, Left = 0, Center = 1, Right = 2)
 /// Where the text box sits relative to the transform.
-enum class TextAnchor : int {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
+ENG_ENUM(TextAnchor, int, UpperLeft = 0, UpperCenter = 1, UpperRight = 2, MiddleLeft = 3, MiddleCenter = 4,
+         MiddleRight = 5, LowerLeft = 6, LowerCenter = 7, LowerRight = 8)
 
 class Text3D final : public Renderer {
     ENG_OBJECT(Text3D, Renderer)

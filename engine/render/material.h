@@ -7,13 +7,14 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/types/enum_table.h"
 
 #include <memory>
 #include <string>
 
 namespace Engine {
 
-enum class BlendMode : int { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
+ENG_ENUM(BlendMode, int, Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3)
 
 class Material final : public Object {
     ENG_OBJECT(Material, Object)

@@ -11,6 +11,7 @@
 #include "engine/bounds.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/types/enum_table.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,7 @@
 
 namespace Engine {
 
-enum class PrimitiveKind : int { Cube = 0, Sphere = 1, Cylinder = 2, Capsule = 3, Plane = 4, Quad = 5 };
+ENG_ENUM(PrimitiveKind, int, Cube = 0, Sphere = 1, Cylinder = 2, Capsule = 3, Plane = 4, Quad = 5)
 
 class Mesh final : public Object {
     ENG_OBJECT(Mesh, Object)

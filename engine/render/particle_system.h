@@ -19,6 +19,7 @@
 #include "engine/engine_system.h"
 #include "engine/math.h"
 #include "engine/render/renderer.h"
+#include "engine/types/enum_table.h"
 
 #include <cstdint>
 #include <vector>
@@ -59,8 +60,8 @@ struct ParticleBurst {
     float probability = 1.0f;
 };
 
-enum class ParticleShape : int { None = 0, Sphere = 1, Hemisphere = 2, Cone = 3, Box = 4, Circle = 5 };
-enum class SimulationSpace : int { Local = 0, World = 1 };
+ENG_ENUM(ParticleShape, int, None = 0, Sphere = 1, Hemisphere = 2, Cone = 3, Box = 4, Circle = 5)
+ENG_ENUM(SimulationSpace, int, Local = 0, World = 1)
 enum class ParticleStopAction : int { None = 0, Disable = 1, Destroy = 2 };
 enum class ParticleStopBehavior : int { StopEmitting = 0, StopEmittingAndClear = 1 };
 

@@ -2,7 +2,8 @@
 //
 // - Renderer holds material slots. GetSharedMaterial() is the slot as assigned; GetMaterial()
 //   replaces the slot with a private copy on first use (later calls return that copy).
-// - MeshFilter holds the mesh; SetPrimitive makes one of the generated shapes.
+// - MeshFilter holds the mesh; SetPrimitive makes one of the generated shapes and remembers its kind
+//   (the form scenes and templates store).
 // - Nothing here draws: the window back end reads these components each frame. Enabled
 //   renderers on active objects are in the world's render list (render_registry.h); the rest
 //   are skipped.
@@ -14,6 +15,7 @@
 #include "engine/render/render_registry.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -54,12 +56,24 @@ class MeshFilter final : public Component {
     ENG_OBJECT(MeshFilter, Component)
 public:
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }
-    void SetMesh(std::shared_ptr<Mesh> value) { mesh = std::move(value); }
+    /// Any mesh; the filter then holds no primitive.
+    void SetMesh(std::shared_ptr<Mesh> value)
+    {
+        mesh = std::move(value);
+        primitive.reset();
+    }
     /// Gives this filter a freshly generated primitive.
-    void SetPrimitive(PrimitiveKind kind) { mesh = Mesh::CreatePrimitive(kind); }
+    void SetPrimitive(PrimitiveKind kind)
+    {
+        mesh = Mesh::CreatePrimitive(kind);
+        primitive = kind;
+    }
+    /// The primitive last set with SetPrimitive; empty after SetMesh or when there is no mesh.
+    std::optional<PrimitiveKind> GetPrimitive() const { return primitive; }
 
 private:
     std::shared_ptr<Mesh> mesh;
+    std::optional<PrimitiveKind> primitive;
 };
 
 class MeshRenderer final : public Renderer {

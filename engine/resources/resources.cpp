@@ -42,16 +42,12 @@ void ResourceSystem::AddRoot(std::filesystem::path folder)
     extraRoots.insert(extraRoots.begin(), std::move(folder));
 }
 
-std::filesystem::path ResourceSystem::FileOf(const std::string& path) const
+std::filesystem::path ResourceSystem::FileOf(const std::string& normalPath) const
 {
-    // Paths stay inside the roots: no absolute paths, no "..".
-    std::filesystem::path relative(path + ".json");
-    if (path.empty() || relative.is_absolute()) return {};
-    for (const auto& part : relative)
-        if (part == "..") return {};
+    if (normalPath.empty()) return {};
     std::error_code error;
     for (const auto& root : Roots()) {
-        std::filesystem::path file = root / relative;
+        std::filesystem::path file = root / (normalPath + ".json");
         if (std::filesystem::is_regular_file(file, error)) return file;
     }
     return {};
@@ -59,18 +55,33 @@ std::filesystem::path ResourceSystem::FileOf(const std::string& path) const
 
 bool ResourceSystem::Exists(const std::string& path) const
 {
-    return !FileOf(path).empty();
+    return !FileOf(NormalizeResourcePath(path)).empty();
 }
 
-Object* ResourceSystem::Load(const std::string& path)
+Object* ResourceSystem::Load(const std::string& requested)
 {
+    std::string path = NormalizeResourcePath(requested);
     if (auto it = cache.find(path); it != cache.end()) {
         if (Object* cached = it->second.Get()) return cached;
         cache.erase(it);
     }
     std::filesystem::path file = FileOf(path);
     if (file.empty()) return nullptr;
+
+    // A file that failed is read and reported again only once it has changed.
+    FileStamp stamp = FileStamp::Of(file);
+    if (auto it = failed.find(path); it != failed.end()) {
+        if (it->second == stamp) return nullptr;
+        failed.erase(it);
+    }
     ++loadCount;
+    Object* asset = Read(path, file);
+    if (asset == nullptr) failed[path] = std::move(stamp);
+    return asset;
+}
+
+Object* ResourceSystem::Read(const std::string& path, const std::filesystem::path& file)
+{
     std::optional<Json> data = Serializer::ParseFile(file);
     if (!data) return nullptr;
 
@@ -116,6 +127,7 @@ std::vector<Object*> ResourceSystem::LoadAll(const std::string& folder)
     names.erase(std::unique(names.begin(), names.end()), names.end());
     std::vector<Object*> result;
     std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    if (NormalizeResourcePath(folder).empty() && !folder.empty()) return result;
     for (const std::string& name : names)
         if (Object* asset = Load(prefix + name)) result.push_back(asset);
     return result;

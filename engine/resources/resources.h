@@ -3,16 +3,19 @@
 //   auto* config = Resources::Load<WaveConfig>("Configs/WaveConfig");  // assets/Resources/Configs/WaveConfig.json
 //
 // - A JSON asset is {"$type": "<class>", fields...}; the class must be a registered DataAsset.
-// - Loads are lazy and cached per world: two loads of one path give the same object while it lives.
-//   Once the asset is destroyed the next load reads the file again and gives a new object.
+// - Loads are lazy and cached per world by the normalised path ("Configs/P", "./Configs/P" and
+//   "Configs//P" are one asset): two loads give the same object while it lives. Once the asset is
+//   destroyed the next load reads the file again and gives a new object.
 // - A missing file is absent (null) and is not cached, so a file added later is found. A malformed
-//   file is an error naming the file, line and column, and reads as absent; the game goes on.
+//   file is an error naming the file, line and column, and reads as absent; the game goes on. It is
+//   read and reported once: later loads give null quietly until the file changes.
 // - Roots are searched in order: folders added with AddRoot first, then the data path's Resources/.
 // Sections: Resources, ResourceSystem
 #pragma once
 
 #include "engine/engine_system.h"
 #include "engine/resources/data_asset.h"
+#include "engine/resources/resource_path.h"
 #include "engine/serialization/serial_context.h"
 
 #include <filesystem>
@@ -67,12 +70,14 @@ public:
     Object* LoadAsset(const std::string& path) override { return Load(path); }
 
 private:
-    std::filesystem::path FileOf(const std::string& path) const;
+    std::filesystem::path FileOf(const std::string& normalPath) const;
     std::vector<std::filesystem::path> Roots() const;
+    Object* Read(const std::string& path, const std::filesystem::path& file);
 
     World& world;
     std::vector<std::filesystem::path> extraRoots;
     std::unordered_map<std::string, Ref<Object>> cache;
+    std::unordered_map<std::string, FileStamp> failed; // malformed files, until they change
     std::unordered_map<const Object*, std::string> paths;
     int loadCount = 0;
 };

@@ -10,6 +10,7 @@
 //   Color                   [r, g, b, a]
 //   AnimationCurve          {"keys": [[t, v], ...] or [{"time", "value", "inTangent", "outTangent"}], wraps}
 //   std::vector<E>          a list
+//   std::optional<V>        null, or V's form
 //   registered records      an object of their fields (only present fields are read)
 //   unique_ptr/shared_ptr   a polymorphic record: {"$type": "Full.Name", ...fields}, or null
 //   Ref<T>                  a reference (serial_context.h)
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -49,6 +51,8 @@ Json WriteEnum(std::type_index type, int64_t value, WriteContext& context);
 bool ReadEnum(std::type_index type, const Json& value, int64_t& out, ReadContext& context);
 Json WriteFloat(float value);
 bool ReadInteger(const Json& value, int64_t min, int64_t max, int64_t& out, ReadContext& context);
+/// A number that fits a float; a larger one is an error naming the value.
+bool ReadFloat(const Json& value, float& out, ReadContext& context);
 bool ReadFloats(const Json& value, float* out, int count, std::string_view expected, ReadContext& context);
 bool ReadInts(const Json& value, int* out, int count, std::string_view expected, ReadContext& context);
 } // namespace Detail
@@ -107,10 +111,13 @@ struct FieldCodec<M> {
     }
     static void Read(M& value, const Json& json, ReadContext& context)
     {
-        if (json.is_number())
+        if constexpr (std::is_same_v<M, float>) {
+            Detail::ReadFloat(json, value, context);
+        } else if (json.is_number()) {
             value = static_cast<M>(json.get<double>());
-        else
+        } else {
             context.WrongKind("a number", json);
+        }
     }
 };
 
@@ -136,8 +143,17 @@ struct FieldCodec<M> {
     }
     static void Read(M& value, const Json& json, ReadContext& context)
     {
+        using Underlying = std::underlying_type_t<M>;
         int64_t out = 0;
-        if (Detail::ReadEnum(typeid(M), json, out, context)) value = static_cast<M>(out);
+        if (!Detail::ReadEnum(typeid(M), json, out, context)) return;
+        // A number beyond the enum's storage would wrap into another member.
+        if (out < static_cast<int64_t>(std::numeric_limits<Underlying>::min()) ||
+            (sizeof(Underlying) < sizeof(int64_t) &&
+             out > static_cast<int64_t>(std::numeric_limits<Underlying>::max()))) {
+            context.Error("the value " + json.dump() + " is out of range");
+            return;
+        }
+        value = static_cast<M>(out);
     }
 };
 
@@ -219,6 +235,25 @@ template <> struct FieldCodec<AnimationCurve> {
     }
 };
 
+template <class V> struct FieldCodec<std::optional<V>> {
+    static constexpr FieldKind Kind = FieldCodec<V>::Kind;
+    static Json Write(const std::optional<V>& value, WriteContext& context)
+    {
+        return value ? FieldCodec<V>::Write(*value, context) : Json(nullptr);
+    }
+    static void Read(std::optional<V>& value, const Json& json, ReadContext& context)
+    {
+        if (json.is_null()) {
+            value.reset();
+            return;
+        }
+        V item = value.value_or(V{});
+        int errors = context.errors;
+        FieldCodec<V>::Read(item, json, context);
+        if (context.errors == errors) value = std::move(item);
+    }
+};
+
 template <class E> struct FieldCodec<std::vector<E>> {
     static constexpr FieldKind Kind = FieldKind::List;
     static Json Write(const std::vector<E>& list, WriteContext& context)
@@ -234,6 +269,7 @@ template <class E> struct FieldCodec<std::vector<E>> {
             context.WrongKind("a list", json);
             return;
         }
+        int errors = context.errors;
         std::vector<E> result;
         result.reserve(json.size());
         for (size_t i = 0; i < json.size(); ++i) {
@@ -242,7 +278,8 @@ template <class E> struct FieldCodec<std::vector<E>> {
             FieldCodec<E>::Read(item, json[i], context);
             result.push_back(std::move(item));
         }
-        list = std::move(result);
+        // One broken item keeps the whole list as it was.
+        if (context.errors == errors) list = std::move(result);
     }
 };
 
@@ -260,7 +297,10 @@ template <class P, class B> struct OwnedRecordCodec {
     }
     static void Read(P& value, const Json& json, ReadContext& context)
     {
-        value.reset(static_cast<B*>(CreatePolymorphic(typeid(B), json, context)));
+        int errors = context.errors;
+        std::unique_ptr<B> created(static_cast<B*>(CreatePolymorphic(typeid(B), json, context)));
+        // An unknown or unrelated "$type", or a broken field inside, keeps the record as it was.
+        if (context.errors == errors) value = P(std::move(created));
     }
 };
 } // namespace Detail
@@ -275,7 +315,9 @@ template <class T> struct FieldCodec<Ref<T>> {
     static Json Write(const Ref<T>& ref, WriteContext& context) { return context.WriteReference(ref.Get()); }
     static void Read(Ref<T>& ref, const Json& json, ReadContext& context)
     {
+        int errors = context.errors;
         Object* object = context.ReadReference(json);
+        if (context.errors != errors) return; // malformed, dangling or missing: kept as it was
         if (object == nullptr) {
             ref.Reset();
             return;
@@ -285,7 +327,6 @@ template <class T> struct FieldCodec<Ref<T>> {
             std::string expected = "Object";
             if constexpr (requires { T::StaticTypeName(); }) expected = T::StaticTypeName();
             context.Error("expects a reference to a " + expected + ", got a " + std::string(object->GetTypeName()));
-            ref.Reset();
             return;
         }
         ref = Ref<T>(typed);

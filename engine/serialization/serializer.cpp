@@ -226,28 +226,71 @@ void Serializer::ReadInto(Object& object, const Json& value, ReadContext& contex
     ReadFields(*type, dynamic_cast<void*>(&object), value, context);
 }
 
+namespace {
+// Builds the tree like the library's own parser, but keeps where and why parsing stopped instead
+// of throwing, so every failure (a number overflow included) gets a line and a column.
+class PositionedParser {
+public:
+    explicit PositionedParser(Json& result) : dom(result, false) {}
+
+    bool null() { return dom.null(); }
+    bool boolean(bool value) { return dom.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return dom.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return dom.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const std::string& text) { return dom.number_float(value, text); }
+    bool string(Json::string_t& value) { return dom.string(value); }
+    bool binary(Json::binary_t& value) { return dom.binary(value); }
+    bool start_object(std::size_t count) { return dom.start_object(count); }
+    bool key(Json::string_t& value) { return dom.key(value); }
+    bool end_object() { return dom.end_object(); }
+    bool start_array(std::size_t count) { return dom.start_array(count); }
+    bool end_array() { return dom.end_array(); }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::json::exception& error)
+    {
+        // Syntax errors stop at the offending byte; a number that overflows is named from its start.
+        bool overflow = dynamic_cast<const nlohmann::json::out_of_range*>(&error) != nullptr;
+        stop = overflow ? position - std::min(position, token.size()) : (position == 0 ? 0 : position - 1);
+        reason = error.what();
+        size_t cut = reason.find(overflow ? "] " : ": ");
+        if (cut != std::string::npos) reason = reason.substr(cut + 2);
+        return false;
+    }
+
+    size_t stop = 0;
+    std::string reason;
+
+private:
+    nlohmann::detail::json_sax_dom_parser<Json> dom;
+};
+} // namespace
+
+std::optional<Json> Serializer::TryParse(std::string_view text, ParseFailure& failure)
+{
+    Json result;
+    PositionedParser parser(result);
+    if (Json::sax_parse(text.begin(), text.end(), &parser)) return result;
+    size_t stop = std::min(parser.stop, text.size());
+    failure = ParseFailure{};
+    for (size_t i = 0; i < stop; ++i) {
+        if (text[i] == '\n') {
+            ++failure.line;
+            failure.column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++failure.column; // columns count characters, not the bytes of UTF-8 sequences
+        }
+    }
+    failure.reason = std::move(parser.reason);
+    return std::nullopt;
+}
+
 std::optional<Json> Serializer::Parse(std::string_view text, std::string_view source)
 {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        // Line and column of the byte the parser stopped at.
-        size_t stop = error.byte == 0 ? 0 : std::min(error.byte - 1, text.size());
-        int line = 1, column = 1;
-        for (size_t i = 0; i < stop; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        std::string reason = error.what();
-        if (size_t colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
-        Log::Error(std::string(source) + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                   ": malformed JSON: " + reason);
-        return std::nullopt;
-    }
+    ParseFailure failure;
+    std::optional<Json> result = TryParse(text, failure);
+    if (!result)
+        Log::Error(std::string(source) + ":" + std::to_string(failure.line) + ":" + std::to_string(failure.column) +
+                   ": malformed JSON: " + failure.reason);
+    return result;
 }
 
 std::optional<Json> Serializer::ParseFile(const std::filesystem::path& path, std::string_view source)
@@ -339,6 +382,10 @@ bool ReadEnum(std::type_index type, const Json& value, int64_t& out, ReadContext
 {
     const EnumInfo* info = context.registry.FindEnum(type);
     if (value.is_number_integer()) {
+        if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
+            context.Error("the value " + value.dump() + " is out of range");
+            return false;
+        }
         out = value.get<int64_t>();
         return true;
     }
@@ -380,8 +427,12 @@ bool ReadInteger(const Json& value, int64_t min, int64_t max, int64_t& out, Read
         number = value.get<int64_t>();
     } else if (value.is_number_float()) {
         double d = value.get<double>();
-        if (std::trunc(d) != d || d < -9.2e18 || d > 9.2e18) {
+        if (std::trunc(d) != d) {
             context.WrongKind("a whole number", value);
+            return false;
+        }
+        if (d < -9.2e18 || d > 9.2e18) {
+            context.Error("the value " + value.dump() + " is out of range");
             return false;
         }
         number = static_cast<int64_t>(d);
@@ -397,6 +448,21 @@ bool ReadInteger(const Json& value, int64_t min, int64_t max, int64_t& out, Read
     return true;
 }
 
+bool ReadFloat(const Json& value, float& out, ReadContext& context)
+{
+    if (!value.is_number()) {
+        context.WrongKind("a number", value);
+        return false;
+    }
+    double number = value.get<double>();
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+        context.Error("the value " + value.dump() + " is out of range");
+        return false;
+    }
+    out = static_cast<float>(number);
+    return true;
+}
+
 bool ReadFloats(const Json& value, float* out, int count, std::string_view expected, ReadContext& context)
 {
     if (!value.is_array() || value.size() != static_cast<size_t>(count)) {
@@ -408,8 +474,9 @@ bool ReadFloats(const Json& value, float* out, int count, std::string_view expec
             context.WrongKind(expected, value);
             return false;
         }
-        out[i] = static_cast<float>(value[static_cast<size_t>(i)].get<double>());
     }
+    for (int i = 0; i < count; ++i)
+        if (!ReadFloat(value[static_cast<size_t>(i)], out[i], context)) return false;
     return true;
 }
 

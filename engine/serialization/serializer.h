@@ -9,6 +9,10 @@
 // - An unknown field is a warning and is skipped; a value of the wrong kind is an error naming the
 //   source and the field, and leaves that field as it was. Reading goes on either way; the context
 //   counts errors and warnings.
+// - "As it was" holds for whole values: a list with one broken item, a polymorphic record with an
+//   unknown or unrelated "$type" (or a broken field inside) and a malformed, dangling or missing
+//   reference are all kept unchanged. A number out of the field's range (1e300 into a float) is an
+//   error too, never an infinity.
 // - Keys starting with '$' belong to the format ("$type", "$id") and are not fields.
 // Sections: Serializer
 #pragma once
@@ -65,7 +69,21 @@ public:
         return FromJson(json, value, context);
     }
 
-    /// Parses JSON text. A syntax error is logged as "<source>:<line>:<column>: <reason>" and gives nothing.
+    /// Where and why parsing stopped: line and column (in characters) from 1.
+    struct ParseFailure {
+        int line = 1;
+        int column = 1;
+        std::string reason;
+        /// "line 2, column 7: <reason>".
+        std::string Describe() const
+        {
+            return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+        }
+    };
+    /// Parses JSON text without logging; on any failure gives nothing and fills `failure`.
+    static std::optional<Json> TryParse(std::string_view text, ParseFailure& failure);
+    /// Parses JSON text. Any failure (syntax, a number that overflows) is logged as
+    /// "<source>:<line>:<column>: malformed JSON: <reason>" and gives nothing; nothing throws.
     static std::optional<Json> Parse(std::string_view text, std::string_view source);
     /// Reads and parses a file; a missing or unreadable file is logged and gives nothing.
     static std::optional<Json> ParseFile(const std::filesystem::path& path, std::string_view source = {});

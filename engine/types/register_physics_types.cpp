@@ -9,24 +9,9 @@ namespace Engine {
 
 void RegisterPhysicsTypes(TypeRegistry& registry)
 {
-    registry.Enum<RigidbodyConstraints>("Engine.RigidbodyConstraints")
-        .Value("None", RigidbodyConstraints::None)
-        .Value("FreezePositionX", RigidbodyConstraints::FreezePositionX)
-        .Value("FreezePositionY", RigidbodyConstraints::FreezePositionY)
-        .Value("FreezePositionZ", RigidbodyConstraints::FreezePositionZ)
-        .Value("FreezeRotationX", RigidbodyConstraints::FreezeRotationX)
-        .Value("FreezeRotationY", RigidbodyConstraints::FreezeRotationY)
-        .Value("FreezeRotationZ", RigidbodyConstraints::FreezeRotationZ)
-        .Value("FreezePosition", RigidbodyConstraints::FreezePosition)
-        .Value("FreezeRotation", RigidbodyConstraints::FreezeRotation)
-        .Value("FreezeAll", RigidbodyConstraints::FreezeAll);
-    registry.Enum<CollisionDetectionMode>("Engine.CollisionDetectionMode")
-        .Value("Discrete", CollisionDetectionMode::Discrete)
-        .Value("Continuous", CollisionDetectionMode::Continuous);
-    registry.Enum<CapsuleCollider::Axis>("Engine.CapsuleCollider.Axis")
-        .Value("X", CapsuleCollider::Axis::X)
-        .Value("Y", CapsuleCollider::Axis::Y)
-        .Value("Z", CapsuleCollider::Axis::Z);
+    registry.Enum<RigidbodyConstraints>("Engine.RigidbodyConstraints");
+    registry.Enum<CollisionDetectionMode>("Engine.CollisionDetectionMode");
+    registry.Enum<CapsuleCollider::Axis>("Engine.CapsuleCollider.Axis");
 
     registry.Register<Rigidbody>("Engine.Rigidbody")
         .Property("mass", &Rigidbody::GetMass, &Rigidbody::SetMass)

@@ -21,92 +21,24 @@ namespace {
 
 void RegisterEnums(TypeRegistry& registry)
 {
-    registry.Enum<PrimitiveKind>("Engine.PrimitiveKind")
-        .Value("Cube", PrimitiveKind::Cube)
-        .Value("Sphere", PrimitiveKind::Sphere)
-        .Value("Cylinder", PrimitiveKind::Cylinder)
-        .Value("Capsule", PrimitiveKind::Capsule)
-        .Value("Plane", PrimitiveKind::Plane)
-        .Value("Quad", PrimitiveKind::Quad);
-    registry.Enum<BlendMode>("Engine.BlendMode")
-        .Value("Opaque", BlendMode::Opaque)
-        .Value("Cutout", BlendMode::Cutout)
-        .Value("Fade", BlendMode::Fade)
-        .Value("Transparent", BlendMode::Transparent);
-    registry.Enum<LightKind>("Engine.LightKind")
-        .Value("Directional", LightKind::Directional)
-        .Value("Point", LightKind::Point)
-        .Value("Spot", LightKind::Spot);
-    registry.Enum<ShadowKind>("Engine.ShadowKind")
-        .Value("None", ShadowKind::None)
-        .Value("Hard", ShadowKind::Hard)
-        .Value("Soft", ShadowKind::Soft);
-    registry.Enum<FogMode>("Engine.FogMode")
-        .Value("Linear", FogMode::Linear)
-        .Value("Exponential", FogMode::Exponential)
-        .Value("ExponentialSquared", FogMode::ExponentialSquared);
-    registry.Enum<AmbientMode>("Engine.AmbientMode")
-        .Value("Skybox", AmbientMode::Skybox)
-        .Value("Gradient", AmbientMode::Gradient)
-        .Value("Flat", AmbientMode::Flat);
-    registry.Enum<SkyMode>("Engine.SkyMode")
-        .Value("Color", SkyMode::Color)
-        .Value("Gradient", SkyMode::Gradient)
-        .Value("Material", SkyMode::Material);
-    registry.Enum<TextAlignment>("Engine.TextAlignment")
-        .Value("Left", TextAlignment::Left)
-        .Value("Center", TextAlignment::Center)
-        .Value("Right", TextAlignment::Right);
-    registry.Enum<TextAnchor>("Engine.TextAnchor")
-        .Value("UpperLeft", TextAnchor::UpperLeft)
-        .Value("UpperCenter", TextAnchor::UpperCenter)
-        .Value("UpperRight", TextAnchor::UpperRight)
-        .Value("MiddleLeft", TextAnchor::MiddleLeft)
-        .Value("MiddleCenter", TextAnchor::MiddleCenter)
-        .Value("MiddleRight", TextAnchor::MiddleRight)
-        .Value("LowerLeft", TextAnchor::LowerLeft)
-        .Value("LowerCenter", TextAnchor::LowerCenter)
-        .Value("LowerRight", TextAnchor::LowerRight);
-    registry.Enum<SimulationSpace>("Engine.SimulationSpace")
-        .Value("Local", SimulationSpace::Local)
-        .Value("World", SimulationSpace::World);
-    registry.Enum<ParticleShape>("Engine.ParticleShape")
-        .Value("None", ParticleShape::None)
-        .Value("Sphere", ParticleShape::Sphere)
-        .Value("Hemisphere", ParticleShape::Hemisphere)
-        .Value("Cone", ParticleShape::Cone)
-        .Value("Box", ParticleShape::Box)
-        .Value("Circle", ParticleShape::Circle);
-    registry.Enum<CanvasRenderMode>("Engine.CanvasRenderMode")
-        .Value("ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay)
-        .Value("ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera)
-        .Value("WorldSpace", CanvasRenderMode::WorldSpace);
-    registry.Enum<ScaleMode>("Engine.ScaleMode")
-        .Value("ConstantPixelSize", ScaleMode::ConstantPixelSize)
-        .Value("ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize);
-    registry.Enum<ScreenMatchMode>("Engine.ScreenMatchMode")
-        .Value("MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight)
-        .Value("Expand", ScreenMatchMode::Expand)
-        .Value("Shrink", ScreenMatchMode::Shrink);
-    registry.Enum<ImageKind>("Engine.ImageKind")
-        .Value("Simple", ImageKind::Simple)
-        .Value("Sliced", ImageKind::Sliced)
-        .Value("Tiled", ImageKind::Tiled)
-        .Value("Filled", ImageKind::Filled);
-    registry.Enum<FillMethod>("Engine.FillMethod")
-        .Value("Horizontal", FillMethod::Horizontal)
-        .Value("Vertical", FillMethod::Vertical)
-        .Value("Radial90", FillMethod::Radial90)
-        .Value("Radial180", FillMethod::Radial180)
-        .Value("Radial360", FillMethod::Radial360);
-    registry.Enum<AnimatorUpdateMode>("Engine.AnimatorUpdateMode")
-        .Value("Normal", AnimatorUpdateMode::Normal)
-        .Value("UnscaledTime", AnimatorUpdateMode::UnscaledTime);
-    registry.Enum<CameraClearFlags>("Engine.CameraClearFlags")
-        .Value("Skybox", CameraClearFlags::Skybox)
-        .Value("SolidColor", CameraClearFlags::SolidColor)
-        .Value("Depth", CameraClearFlags::Depth)
-        .Value("Nothing", CameraClearFlags::Nothing);
+    registry.Enum<PrimitiveKind>("Engine.PrimitiveKind");
+    registry.Enum<BlendMode>("Engine.BlendMode");
+    registry.Enum<LightKind>("Engine.LightKind");
+    registry.Enum<ShadowKind>("Engine.ShadowKind");
+    registry.Enum<FogMode>("Engine.FogMode");
+    registry.Enum<AmbientMode>("Engine.AmbientMode");
+    registry.Enum<SkyMode>("Engine.SkyMode");
+    registry.Enum<TextAlignment>("Engine.TextAlignment");
+    registry.Enum<TextAnchor>("Engine.TextAnchor");
+    registry.Enum<SimulationSpace>("Engine.SimulationSpace");
+    registry.Enum<ParticleShape>("Engine.ParticleShape");
+    registry.Enum<CanvasRenderMode>("Engine.CanvasRenderMode");
+    registry.Enum<ScaleMode>("Engine.ScaleMode");
+    registry.Enum<ScreenMatchMode>("Engine.ScreenMatchMode");
+    registry.Enum<ImageKind>("Engine.ImageKind");
+    registry.Enum<FillMethod>("Engine.FillMethod");
+    registry.Enum<AnimatorUpdateMode>("Engine.AnimatorUpdateMode");
+    registry.Enum<CameraClearFlags>("Engine.CameraClearFlags");
 }
 
 void RegisterRender(TypeRegistry& registry)
@@ -117,18 +49,14 @@ void RegisterRender(TypeRegistry& registry)
         .Property("shader", &Material::GetShader, &Material::SetShader)
         .Property("blendMode", &Material::GetBlendMode, &Material::SetBlendMode)
         .Property("emission", &Material::GetEmission, &Material::SetEmission);
+    // A filter without a primitive (none, or a mesh made by code) is written as null.
     registry.Register<MeshFilter>("Engine.MeshFilter")
-        .Property(
-            "primitive",
-            [](const MeshFilter& filter) {
-                // Generated primitives carry their kind's name.
-                for (int k = 0; k < 6; ++k)
-                    if (filter.GetMesh() &&
-                        filter.GetMesh()->GetName() == Mesh::CreatePrimitive(PrimitiveKind(k))->GetName())
-                        return PrimitiveKind(k);
-                return PrimitiveKind::Cube;
-            },
-            [](MeshFilter& filter, PrimitiveKind kind) { filter.SetPrimitive(kind); });
+        .Property("primitive", &MeshFilter::GetPrimitive, [](MeshFilter& filter, std::optional<PrimitiveKind> kind) {
+            if (kind)
+                filter.SetPrimitive(*kind);
+            else
+                filter.SetMesh(nullptr);
+        });
     registry.Register<Renderer>("Engine.Renderer")
         .Property("materials", &Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials)
         .Property("castShadows", &Renderer::GetCastShadows, &Renderer::SetCastShadows)

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 
 namespace Engine {
 
@@ -162,12 +165,30 @@ const EnumInfo* TypeRegistry::FindEnumByName(std::string_view name) const
     return nullptr;
 }
 
+namespace Detail {
+
+std::string CppTypeName(std::type_index type)
+{
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
+
+void ReportUnregisteredBase(const TypeInfo& type, std::type_index base)
+{
+    Log::Error("The class " + type.GetFullName() + " names the base " + CppTypeName(base) +
+               ", which is not registered: register the base first.");
+}
+
+} // namespace Detail
+
 std::string TypeRegistry::EnumNameOf(std::type_index type, int64_t value) const
 {
     if (const EnumInfo* info = FindEnum(type)) return info->GetMemberName(value);
     if (std::find(reportedEnums.begin(), reportedEnums.end(), type) == reportedEnums.end()) {
         reportedEnums.push_back(type);
-        Log::Error(std::string("The enum ") + type.name() + " is not registered; its values read as numbers.");
+        Log::Error("The enum " + Detail::CppTypeName(type) + " is not registered; its values read as numbers.");
     }
     return std::to_string(value);
 }

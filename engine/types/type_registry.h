@@ -11,18 +11,20 @@
 //       type.Method("WakeUp", &RigidBody::WakeUp);
 //   }
 //   registry.Register<RigidBody>("Keelhart.Physics.RigidBody");   // bases found, Bind called
-//   registry.Enum<Team>("Keelhart.Tidewall.Runtime.Team").Value("Player", Team::Player)...;
+//   registry.Enum<Team>("Keelhart.Tidewall.Runtime.Team");   // Team declared with ENG_ENUM
 //
 // - Each layer registers from one explicit function, in declaration order: GetTypes() is that order.
 // - Register<T> links T to its nearest registered ancestor through ENG_OBJECT's `Base`, calls
 //   T::Bind when it exists, and gives concrete default-constructible classes a factory.
 // - Registering a class again rebuilds it in place (same position), so registration may run twice.
-// - Enum names: the member name is the key; an undeclared value is its decimal text.
+// - Enum names: the member name is the key; an undeclared value is its decimal text. Declare enums
+//   with ENG_ENUM (enum_table.h) so one list gives the names and the values; Enum<E> reads it.
 // Sections: TypeAttribute, FieldInfo, MethodInfo, TypeInfo, EnumInfo, TypeRegistry, builders
 #pragma once
 
 #include "engine/object.h"
 #include "engine/serialization/field_codec.h"
+#include "engine/types/enum_table.h"
 
 #include <deque>
 #include <functional>
@@ -180,8 +182,10 @@ private:
 template <class E> class EnumBuilder {
 public:
     explicit EnumBuilder(EnumInfo& target) : info(target) {}
+    /// One member of an enum declared without a table (prefer ENG_ENUM, enum_table.h).
     EnumBuilder& Value(std::string memberName, E value)
     {
+        static_assert(!EnumWithTable<E>, "this enum's members come from its ENG_ENUM list");
         info.members.push_back({std::move(memberName), static_cast<int64_t>(value)});
         return *this;
     }
@@ -203,7 +207,8 @@ public:
     template <class T> TypeBuilder<T> Register(std::string fullName);
     /// Registers (or rebuilds) T bare: no bases, no Bind call. Records and interfaces use this.
     template <class T> TypeBuilder<T> Class(std::string fullName);
-    /// Registers (or rebuilds) an enum; list its members with Value in declaration order.
+    /// Registers (or rebuilds) an enum: its members come from its ENG_ENUM table (or, for an enum
+    /// declared without one, from Value calls in declaration order).
     template <class E> EnumBuilder<E> Enum(std::string fullName);
 
     const TypeInfo* Find(std::type_index type) const;
@@ -245,6 +250,10 @@ requires std::is_enum_v<E> std::string EnumName(E value)
 }
 
 namespace Detail {
+/// A C++ type's readable name ("Keelhart::Test::Reward"), for messages.
+std::string CppTypeName(std::type_index type);
+void ReportUnregisteredBase(const TypeInfo& type, std::type_index base);
+
 template <class T> struct MemberClass;
 template <class C, class M> struct MemberClass<M C::*> {
     using Class = C;
@@ -287,12 +296,15 @@ public:
 
     TypeInfo& GetInfo() { return info; }
 
-    /// Declares a direct base; it must be registered already.
+    /// Declares a direct base; it must be registered already (an error naming both classes if not).
     template <class B> TypeBuilder& Base()
     {
         static_assert(std::is_base_of_v<B, T>, "not a base of this type");
         const TypeInfo* base = registry.Find<B>();
-        if (base == nullptr) return *this;
+        if (base == nullptr) {
+            Detail::ReportUnregisteredBase(info, typeid(B));
+            return *this;
+        }
         info.bases.push_back({base, [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); }});
         return *this;
     }
@@ -448,6 +460,10 @@ private:
 
 template <class T> TypeBuilder<T> TypeRegistry::Class(std::string fullName)
 {
+    if constexpr (std::is_base_of_v<Object, T> && !std::is_same_v<Object, T>) {
+        static_assert(std::is_same_v<typename T::EngSelf, T>, "an Object class needs ENG_OBJECT(Class, Base)");
+        static_assert(std::is_base_of_v<typename T::Base, T>, "ENG_OBJECT names a class that is not a base");
+    }
     TypeInfo& info = Slot(typeid(T), std::move(fullName));
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info.create = []() -> void* { return new T(); };
@@ -482,6 +498,11 @@ template <class E> EnumBuilder<E> TypeRegistry::Enum(std::string fullName)
     info->fullName = std::move(fullName);
     size_t dot = info->fullName.find_last_of(".+");
     info->name = dot == std::string::npos ? info->fullName : info->fullName.substr(dot + 1);
+    if constexpr (EnumWithTable<E>) {
+        static constexpr auto table = EngEnumMembers(E{});
+        for (const EnumMember& member : table)
+            info->members.push_back({std::string(member.name), member.value});
+    }
     return EnumBuilder<E>(*info);
 }
 

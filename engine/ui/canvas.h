@@ -16,12 +16,13 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/types/enum_table.h"
 
 namespace Engine {
 
 class RectTransform;
 
-enum class CanvasRenderMode : int { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+ENG_ENUM(CanvasRenderMode, int, ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2)
 
 class Canvas final : public Behaviour {
     ENG_OBJECT(Canvas, Behaviour)
@@ -49,8 +50,8 @@ private:
     Vector2 laidOutScreen{-1.0f, -1.0f};
 };
 
-enum class ScaleMode : int { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
-enum class ScreenMatchMode : int { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+ENG_ENUM(ScaleMode, int, ConstantPixelSize = 0, ScaleWithScreenSize = 1)
+ENG_ENUM(ScreenMatchMode, int, MatchWidthOrHeight = 0, Expand = 1, Shrink = 2)
 
 class CanvasScaler final : public Component {
     ENG_OBJECT(CanvasScaler, Component)

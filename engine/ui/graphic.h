@@ -12,6 +12,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render/line_renderer.h"
+#include "engine/types/enum_table.h"
 #include "engine/ui/rect_transform.h"
 
 #include <string>
@@ -42,8 +43,8 @@ private:
     Color color = Color::White();
 };
 
-enum class ImageKind : int { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
-enum class FillMethod : int { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+ENG_ENUM(ImageKind, int, Simple = 0, Sliced = 1, Tiled = 2, Filled = 3)
+ENG_ENUM(FillMethod, int, Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4)
 
 /// A picture from a texture: the texture's resource path and the part of it used.
 struct Sprite {

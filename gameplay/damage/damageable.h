@@ -22,6 +22,7 @@
 #include "engine/event.h"
 #include "engine/math.h"
 #include "engine/types/bound_event.h"
+#include "engine/types/enum_table.h"
 
 #include <memory>
 #include <vector>
@@ -45,7 +46,7 @@ class DamagablesEffect;
 class Damageable : public Engine::Behaviour {
     ENG_OBJECT(Damageable, Engine::Behaviour)
 public:
-    enum class Team : int { Player = 0, Enemy = 1, Neitral = 2 };
+    ENG_NESTED_ENUM(Team, int, Player = 0, Enemy = 1, Neitral = 2)
 
     /// Designer-bound events.
     struct Events {

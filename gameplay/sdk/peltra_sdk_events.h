@@ -8,20 +8,15 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/types/enum_table.h"
 
 namespace Keelhart::Tidewall::Runtime::PeltraSDKUtils {
 
-enum class PeltraSDKEvents {
-    AnalyticsLevelStart = 0,
-    AnalyticsLevelFail = 1,
-    AnalyticsLevelWin = 2,
-    AdsShowInterstitial = 3,
-    AdsShowReward = 4,
-    AdsRewardedVideoResult = 5,
-};
+ENG_ENUM(PeltraSDKEvents, int, AnalyticsLevelStart = 0, AnalyticsLevelFail = 1, AnalyticsLevelWin = 2,
+         AdsShowInterstitial = 3, AdsShowReward = 4, AdsRewardedVideoResult = 5)
 
 /// What a rewarded video pays for; the member's name is also the video's placement.
-enum class RewardType { MultiplyCoins = 0, AddCoins = 1, UpgradeMany = 2, UpgradeOne = 3 };
+ENG_ENUM(RewardType, int, MultiplyCoins = 0, AddCoins = 1, UpgradeMany = 2, UpgradeOne = 3)
 
 struct RewardRequest {
     RewardType Type = RewardType::MultiplyCoins;

@@ -8,42 +8,27 @@
 //   GenerateEnumEM.SetPlayer                     payload SinglePlayer
 #pragma once
 
-enum class MainEnumEvent {
-    NextLevel = 0,
-    Restart = 1,
-    Win = 2,
-    Fail = 3,
-    Pause = 4,
-    Clear = 5,
-    PrepareLevel = 6,
-    PreparePlayer = 7,
-    PrepareGame = 8,
-    GeneratePlayer = 9,
-    SetFinishPoint = 10,
-};
+#include "engine/types/enum_table.h"
 
-enum class GameStatesEM { Paused = 0, EndGame = 1, StartGame = 2, OnWin = 3, OnFail = 4 };
+ENG_ENUM(MainEnumEvent, int, NextLevel = 0, Restart = 1, Win = 2, Fail = 3, Pause = 4, Clear = 5, PrepareLevel = 6,
+         PreparePlayer = 7, PrepareGame = 8, GeneratePlayer = 9, SetFinishPoint = 10)
 
-enum class PopupsEnum { OpenStartGame = 0, OpenLosePopup = 1, OpenWinPopup = 2 };
+ENG_ENUM(GameStatesEM, int, Paused = 0, EndGame = 1, StartGame = 2, OnWin = 3, OnFail = 4)
 
-enum class GenerateEnumEM { Generate = 0, Update = 1, SetPlayer = 2 };
+ENG_ENUM(PopupsEnum, int, OpenStartGame = 0, OpenLosePopup = 1, OpenWinPopup = 2)
 
-enum class CameraEM { StopShake = 0, StartShake = 1 };
+ENG_ENUM(GenerateEnumEM, int, Generate = 0, Update = 1, SetPlayer = 2)
+
+ENG_ENUM(CameraEM, int, StopShake = 0, StartShake = 1)
 
 /// Declared only: nothing raises or hears it.
-enum class MainEvents {
-    Clear = 0,
-    PreparePlayer = 1,
-    PrepareLevel = 2,
-    PrepareGame = 3,
-    GameStarted = 4,
-    GameEnded = 5
-};
+ENG_ENUM(MainEvents, int, Clear = 0, PreparePlayer = 1, PrepareLevel = 2, PrepareGame = 3, GameStarted = 4,
+         GameEnded = 5)
 
 namespace Keelhart::Tidewall::Runtime::UI {
-enum class UiEvents { ShowLevelWinParticles = 0 };
+ENG_ENUM(UiEvents, int, ShowLevelWinParticles = 0)
 }
 
 namespace Keelhart::Tidewall::Runtime::Creative {
-enum class CreativeEvents { HandClick = 0, HandHold = 1, HandRelease = 2 };
+ENG_ENUM(CreativeEvents, int, HandClick = 0, HandHold = 1, HandRelease = 2)
 }

@@ -10,14 +10,15 @@
 // Sections: TrackingVariableType, TrackingType, VariableData
 #pragma once
 
+#include "engine/types/enum_table.h"
 #include "engine/types/type_registry.h"
 
 #include <string>
 
 namespace Core::Meta::Analytics {
 
-enum class TrackingVariableType { Int = 0, Float = 1 };
-enum class TrackingType { Max = 0, Current = 1, Added = 2, Reduced = 3 };
+ENG_ENUM(TrackingVariableType, int, Int = 0, Float = 1)
+ENG_ENUM(TrackingType, int, Max = 0, Current = 1, Added = 2, Reduced = 3)
 
 struct VariableData {
     std::string Key;

@@ -136,7 +136,7 @@ std::optional<UntypedValue> FileSaveService::Read(std::string_view key, std::str
     try {
         return chosen->Decode(bytes, typeName);
     } catch (const std::exception& caught) {
-        ReportUnreadable(key, caught.what());
+        ReportUnreadable(key, file->generic_string() + ": " + caught.what());
         return std::nullopt;
     }
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/serialization/serializer.h"
+#include "engine/types/enum_table.h"
 #include "services/save/save_service.h"
 
 #include <filesystem>
@@ -20,7 +21,7 @@
 
 namespace Keelhart::Modules::Saving::Runtime::Data {
 
-enum class SaveGamePath { PersistentDataPath = 0, DataPath = 1 };
+ENG_ENUM(SaveGamePath, int, PersistentDataPath = 0, DataPath = 1)
 
 } // namespace Keelhart::Modules::Saving::Runtime::Data
 

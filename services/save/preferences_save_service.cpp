@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/serialization/serializer.h"
 #include "engine/text.h"
 
 #include <cmath>
@@ -89,12 +90,10 @@ std::optional<Json> PreferencesSaveService::LoadValue(std::string_view key, std:
     std::optional<std::string> text = store.FindString(key);
     if (typeName == "string") return text ? std::optional<Json>(std::move(*text)) : std::nullopt;
     if (!text || text->empty()) return std::nullopt;
-    try {
-        return Json::parse(*text);
-    } catch (const std::exception& error) {
-        ReportUnreadable(key, error.what());
-        return std::nullopt;
-    }
+    Engine::Serializer::ParseFailure failure;
+    std::optional<Json> parsed = Engine::Serializer::TryParse(*text, failure);
+    if (!parsed) ReportUnreadable(key, "JSON data, " + failure.Describe());
+    return parsed;
 }
 
 bool PreferencesSaveService::HasKey(std::string_view key)

@@ -6,6 +6,7 @@
 // Sections: MonoTrigger, StartMonoTrigger, UpdateMonoTrigger, ButtonMonoTrigger, TriggerGroup
 #pragma once
 
+#include "engine/types/enum_table.h"
 #include "services/triggers/action_base.h"
 
 #include <string>
@@ -48,7 +49,7 @@ protected:
 class ButtonMonoTrigger final : public MonoTrigger {
     ENG_OBJECT(ButtonMonoTrigger, MonoTrigger)
 public:
-    enum class Mode { Up = 0, Down = 1, Hold = 2 };
+    ENG_NESTED_ENUM(Mode, int, Up = 0, Down = 1, Hold = 2)
 
     bool IsButtonUp() const;
     bool IsButtonDown() const;

@@ -270,6 +270,32 @@ TEST(XmlSerializer, TheReaderRefusesWhatItDoesNotKnow)
     EXPECT_EQ(xml.Decode(R"(<save version="1" type="float"><f>1.5</f></save>)").value, 1.5);
 }
 
+TEST(JsonAndXmlSerializers, DamagedTextNamesTheLineAndColumn)
+{
+    JsonSerializer json;
+    XmlSerializer xml;
+    struct Case {
+        const ISerializer& serializer;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {json, "{\"a\":\n  [1, 1e400]}", "JSON data, line 2, column 7: number overflow parsing '1e400'"},
+        {json, "[1,\n 2,\n ]", "JSON data, line 3, column 2: "},
+        {json, "{\"имя\": x}", "JSON data, line 1, column 9: "},
+        {xml, "<save version=\"1\" type=\"int\">\n  <i>5</i>\n</sav>",
+         "XML data: Start-end tags mismatch at line 3, column 3"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.serializer.Decode(c.text);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const SerializationError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST(SerializationInfoExtension, StoresAListAsCountAndIndexedMembers)
 {
     SerializationInfo info;

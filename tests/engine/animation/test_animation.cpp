@@ -3,11 +3,15 @@
 #include "engine/serialization/serializer.h"
 #include "engine/ui/graphic.h"
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 using namespace Engine;
 using nlohmann::json;
@@ -88,7 +92,9 @@ TEST_F(AnimationTest, CurvesInterpolateAndWrap)
     EXPECT_FLOAT_EQ(AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(3), 0.0f);
 
-    for (const char* bad : {R"({"keys": 3})", R"([[0]])", R"({"keys": [], "postWrap": "Bounce"})", "7"}) {
+    for (const char* bad : {R"({"keys": 3})", R"([[0]])", R"({"keys": [], "postWrap": "Bounce"})", "7",
+                            R"([[0, 1e300]])", R"([[0, "x"]])", R"([{"time": 0, "value": 1, "inTangent": "steep"}])",
+                            R"([{"time": 0, "value": 1, "outTangent": -1e39}])"}) {
         AnimationCurve curve;
         std::string error;
         EXPECT_FALSE(AnimationCurve::FromJson(json::parse(bad), curve, &error)) << bad;
@@ -108,7 +114,17 @@ TEST_F(AnimationTest, CurvesAreFieldsOfAuthoredData)
     EXPECT_FLOAT_EQ(copy.Evaluate(2.5f), curve.Evaluate(2.5f));
     EXPECT_FLOAT_EQ(copy.GetKeys()[0].outTangent, 1.0f);
 
+    // A stepped key (infinite tangent) is written as null and read back stepped.
+    AnimationCurve stepped({{0, 1, 0, INFINITY}, {1, 5, INFINITY, 0}});
+    Json written = Serializer::ToJson(stepped);
+    EXPECT_TRUE(written["keys"][0]["outTangent"].is_null()) << written.dump();
+    AnimationCurve steppedCopy;
+    ASSERT_TRUE(Serializer::FromJson(written, steppedCopy));
+    EXPECT_FLOAT_EQ(steppedCopy.Evaluate(0.5f), 1.0f);
+
     LogCapture quiet;
+    EXPECT_FALSE(Serializer::FromJson(Json::parse(R"({"keys": [[0, 1e300]]})"), copy, "Configs/Shadow"));
+    EXPECT_TRUE(quiet.Contains("Configs/Shadow: a curve key's value 1e+300 is out of range"));
     EXPECT_FALSE(Serializer::FromJson(Json::parse(R"({"keys": 3})"), copy, "Configs/Shadow"));
     EXPECT_EQ(copy.GetLength(), 2); // a bad curve leaves the field as it was
 }
@@ -269,4 +285,62 @@ TEST_F(AnimationTest, LegacyAnimationPlaysAndQueues)
     EXPECT_GT(transform.GetLocalPosition().y, 0.75f);
     EXPECT_LT(transform.GetLocalPosition().y, 5.0f);
     EXPECT_FALSE(player.Play("missing"));
+}
+
+TEST_F(AnimationTest, MalformedClipsAndControllersNameFileLineAndColumn)
+{
+    std::filesystem::path assets = Application::DataPath();
+    TempFolder temp;
+    const std::filesystem::path& root = temp.path;
+    for (const char* folder : {"Animations", "Animators"}) {
+        std::filesystem::create_directories(root / "Resources" / folder);
+        std::ofstream(root / "Resources" / folder / "Broken.json") << "{\n  \"name\": \"x\",\n  \"length\": 1e400\n}";
+    }
+    Application::SetDataPath(root);
+    EXPECT_FALSE(AnimationClip::Load("Animations/Broken"));
+    EXPECT_FALSE(AnimatorController::Load("Animators/Broken"));
+    Application::SetDataPath(assets);
+    for (const char* file : {"Animations/Broken.json:3:13: malformed JSON: number overflow",
+                             "Animators/Broken.json:3:13: malformed JSON: number overflow"})
+        EXPECT_EQ(log.Count(LogLevel::Error, file), 1) << file;
+}
+
+TEST_F(AnimationTest, ClipsAndControllersAreCachedByTheNormalisedPathAndABadFileIsReadOnce)
+{
+    std::filesystem::path assets = Application::DataPath();
+    TempFolder temp;
+    std::filesystem::path resources = temp.path / "Resources";
+    auto write = [&](const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((resources / path).parent_path());
+        std::ofstream(resources / (path + ".json")) << text;
+    };
+    write("Animations/Fine", R"({"name": "fine", "length": 1})");
+    write("Animations/Overflow", R"({"name": "x", "length": 1e400})");
+    write("Animators/WrongKind", R"({"layers": [{"states": [{"name": 5}]}]})");
+    write("Secret", R"({"name": "outside", "length": 1})");
+    Application::SetDataPath(temp.path);
+
+    auto fine = AnimationClip::Load("Animations/Fine");
+    ASSERT_TRUE(fine);
+    for (const char* spelling : {"./Animations/Fine", "Animations//Fine", "Animations/./Fine"})
+        EXPECT_EQ(AnimationClip::Load(spelling), fine) << spelling;
+    EXPECT_FALSE(AnimationClip::Load("Animations/../Secret")) << "paths stay inside the resources";
+    EXPECT_FALSE(AnimatorController::Load((resources / "Animators/WrongKind").string()));
+
+    // Each bad file is reported once, however often and however spelt it is asked for.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(AnimationClip::Load("Animations/Overflow"));
+        EXPECT_FALSE(AnimationClip::Load("./Animations/Overflow"));
+        EXPECT_FALSE(AnimatorController::Load("Animators/WrongKind"));
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "Overflow.json:1:25: malformed JSON: number overflow"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Animator controller 'Animators/WrongKind' not loaded: "), 1);
+
+    write("Animations/Overflow", R"({"name": "mended", "length": 2})");
+    auto mended = AnimationClip::Load("Animations/Overflow");
+    ASSERT_TRUE(mended) << "a changed file is read again";
+    EXPECT_FLOAT_EQ(mended->length, 2.0f);
+    Application::SetDataPath(assets);
+    AnimationClip::ClearCache();
+    AnimatorController::ClearCache();
 }

@@ -103,3 +103,42 @@ TEST_F(ResourcesTest, AssetsReferToEachOtherByPathAndLoadAllKeepsNameOrder)
     WriteContext context;
     EXPECT_EQ(Serializer::ToJson(all[0]->fallback, context), (Json{{"$asset", "Palettes/B"}}));
 }
+
+TEST_F(ResourcesTest, SpellingsOfOnePathAreOneAsset)
+{
+    WriteAsset("Palettes/Warm", R"({"$type": "Palette", "size": 4})");
+    Palette* asset = Resources::Load<Palette>("Palettes/Warm");
+    ASSERT_NE(asset, nullptr);
+    for (const char* spelling : {"./Palettes/Warm", "Palettes//Warm", "Palettes/./Warm", "./Palettes//./Warm"})
+        EXPECT_EQ(Resources::Load<Palette>(spelling), asset) << spelling;
+    EXPECT_EQ(Resources::GetLoadCount(), 1);
+    EXPECT_TRUE(Resources::Exists("./Palettes//Warm"));
+    EXPECT_EQ(Resources::GetPath(*asset), "Palettes/Warm");
+
+    WriteAsset("Palettes/Cold", R"({"$type": "Palette", "fallback": {"$asset": "./Palettes//Warm"}})");
+    EXPECT_EQ(Resources::Load<Palette>("Palettes/Cold")->fallback.Get(), asset);
+    for (const char* outside : {"Palettes/../../x", "/etc/passwd", "", ".", "Palettes/"})
+        EXPECT_EQ(Resources::Load(outside), nullptr) << outside;
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ResourcesTest, AMalformedAssetIsReadAndReportedOnceUntilItChanges)
+{
+    WriteAsset("Palettes/Broken", R"({"$type": "Palette", "size": 1e400})");
+    WriteAsset("Palettes/Untyped", R"({"size": 3})");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Resources::Load("Palettes/Broken"), nullptr);
+        EXPECT_EQ(Resources::Load("./Palettes/Broken"), nullptr);
+        EXPECT_EQ(Resources::Load("Palettes/Untyped"), nullptr);
+    }
+    EXPECT_EQ(Resources::GetLoadCount(), 2);
+    EXPECT_EQ(Errors(), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Broken.json:1:30: malformed JSON: number overflow parsing '1e400'"), 1);
+
+    WriteAsset("Palettes/Broken", R"({"$type": "Palette", "size": 7})");
+    Palette* mended = Resources::Load<Palette>("Palettes/Broken");
+    ASSERT_NE(mended, nullptr);
+    EXPECT_EQ(mended->size, 7);
+    EXPECT_EQ(Resources::GetLoadCount(), 3);
+    EXPECT_EQ(Errors(), 2);
+}

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/scene_data.h"
 #include "engine/serialization/serializer.h"
+#include "engine/types/type_registry.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 
@@ -99,4 +100,36 @@ TEST_F(PresentationTypesTest, SoundSourcesAndAnimatorsReadTheirClipAndController
     EXPECT_EQ(log.Count(LogLevel::Warning, "Sounds/Nope"), 1);
     Serializer::ReadInto(source, Json::parse(R"({"clip": 3})"), context);
     EXPECT_EQ(context.errors, 1);
+}
+
+TEST_F(PresentationTypesTest, MeshFiltersStoreThePrimitiveTheyWereGiven)
+{
+    auto& object = SceneObject::Create("shape");
+    auto& filter = object.AddComponent<MeshFilter>();
+    WriteContext out("test");
+    for (PrimitiveKind kind :
+         {PrimitiveKind::Cube, PrimitiveKind::Sphere, PrimitiveKind::Capsule, PrimitiveKind::Quad}) {
+        filter.SetPrimitive(kind);
+        filter.GetMesh()->SetName("Renamed"); // the kind is kept, not guessed from the mesh
+        Json json = Serializer::WriteObject(filter, out);
+        EXPECT_EQ(json["primitive"], EnumName(kind));
+
+        auto& copy = SceneObject::Create("copy").AddComponent<MeshFilter>();
+        ReadContext in("test");
+        Serializer::ReadInto(copy, json, in);
+        EXPECT_EQ(in.errors, 0);
+        EXPECT_EQ(copy.GetPrimitive(), kind);
+        ASSERT_TRUE(copy.GetMesh());
+        EXPECT_EQ(copy.GetMesh()->GetName(), Mesh::CreatePrimitive(kind)->GetName());
+    }
+
+    // A mesh made by code is no primitive, whatever its name; nor is an empty filter.
+    filter.SetMesh(std::make_shared<Mesh>("Sphere"));
+    EXPECT_FALSE(filter.GetPrimitive());
+    EXPECT_TRUE(Serializer::WriteObject(filter, out)["primitive"].is_null());
+    auto& empty = SceneObject::Create("empty").AddComponent<MeshFilter>();
+    ReadContext in("test");
+    Serializer::ReadInto(empty, Json::parse(R"({"primitive": null})"), in);
+    EXPECT_FALSE(empty.GetMesh());
+    EXPECT_EQ(in.errors, 0);
 }

@@ -10,7 +10,17 @@ using namespace Engine;
 
 namespace {
 
-enum class Mood { Calm = 0, Angry = 2 };
+ENG_ENUM(Mood, int, Calm = 0, Angry = 2)
+
+// Implicit values, expressions of earlier members and a wide underlying type.
+ENG_ENUM(Access, uint32_t, Nothing, Read = 1u << 0, Write = 1u << 1, ReadWrite = Read | Write, Execute)
+
+// Member names that could clash with the macro's own names.
+ENG_ENUM(Shelf, int, Slot, slots, Engine = 4, Detail)
+
+struct Door {
+    ENG_NESTED_ENUM(State, int8_t, Open = -1, Closed, Locked = 5)
+};
 
 struct Shape {
     virtual ~Shape() = default;
@@ -106,7 +116,7 @@ TEST_F(TypeRegistryTest, RegisterLinksTheNearestRegisteredAncestor)
 
 TEST_F(TypeRegistryTest, EnumNamesAreMemberNamesOrDecimalText)
 {
-    registry.Enum<Mood>("Keelhart.Test.Mood").Value("Calm", Mood::Calm).Value("Angry", Mood::Angry);
+    registry.Enum<Mood>("Keelhart.Test.Mood");
     EXPECT_EQ(registry.EnumName(Mood::Angry), "Angry");
     EXPECT_EQ(registry.EnumName(static_cast<Mood>(7)), "7");
     int64_t value = 0;
@@ -120,6 +130,48 @@ TEST_F(TypeRegistryTest, EnumNamesAreMemberNamesOrDecimalText)
     EXPECT_EQ(registry.EnumName(Unlisted::X), "0");
     EXPECT_EQ(registry.EnumName(Unlisted::X), "0");
     EXPECT_EQ(log.Count(LogLevel::Error, "not registered"), 1);
+}
+
+TEST_F(TypeRegistryTest, OneEnumListGivesTheNamesAndTheValues)
+{
+    struct Expected {
+        const char* name;
+        int64_t value;
+    };
+    auto check = [&](const EnumInfo* info, std::vector<Expected> expected) {
+        ASSERT_NE(info, nullptr);
+        ASSERT_EQ(info->GetMembers().size(), expected.size()) << info->GetName();
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(info->GetMembers()[i].name, expected[i].name);
+            EXPECT_EQ(info->GetMembers()[i].value, expected[i].value) << expected[i].name;
+        }
+    };
+    registry.Enum<Access>("Keelhart.Test.Access");
+    registry.Enum<Door::State>("Keelhart.Test.Door+State");
+    // The values are the compiler's own, read through the declared enums.
+    check(registry.FindEnum<Access>(), {{"Nothing", static_cast<int64_t>(Access::Nothing)},
+                                        {"Read", static_cast<int64_t>(Access::Read)},
+                                        {"Write", static_cast<int64_t>(Access::Write)},
+                                        {"ReadWrite", static_cast<int64_t>(Access::ReadWrite)},
+                                        {"Execute", static_cast<int64_t>(Access::Execute)}});
+    check(registry.FindEnum<Door::State>(), {{"Open", static_cast<int64_t>(Door::State::Open)},
+                                             {"Closed", static_cast<int64_t>(Door::State::Closed)},
+                                             {"Locked", static_cast<int64_t>(Door::State::Locked)}});
+    registry.Enum<Shelf>("Keelhart.Test.Shelf");
+    check(registry.FindEnum<Shelf>(), {{"Slot", 0}, {"slots", 1}, {"Engine", 4}, {"Detail", 5}});
+    EXPECT_EQ(registry.EnumName(Access::ReadWrite), "ReadWrite");
+    EXPECT_EQ(registry.EnumName(Door::State::Closed), "Closed");
+
+    registry.Enum<Access>("Keelhart.Test.Access");
+    EXPECT_EQ(registry.FindEnum<Access>()->GetMembers().size(), 5u) << "registering again rebuilds the table";
+}
+
+TEST_F(TypeRegistryTest, AnUnregisteredBaseIsAnErrorNamingBothClasses)
+{
+    registry.Class<Square>("Keelhart.Test.Square").Base<Shape>();
+    EXPECT_TRUE(registry.Find<Square>()->GetBases().empty());
+    EXPECT_EQ(log.Count(LogLevel::Error, "The class Keelhart.Test.Square names the base "), 1);
+    EXPECT_TRUE(log.Contains("Shape, which is not registered")) << log.entries[0].message;
 }
 
 TEST_F(TypeRegistryTest, BoundCallsReachRegisteredMethodsWithTheirArguments)

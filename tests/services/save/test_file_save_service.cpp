@@ -155,6 +155,8 @@ TEST_P(FileSaveServiceTest, ADamagedOrTruncatedFileGivesTheCallersDefault)
         log.Clear();
         EXPECT_EQ(service.Load("Run", fallback), fallback) << name;
         EXPECT_EQ(log.Count(LogLevel::Error, "'Run'"), 1) << name;
+        EXPECT_EQ(log.Count(LogLevel::Error, (Saves() / "Run").generic_string() + ": "), 1)
+            << name << ": names the file";
     }
 }
 

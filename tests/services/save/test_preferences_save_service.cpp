@@ -113,6 +113,11 @@ TEST_F(PreferencesSaveServiceTest, LoadGivesTheDefaultForMissingEmptyForeignOrDa
 
     EXPECT_EQ(SaveManager::Load("Damaged", fallback), fallback);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "'Damaged'"), 1);
+    store->SetString("Overflow", R"({"_towers":[{"_level":1e400}]})");
+    EXPECT_EQ(SaveManager::Load("Overflow", fallback), fallback);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "'Overflow' cannot be read (JSON data, line 1, column 23: number "
+                                                 "overflow parsing '1e400')"),
+              1);
     EXPECT_EQ(SaveManager::Load("WrongField", fallback), fallback);
     EXPECT_GE(log.Count(Engine::LogLevel::Error, "WrongField"), 1);
 }
