@@ -11,28 +11,13 @@
 #include "core/serialization/xml_serializer.h"
 #include "engine/types/type_registry.h"
 
-#include <iterator>
-
 namespace Tidewall {
 namespace {
 
 void RegisterTweenSettings(Engine::TypeRegistry& registry)
 {
-    registry.Enum<Engine::UpdateKind>("Engine.UpdateKind")
-        .Value("Normal", Engine::UpdateKind::Normal)
-        .Value("Late", Engine::UpdateKind::Late)
-        .Value("Fixed", Engine::UpdateKind::Fixed)
-        .Value("Manual", Engine::UpdateKind::Manual);
-    auto ease = registry.Enum<Engine::Ease>("Engine.Ease");
-    static constexpr const char* easeNames[] = {
-        "Unset",      "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",
-        "InCubic",    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",
-        "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",
-        "OutElastic", "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce",
-        "Flash",      "InFlash",      "OutFlash",   "InOutFlash"};
-    // Ease values are the positions in this list (see ease.h).
-    for (int value = 0; value < static_cast<int>(std::size(easeNames)); ++value)
-        ease.Value(easeNames[value], static_cast<Engine::Ease>(value));
+    registry.Enum<Engine::UpdateKind>("Engine.UpdateKind");
+    registry.Enum<Engine::Ease>("Engine.Ease");
 
     using namespace Extensions::Structs;
     auto tween = registry.Class<TweenParameters>("Extensions.Structs.TweenParameters");
@@ -74,14 +59,7 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry)
     using namespace Keelhart::Modules::Utils::Colliders;
     registry.Register<Keelhart::Modules::Utils::Grid::PlaneTransformsGridGenerator>(
         "Keelhart.Modules.Utils.Grid.PlaneTransformsGridGenerator");
-    registry.Enum<CubePivotPoint>("Keelhart.Modules.Utils.Colliders.CubePivotPoint")
-        .Value("MIDDLE", CubePivotPoint::MIDDLE)
-        .Value("LEFT", CubePivotPoint::LEFT)
-        .Value("RIGHT", CubePivotPoint::RIGHT)
-        .Value("UP", CubePivotPoint::UP)
-        .Value("DOWN", CubePivotPoint::DOWN)
-        .Value("FORWARD", CubePivotPoint::FORWARD)
-        .Value("BACK", CubePivotPoint::BACK);
+    registry.Enum<CubePivotPoint>("Keelhart.Modules.Utils.Colliders.CubePivotPoint");
     registry.Register<InnerPlanesAroundCollidersGenerator>(
         "Keelhart.Modules.Utils.Colliders.InnerPlanesAroundCollidersGenerator");
     registry.Register<MeshBoundsTest>("Keelhart.Modules.Utils.Colliders.MeshBoundsTest");

@@ -283,12 +283,7 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
         registry.Register<Mono::StateMachineInitialization>(
             "Keelhart.Modules.StateMachines.Runtime.Mono.StateMachineInitialization");
     }
-    registry.Enum<EventSystem::Runtime::Bus::Enums::HandlerPriority>("EventSystem.Runtime.Bus.Enums.HandlerPriority")
-        .Value("Lowest", EventSystem::Runtime::Bus::Enums::HandlerPriority::Lowest)
-        .Value("Low", EventSystem::Runtime::Bus::Enums::HandlerPriority::Low)
-        .Value("Medium", EventSystem::Runtime::Bus::Enums::HandlerPriority::Medium)
-        .Value("High", EventSystem::Runtime::Bus::Enums::HandlerPriority::High)
-        .Value("Highest", EventSystem::Runtime::Bus::Enums::HandlerPriority::Highest);
+    registry.Enum<EventSystem::Runtime::Bus::Enums::HandlerPriority>("EventSystem.Runtime.Bus.Enums.HandlerPriority");
     registry.Register<EventSystem::Runtime::Bus::Engine::BehaviourProxy>(
         "EventSystem.Runtime.Bus.Engine.BehaviourProxy");
     {

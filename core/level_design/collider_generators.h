@@ -12,6 +12,7 @@
 
 #include "engine/component.h"
 #include "engine/physics/layers.h"
+#include "engine/types/enum_table.h"
 #include "engine/types/type_registry.h"
 
 #include <string>
@@ -19,7 +20,7 @@
 
 namespace Keelhart::Modules::Utils::Colliders {
 
-enum class CubePivotPoint { MIDDLE = 0, LEFT = 1, RIGHT = 2, UP = 3, DOWN = 4, FORWARD = 5, BACK = 6 };
+ENG_ENUM(CubePivotPoint, int, MIDDLE = 0, LEFT = 1, RIGHT = 2, UP = 3, DOWN = 4, FORWARD = 5, BACK = 6)
 
 struct CubeAddit {
     static ::Engine::Vector3 CreatePivot(CubePivotPoint pivot);

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "engine/tween/ease.h"
+#include "engine/types/enum_table.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,7 @@ enum class LoopType : int { Restart = 0, Yoyo = 1 };
 
 /// When a tween advances: with the frame (after routines), after late calls, per physics step, or
 /// only through TweenSystem::ManualUpdate.
-enum class UpdateKind : int { Normal = 0, Late = 1, Fixed = 2, Manual = 3 };
+ENG_ENUM(UpdateKind, int, Normal = 0, Late = 1, Fixed = 2, Manual = 3)
 
 /// Euler rotation tweens: Fast takes the shortest way per axis; FastBeyond360 turns by the full
 /// difference (with SetRelative, by the given angles, so 360 makes a whole turn).

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/types/enum_table.h"
 #include "services/bus/event_bus.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 
 namespace EventSystem::Runtime::Bus::Enums {
 
-enum class HandlerPriority : uint8_t { Lowest = 1, Low = 2, Medium = 3, High = 4, Highest = 5 };
+ENG_ENUM(HandlerPriority, uint8_t, Lowest = 1, Low = 2, Medium = 3, High = 4, Highest = 5)
 
 } // namespace EventSystem::Runtime::Bus::Enums
 
