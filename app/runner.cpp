@@ -1,8 +1,10 @@
 #include "app/runner.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/console/developer_console.h"
 #include "engine/engine.h"
 #include "engine/input/scripted_input.h"
+#include "engine/platform/console_overlay.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_renderer.h"
 #include "engine/platform/scene_renderer.h"
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -26,7 +29,7 @@ namespace Tidewall {
 std::string RunnerUsage()
 {
     return "usage: tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME]"
-           " [--screenshot FILE] [--input FILE]\n"
+           " [--screenshot FILE] [--input FILE] [--console]\n"
            "                [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]\n";
 }
 
@@ -87,6 +90,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             const std::string* text = value("a scripted-input file");
             if (text == nullptr) return std::nullopt;
             options.inputScript = *text;
+        } else if (arg == "--console") {
+            options.console = true;
         } else if (arg == "--screenshot") {
             const std::string* text = value("a PNG file name");
             if (text == nullptr) return std::nullopt;
@@ -114,6 +119,10 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.console && !options.screenshot.empty()) {
+        error = "--console reads standard input while the game runs; it cannot be combined with --screenshot";
+        return std::nullopt;
     }
     if (!options.screenshot.empty() && options.headless) {
         error = "--screenshot needs a renderer; it cannot be combined with --headless";
@@ -224,6 +233,12 @@ int RunGame(const RunnerOptions& options)
     }
     const bool headless = window == nullptr;
     if (!renderer) renderer = std::make_unique<NullRenderer>();
+    // Declared after the renderer, so it shuts down while the GL context still exists.
+    std::unique_ptr<ConsoleOverlay> overlay;
+    if (window && !screenshot) {
+        overlay = std::make_unique<ConsoleOverlay>(*window);
+        window->SetEventFilter([&overlay](const void* event) { return overlay->HandleEvent(event); });
+    }
     if (!headless) {
         auto* gl = static_cast<GlRenderer*>(renderer.get());
         Engine::Vector2Int size = window->GetDrawableSize();
@@ -266,7 +281,9 @@ int RunGame(const RunnerOptions& options)
     // Real-time pacing in the window; a screenshot steps at a fixed rate so the picture is repeatable.
     bool paced = !headless && !screenshot;
     std::unique_ptr<InputLines> input;
-    if (headless && !limited) input = std::make_unique<InputLines>();
+    if (options.console || (headless && !limited)) input = std::make_unique<InputLines>();
+    // Console lines run one per frame, after it, so each sees the effects of the one before.
+    std::deque<std::string> consoleLines;
 
     FramePacer pacer;
     std::vector<Engine::Ref<Engine::AudioSource>> pausedSounds;
@@ -299,9 +316,15 @@ int RunGame(const RunnerOptions& options)
         if (Engine::Application::IsQuitRequested()) break;
         if (Engine::Application::IsPaused()) continue;
         if (input) {
-            for (const std::string& line : input->Take())
-                if (!line.empty()) std::printf("Unknown command: %s\n", line.c_str());
-            if (input->Ended()) {
+            // Ended is read first: every line is queued before the reader says so.
+            bool ended = input->Ended();
+            for (std::string& line : input->Take()) {
+                if (options.console)
+                    consoleLines.push_back(std::move(line));
+                else if (!line.empty())
+                    std::printf("Unknown command: %s\n", line.c_str());
+            }
+            if (ended && consoleLines.empty()) {
                 reason = "end of input";
                 break;
             }
@@ -310,9 +333,21 @@ int RunGame(const RunnerOptions& options)
         float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
         if (window) windowInput.Deliver(world);
         world.Frame(dt);
+        if (!consoleLines.empty()) {
+            std::string line = std::move(consoleLines.front());
+            consoleLines.pop_front();
+            if (auto* console = Engine::Console::DeveloperConsole::Current())
+                console->Execute(line);
+            else if (line.find_first_not_of(" \t\r") != std::string::npos)
+                Engine::Log::Warning("No developer console here (ConsoleConfig turns it off in this build, or the "
+                                     "scene has none); ignored: " +
+                                     line);
+        }
+        if (overlay) overlay->Draw();
         // A screenshot reads the back buffer after the loop, so its frames are never swapped away.
         if (window && !screenshot) window->Present();
-        if (input) {
+        // Headless runs that read standard input keep real time, so lines arrive as they are typed.
+        if (input && !paced) {
             clock += std::chrono::microseconds(1000000 / rate);
             std::this_thread::sleep_until(clock);
         }

@@ -13,6 +13,11 @@ struct AppState {
     bool quit = false;
     bool headless = true;
     bool paused = false;
+#ifdef TIDEWALL_DEVELOPMENT_BUILD
+    bool developmentBuild = true;
+#else
+    bool developmentBuild = false;
+#endif
 };
 
 AppState& State()
@@ -73,6 +78,16 @@ const std::filesystem::path& Application::PersistentDataPath()
 void Application::SetPersistentDataPath(std::filesystem::path path)
 {
     State().persistentPath = std::move(path);
+}
+
+bool Application::IsDevelopmentBuild()
+{
+    return State().developmentBuild;
+}
+
+void Application::SetDevelopmentBuild(bool development)
+{
+    State().developmentBuild = development;
 }
 
 std::filesystem::path Application::ExecutableFolder()

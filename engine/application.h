@@ -4,6 +4,8 @@
 //   the source tree's assets/).
 // - PersistentDataPath is the user's writable folder: --data-dir, else $XDG_DATA_HOME/tidewall,
 //   else ~/.local/share/tidewall. It is created on first use.
+// - IsDevelopmentBuild is true in every build but a release build (CMAKE_BUILD_TYPE Release);
+//   tests set it to try both. The game never runs inside an editor, so IsEditor is always false.
 // - IsPaused is set by the window when it loses focus (as a phone pauses a backgrounded app); the
 //   runner stops stepping frames while it is set.
 #pragma once
@@ -21,6 +23,10 @@ public:
     static void SetPersistentDataPath(std::filesystem::path path);
     /// Folder of the running executable (empty when unknown).
     static std::filesystem::path ExecutableFolder();
+
+    static bool IsDevelopmentBuild();
+    static void SetDevelopmentBuild(bool development);
+    static bool IsEditor() { return false; }
 
     static std::string Version();
     /// Asks the main loop to stop after the current frame.

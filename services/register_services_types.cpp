@@ -18,6 +18,7 @@
 #include "services/events/toolkit/event_listener_view.h"
 #include "services/events/toolkit/listener_views.h"
 #include "services/events/toolkit/toolkit_game_event.h"
+#include "services/notifications/push_notifications.h"
 #include "services/pools/pool_in_game.h"
 #include "services/save/file_save_service.h"
 #include "services/save/preferences_save_service.h"
@@ -32,6 +33,7 @@
 #include "services/triggers/mono_triggers.h"
 #include "services/triggers/object_actions.h"
 #include "services/triggers/physical_triggers.h"
+#include "services/vibration/vibration_services.h"
 #include "services/visuals/sky_parameters.h"
 #include "services/visuals/visual_config.h"
 #include "services/visuals/visual_variant.h"
@@ -247,6 +249,31 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
         registry.Register<Sound::Background::BackgroundMusic>(
             "Keelhart.Modules.Sound.Runtime.Background.BackgroundMusic");
         registry.Register<Sound::Utils::PlaySoundAction>("Keelhart.Modules.Sound.Runtime.Utils.PlaySoundAction");
+    }
+    {
+        using namespace Keelhart::Modules::Vibration;
+        registry.Enum<Runtime::VibrationType>("Keelhart.Modules.Vibration.Runtime.VibrationType")
+            .Value("Light", Runtime::VibrationType::Light)
+            .Value("Medium", Runtime::VibrationType::Medium)
+            .Value("Hard", Runtime::VibrationType::Hard);
+        registry.Class<Runtime::IVibrationService>("Keelhart.Modules.Vibration.Runtime.IVibrationService");
+        using Integrations::Haptics::HapticsVibrationService;
+        registry
+            .Class<HapticsVibrationService>("Keelhart.Modules.Vibration.Integrations.Haptics.HapticsVibrationService")
+            .Base<Runtime::IVibrationService>()
+            .Field("_light", &HapticsVibrationService::_light)
+            .Field("_medium", &HapticsVibrationService::_medium)
+            .Field("_hard", &HapticsVibrationService::_hard);
+        using Integrations::SimpleVibrations::SimpleVibrationService;
+        registry
+            .Class<SimpleVibrationService>(
+                "Keelhart.Modules.Vibration.Integrations.SimpleVibrations.SimpleVibrationService")
+            .Base<Runtime::IVibrationService>()
+            .Field("_lightDuration", &SimpleVibrationService::_lightDuration)
+            .Field("_mediumDuration", &SimpleVibrationService::_mediumDuration)
+            .Field("_hardDuration", &SimpleVibrationService::_hardDuration);
+        registry.Register<Runtime::VibrationConfig>("Keelhart.Modules.Vibration.Runtime.VibrationConfig");
+        registry.Register<PushNotifications>("PushNotifications");
     }
 }
 
