@@ -324,7 +324,8 @@ int RunGame(const RunnerOptions& options)
                 else if (!line.empty())
                     std::printf("Unknown command: %s\n", line.c_str());
             }
-            if (ended && consoleLines.empty()) {
+            // A window stays open when its console input ends; it closes with the window.
+            if (ended && consoleLines.empty() && headless) {
                 reason = "end of input";
                 break;
             }
@@ -333,10 +334,12 @@ int RunGame(const RunnerOptions& options)
         float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
         if (window) windowInput.Deliver(world);
         world.Frame(dt);
-        if (!consoleLines.empty()) {
+        auto* console = Engine::Console::DeveloperConsole::Current();
+        // Lines wait while a scene loads: the next scene may bring the console.
+        if (!consoleLines.empty() && (console != nullptr || !world.IsLoadingScene())) {
             std::string line = std::move(consoleLines.front());
             consoleLines.pop_front();
-            if (auto* console = Engine::Console::DeveloperConsole::Current())
+            if (console != nullptr)
                 console->Execute(line);
             else if (line.find_first_not_of(" \t\r") != std::string::npos)
                 Engine::Log::Warning("No developer console here (ConsoleConfig turns it off in this build, or the "

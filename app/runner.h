@@ -6,8 +6,10 @@
 // Headless runs use the null renderer and step frames of 1 / target frame rate (60 when unset)
 // without waiting. With neither --frames nor --seconds the runner goes on until standard input
 // ends, pacing frames in real time.
-// --console reads standard input as developer-console commands, one line per frame after it,
-// and stops once the input has ended and every line has run (or at a frame or time limit).
+// --console reads standard input as developer-console commands, one line per frame after it
+// (lines wait while a scene loads; without a console they are refused with a warning). A headless
+// run stops once the input has ended and every line has run (or at a frame or time limit); a
+// window stays open. In a window the back-quote key also opens the console overlay.
 // Windowed runs (the default when a display exists) draw with OpenGL, paced to the target frame
 // rate, and stop when the window closes or a limit is reached; losing focus pauses the game.
 // --screenshot renders the frames (1 unless --frames or --seconds says otherwise) at a fixed

@@ -15,6 +15,12 @@ namespace {
 
 constexpr int MaxNesting = 16;
 
+/// A nested command whose chosen form returns nothing.
+class NoValueError : public CommandError {
+public:
+    using CommandError::CommandError;
+};
+
 std::string Lower(std::string_view text)
 {
     std::string out(text);
@@ -251,7 +257,7 @@ CommandResult CommandRegistry::Execute(std::string_view line)
 {
     CommandResult result;
     try {
-        Value value = Run(line, result.hasValue, 0);
+        Value value = Run(line, result.hasValue, 0, false);
         if (result.hasValue) result.text = FormatValue(value);
     } catch (const std::exception& error) {
         result.ok = false;
@@ -261,7 +267,7 @@ CommandResult CommandRegistry::Execute(std::string_view line)
     return result;
 }
 
-Value CommandRegistry::Run(std::string_view line, bool& hasValue, int depth)
+Value CommandRegistry::Run(std::string_view line, bool& hasValue, int depth, bool needsValue)
 {
     hasValue = false;
     if (depth > MaxNesting) throw CommandError("commands are nested too deeply");
@@ -291,8 +297,11 @@ Value CommandRegistry::Run(std::string_view line, bool& hasValue, int depth)
     for (size_t i = 0; i < count; ++i) {
         if (!tokens[i + 1].nested) continue;
         bool innerHasValue = false;
-        nested[i] = Run(tokens[i + 1].text, innerHasValue, depth + 1);
-        if (!innerHasValue) throw CommandError("'" + tokens[i + 1].text + "' gives no value to pass to " + name);
+        try {
+            nested[i] = Run(tokens[i + 1].text, innerHasValue, depth + 1, true);
+        } catch (const NoValueError&) {
+            throw CommandError("'" + tokens[i + 1].text + "' gives no value to pass to " + name);
+        }
     }
 
     std::vector<const CommandOverload*> candidates;
@@ -360,6 +369,8 @@ Value CommandRegistry::Run(std::string_view line, bool& hasValue, int depth)
             text += "\n  " + refusal;
         throw CommandError(text);
     }
+    // Refused before it runs, so a failing line has no side effects.
+    if (needsValue && best->resultType == typeid(void)) throw NoValueError(name);
     Value value = best->invoke(bestArguments);
     hasValue = best->resultType != typeid(void);
     return value;

@@ -238,7 +238,8 @@ private:
                      std::function<Value(std::string_view)> parse);
     void AddComponentParser(std::type_index type, std::string typeName, bool (*matches)(Object*));
     CommandOverload& AddOverload(CommandOverload overload);
-    Value Run(std::string_view line, bool& hasValue, int depth);
+    /// `needsValue`: a nested command, refused before it runs when its form returns nothing.
+    Value Run(std::string_view line, bool& hasValue, int depth, bool needsValue);
     static std::vector<Token> Tokenize(std::string_view line);
     std::string Help(const std::string& name) const;
     std::string ListCommands(const std::string& filter) const;
