@@ -3,9 +3,11 @@
 #include "combat_kit/register_combat_kit_types.h"
 #include "core/register_core_types.h"
 #include "core/routines/dispatcher.h"
+#include "engine/console/command_registry.h"
 #include "engine/engine.h"
 #include "engine/resources/scene_data.h"
 #include "engine/types/type_registry.h"
+#include "gameplay/commands/register_console_commands.h"
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/startup/runtime_dispatcher.h"
 #include "services/register_services_types.h"
@@ -31,6 +33,7 @@ void RegisterGame(Engine::World& world)
     RegisterGameplayTypes(registry);
     RegisterUiTypes(registry);
     RegisterCombatKitTypes(registry);
+    RegisterConsoleCommands(Engine::Console::CommandRegistry::Main());
 
     Engine::Startup::Clear();
     AddHook(Engine::StartupStage::BeforeFirstSceneLoad, "RuntimeDispatcher.CreateUpdater",

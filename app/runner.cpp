@@ -1,8 +1,10 @@
 #include "app/runner.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/console/developer_console.h"
 #include "engine/engine.h"
 #include "engine/input/scripted_input.h"
+#include "engine/platform/console_overlay.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_renderer.h"
 #include "engine/platform/scene_renderer.h"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
@@ -30,7 +33,7 @@ namespace Tidewall {
 std::string RunnerUsage()
 {
     return "usage: tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME]"
-           " [--screenshot FILE] [--input FILE]\n"
+           " [--screenshot FILE] [--input FILE] [--console]\n"
            "                [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]\n";
 }
 
@@ -96,6 +99,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             const std::string* text = value("a scripted-input file");
             if (text == nullptr) return std::nullopt;
             options.inputScript = *text;
+        } else if (arg == "--console") {
+            options.console = true;
         } else if (arg == "--screenshot") {
             const std::string* text = value("a PNG file name");
             if (text == nullptr) return std::nullopt;
@@ -123,6 +128,10 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.console && !options.screenshot.empty()) {
+        error = "--console reads standard input while the game runs; it cannot be combined with --screenshot";
+        return std::nullopt;
     }
     if (!options.screenshot.empty() && options.headless) {
         error = "--screenshot needs a renderer; it cannot be combined with --headless";
@@ -208,6 +217,8 @@ namespace {
 struct Display {
     std::unique_ptr<Engine::Platform::Window> window;
     std::unique_ptr<Engine::Platform::RenderBackEnd> renderer;
+    // Last, so it shuts down while the GL context still exists.
+    std::unique_ptr<Engine::Platform::ConsoleOverlay> overlay;
 };
 
 void Fail(const std::string& message)
@@ -267,6 +278,11 @@ bool OpenDisplay(const RunnerOptions& options, Display& display)
         return false;
     }
     if (!display.renderer) display.renderer = std::make_unique<NullRenderer>();
+    if (display.window && !screenshot) {
+        display.overlay = std::make_unique<ConsoleOverlay>(*display.window);
+        ConsoleOverlay* overlay = display.overlay.get();
+        display.window->SetEventFilter([overlay](const void* event) { return overlay->HandleEvent(event); });
+    }
     if (display.window) {
         auto* gl = static_cast<GlRenderer*>(display.renderer.get());
         Engine::Vector2Int size = display.window->GetDrawableSize();
@@ -296,6 +312,22 @@ bool SetUpGame(Engine::World& world, const RunnerOptions& options, std::string& 
     return Keelhart::Modules::Saving::Runtime::SaveManager::Initialize(error);
 }
 
+/// Runs the oldest waiting console line; lines wait while a scene loads, as the next scene may
+/// bring the console.
+void RunConsoleLine(Engine::World& world, std::deque<std::string>& lines)
+{
+    auto* console = Engine::Console::DeveloperConsole::Current();
+    if (lines.empty() || (console == nullptr && world.IsLoadingScene())) return;
+    std::string line = std::move(lines.front());
+    lines.pop_front();
+    if (console != nullptr)
+        console->Execute(line);
+    else if (line.find_first_not_of(" \t\r") != std::string::npos)
+        Engine::Log::Warning("No developer console here (ConsoleConfig turns it off in this build, or the "
+                             "scene has none); ignored: " +
+                             line);
+}
+
 /// Steps frames until a limit, the end of standard input or a quit; returns why it stopped.
 const char* RunFrames(Engine::World& world, Display& display, Engine::Platform::SceneRenderer& sceneRenderer,
                       const RunnerOptions& options)
@@ -309,7 +341,9 @@ const char* RunFrames(Engine::World& world, Display& display, Engine::Platform::
     // Real-time pacing in the window; a screenshot steps at a fixed rate so the picture is repeatable.
     bool paced = window != nullptr && !screenshot;
     std::unique_ptr<InputLines> input;
-    if (window == nullptr && !limited) input = std::make_unique<InputLines>();
+    if (options.console || (window == nullptr && !limited)) input = std::make_unique<InputLines>();
+    // Console lines run one per frame, after it, so each sees the effects of the one before.
+    std::deque<std::string> consoleLines;
 
     FramePacer pacer;
     std::vector<Engine::Ref<Engine::AudioSource>> pausedSounds;
@@ -335,19 +369,29 @@ const char* RunFrames(Engine::World& world, Display& display, Engine::Platform::
         if (Engine::Application::IsQuitRequested()) return "quit";
         if (Engine::Application::IsPaused()) continue;
         if (input) {
-            for (const std::string& line : input->Take())
-                if (!line.empty()) std::printf("Unknown command: %s\n", line.c_str());
-            if (input->Ended()) return "end of input";
+            // Ended is read first: every line is queued before the reader says so.
+            bool ended = input->Ended();
+            for (std::string& line : input->Take()) {
+                if (options.console)
+                    consoleLines.push_back(std::move(line));
+                else if (!line.empty())
+                    std::printf("Unknown command: %s\n", line.c_str());
+            }
+            // A window stays open when its console input ends; it closes with the window.
+            if (ended && consoleLines.empty() && window == nullptr) return "end of input";
         }
         int rate = time.targetFrameRate > 0 ? time.targetFrameRate : FramePacer::DefaultFrameRate;
         float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
         if (window != nullptr) windowInput.Deliver(world);
         world.Frame(dt);
+        RunConsoleLine(world, consoleLines);
+        if (display.overlay) display.overlay->Draw();
         // A screenshot reads the back buffer after the loop, so its frames are never swapped away;
         // each is finished instead, or the driver keeps every unpresented frame's work queued.
         if (window != nullptr && !screenshot) window->Present();
         if (screenshot && display.renderer) display.renderer->Finish();
-        if (input) {
+        // Headless runs that read standard input keep real time, so lines arrive as they are typed.
+        if (input && !paced) {
             clock += std::chrono::microseconds(1000000 / rate);
             std::this_thread::sleep_until(clock);
         }

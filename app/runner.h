@@ -1,11 +1,15 @@
 // runner.h: the game's main loop, headless or windowed.
 //
 //   tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME] [--screenshot FILE]
-//            [--input FILE]
+//            [--input FILE] [--console]
 //            [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]
 // Headless runs use the null renderer and step frames of 1 / target frame rate (60 when unset)
 // without waiting. With neither --frames nor --seconds the runner goes on until standard input
 // ends, pacing frames in real time.
+// --console reads standard input as developer-console commands, one line per frame after it
+// (lines wait while a scene loads; without a console they are refused with a warning). A headless
+// run stops once the input has ended and every line has run (or at a frame or time limit); a
+// window stays open. In a window the back-quote key also opens the console overlay.
 // Windowed runs (the default when a display exists) draw with OpenGL, paced to the target frame
 // rate, and stop when the window closes or a limit is reached; losing focus pauses the game.
 // --screenshot renders the frames (1 unless --frames or --seconds says otherwise) at a fixed
@@ -41,6 +45,8 @@ struct RunnerOptions {
     std::string screenshot;
     /// A scripted-input file played into the input API (the README's "Scripted input").
     std::string inputScript;
+    /// Standard input carries developer-console commands.
+    bool console = false;
     /// Settings of the simulated publisher SDK over its configuration asset.
     Engine::Sdk::SimulatedSdkOverrides sdk;
     bool help = false;

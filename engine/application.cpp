@@ -15,6 +15,11 @@ struct AppState {
     bool quit = false;
     bool headless = true;
     bool paused = false;
+#ifdef TIDEWALL_DEVELOPMENT_BUILD
+    bool developmentBuild = true;
+#else
+    bool developmentBuild = false;
+#endif
 };
 
 AppState& State()
@@ -101,6 +106,16 @@ bool Application::PreparePersistentDataPath(std::string& error)
     ::close(descriptor);
     ::unlink(probe.c_str());
     return true;
+}
+
+bool Application::IsDevelopmentBuild()
+{
+    return State().developmentBuild;
+}
+
+void Application::SetDevelopmentBuild(bool development)
+{
+    State().developmentBuild = development;
 }
 
 std::filesystem::path Application::ExecutableFolder()

@@ -5,6 +5,8 @@
 // - PersistentDataPath is the user's writable folder: --data-dir, else $XDG_DATA_HOME/tidewall,
 //   else ~/.local/share/tidewall. It is created on first use; PreparePersistentDataPath creates it
 //   and checks that files can be written there (the runner's start-up check).
+// - IsDevelopmentBuild is true in every build but a release build (CMAKE_BUILD_TYPE Release);
+//   tests set it to try both. The game never runs inside an editor, so IsEditor is always false.
 // - IsPaused is set by the window when it loses focus (as a phone pauses a backgrounded app); the
 //   runner stops stepping frames while it is set.
 #pragma once
@@ -25,6 +27,10 @@ public:
     static bool PreparePersistentDataPath(std::string& error);
     /// Folder of the running executable (empty when unknown).
     static std::filesystem::path ExecutableFolder();
+
+    static bool IsDevelopmentBuild();
+    static void SetDevelopmentBuild(bool development);
+    static bool IsEditor() { return false; }
 
     static std::string Version();
     /// Asks the main loop to stop after the current frame.

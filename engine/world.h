@@ -110,6 +110,8 @@ public:
     Event<Scene&> sceneLoaded;
     Event<Scene&> sceneUnloaded;
     const std::vector<std::unique_ptr<Scene>>& GetLoadedScenes() const { return scenes; }
+    /// A load is requested or under way (LoadScene during a frame, or LoadSceneAsync not yet done).
+    bool IsLoadingScene() const { return !pendingScene.empty() || !asyncLoads.empty(); }
 
     /// Every live scene object, in no particular order.
     const std::vector<std::unique_ptr<SceneObject>>& GetAllObjects() const { return objects; }

@@ -2,6 +2,7 @@
 
 #include "engine/static_state.h"
 #include "engine/types/type_registry.h"
+#include "gameplay/commands/console_spawner.h"
 #include "gameplay/damage/damagable_effects.h"
 #include "gameplay/damage/damagable_killer.h"
 #include "gameplay/damage/damagable_with_shield.h"
@@ -176,6 +177,10 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<PoolProviderBase>("Keelhart.Tidewall.Runtime.Pools.PoolProviderBase");
         registry.Register<PoolsHandler>("Keelhart.Tidewall.Runtime.Pools.PoolsHandler");
     }
+
+    registry.Register<Keelhart::Commands::Configuration::ConsoleConfig>(
+        "Keelhart.Commands.Configuration.ConsoleConfig");
+    registry.Register<Keelhart::Commands::ConsoleSpawner>("Keelhart.Commands.ConsoleSpawner");
 }
 
 } // namespace Tidewall

@@ -23,6 +23,7 @@
 #include "services/events/toolkit/event_listener_view.h"
 #include "services/events/toolkit/listener_views.h"
 #include "services/events/toolkit/toolkit_game_event.h"
+#include "services/notifications/push_notifications.h"
 #include "services/pools/component_storage.h"
 #include "services/pools/pool_handler.h"
 #include "services/pools/pool_in_game.h"
@@ -43,6 +44,7 @@
 #include "services/triggers/mono_triggers.h"
 #include "services/triggers/object_actions.h"
 #include "services/triggers/physical_triggers.h"
+#include "services/vibration/vibration_services.h"
 #include "services/visuals/sky_parameters.h"
 #include "services/visuals/visual_config.h"
 #include "services/visuals/visual_manager.h"
@@ -297,6 +299,26 @@ void RegisterServicesTypes(Engine::TypeRegistry& registry)
         registry.Register<Mono::SaveableTransform>("Keelhart.Modules.Saving.Runtime.Mono.Transform.SaveableTransform");
         registry.Register<Mono::PathSaver>("Keelhart.Modules.Saving.Runtime.Mono.Transform.PathSaver");
         registry.Register<Mono::TransformRecorder>("Keelhart.Modules.Saving.Runtime.Mono.Transform.TransformRecorder");
+        using namespace Keelhart::Modules::Vibration;
+        registry.Enum<Runtime::VibrationType>("Keelhart.Modules.Vibration.Runtime.VibrationType");
+        registry.Class<Runtime::IVibrationService>("Keelhart.Modules.Vibration.Runtime.IVibrationService");
+        using Integrations::Haptics::HapticsVibrationService;
+        registry
+            .Class<HapticsVibrationService>("Keelhart.Modules.Vibration.Integrations.Haptics.HapticsVibrationService")
+            .Base<Runtime::IVibrationService>()
+            .Field("_light", &HapticsVibrationService::_light)
+            .Field("_medium", &HapticsVibrationService::_medium)
+            .Field("_hard", &HapticsVibrationService::_hard);
+        using Integrations::SimpleVibrations::SimpleVibrationService;
+        registry
+            .Class<SimpleVibrationService>(
+                "Keelhart.Modules.Vibration.Integrations.SimpleVibrations.SimpleVibrationService")
+            .Base<Runtime::IVibrationService>()
+            .Field("_lightDuration", &SimpleVibrationService::_lightDuration)
+            .Field("_mediumDuration", &SimpleVibrationService::_mediumDuration)
+            .Field("_hardDuration", &SimpleVibrationService::_hardDuration);
+        registry.Register<Runtime::VibrationConfig>("Keelhart.Modules.Vibration.Runtime.VibrationConfig");
+        registry.Register<PushNotifications>("PushNotifications");
     }
 }
 

@@ -136,6 +136,7 @@ KeyCode ToKeyCode(SDL_Keycode key)
 
 void Window::Translate(const void* sdlEvent, std::vector<WindowEvent>& out)
 {
+    if (eventFilter && eventFilter(sdlEvent)) return;
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(window, &windowW, &windowH);

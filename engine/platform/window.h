@@ -5,12 +5,15 @@
 //   gives a context, so screenshots and render tests need no X server.
 // - Events are translated into WindowEvent: pointer positions are drawable pixels from the
 //   top-left; mouse events SDL synthesises from touches are dropped, since the touch arrives too.
+// - An event filter sees each raw SDL event first (the console overlay); an event it takes is not
+//   translated, so the game never sees it.
 #pragma once
 
 #include "engine/input/input.h"
 #include "engine/math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,12 +82,19 @@ public:
     /// "x11", "wayland", "offscreen"...
     std::string GetVideoDriver() const;
 
+    /// Called with each raw SDL event (an SDL_Event*) before translation; returning true takes it.
+    void SetEventFilter(std::function<bool(const void* sdlEvent)> filter) { eventFilter = std::move(filter); }
+    SDL_Window* GetSdlWindow() const { return window; }
+    /// The SDL_GLContext.
+    void* GetGlContext() const { return context; }
+
 private:
     Window() = default;
     void Translate(const void* sdlEvent, std::vector<WindowEvent>& out);
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    std::function<bool(const void*)> eventFilter;
 };
 
 } // namespace Engine::Platform

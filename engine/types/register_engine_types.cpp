@@ -1,5 +1,7 @@
 #include "engine/types/register_engine_types.h"
 
+#include "engine/console/developer_console.h"
+#include "engine/haptics/haptics.h"
 #include "engine/resources/data_asset.h"
 #include "engine/resources/template.h"
 #include "engine/scene_object.h"
@@ -26,6 +28,8 @@ void RegisterEngineTypes(TypeRegistry& registry)
     registry.Register<DataAsset>("Engine.DataAsset");
     registry.Register<Template>("Engine.Template");
     registry.Register<Sdk::SimulatedSdkConfig>("Engine.Sdk.SimulatedSdkConfig");
+    registry.Register<Console::DeveloperConsole>("Engine.Console.DeveloperConsole");
+    registry.Enum<HapticImpact>("Engine.HapticImpact");
     RegisterPresentationTypes(registry);
     RegisterPhysicsTypes(registry);
 }

@@ -34,6 +34,11 @@ TEST(RunnerOptionsTest, ParsesTheCommandLine)
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->headless);
     EXPECT_FALSE(bare->frames);
+    EXPECT_FALSE(bare->console);
+
+    auto console = ParseRunnerOptions({"--headless", "--console"}, error);
+    ASSERT_TRUE(console) << error;
+    EXPECT_TRUE(console->console);
 }
 
 TEST(RunnerOptionsTest, RejectsBadInputWithAMessage)
@@ -52,6 +57,7 @@ TEST(RunnerOptionsTest, RejectsBadInputWithAMessage)
         {{"--fly"}, "unknown option '--fly'"},
         {{"--screenshot"}, "--screenshot needs a PNG file name"},
         {{"--headless", "--screenshot", "a.png"}, "cannot be combined with --headless"},
+        {{"--console", "--screenshot", "a.png"}, "cannot be combined with --screenshot"},
     };
     for (const Case& c : cases) {
         std::string error;
