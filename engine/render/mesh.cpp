@@ -130,25 +130,6 @@ void QuadShape(Builder& b)
     b.Quad(i0, i1, i2, i3);
 }
 
-const char* PrimitiveName(PrimitiveKind kind)
-{
-    switch (kind) {
-    case PrimitiveKind::Cube:
-        return "Cube";
-    case PrimitiveKind::Sphere:
-        return "Sphere";
-    case PrimitiveKind::Cylinder:
-        return "Cylinder";
-    case PrimitiveKind::Capsule:
-        return "Capsule";
-    case PrimitiveKind::Plane:
-        return "Plane";
-    case PrimitiveKind::Quad:
-        return "Quad";
-    }
-    return "Mesh";
-}
-
 } // namespace
 
 std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveKind kind)
@@ -175,7 +156,7 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveKind kind)
         break;
     }
     b.Orient();
-    auto mesh = std::make_shared<Mesh>(PrimitiveName(kind));
+    auto mesh = std::make_shared<Mesh>(std::string(EnumName(kind, "Mesh")));
     mesh->vertices = std::move(b.vertices);
     mesh->normals = std::move(b.normals);
     mesh->uvs = std::move(b.uvs);

@@ -6,30 +6,9 @@
 
 namespace Engine {
 
-namespace {
-const char* NameOf(PrimitiveKind kind)
-{
-    switch (kind) {
-    case PrimitiveKind::Cube:
-        return "Cube";
-    case PrimitiveKind::Sphere:
-        return "Sphere";
-    case PrimitiveKind::Cylinder:
-        return "Cylinder";
-    case PrimitiveKind::Capsule:
-        return "Capsule";
-    case PrimitiveKind::Plane:
-        return "Plane";
-    case PrimitiveKind::Quad:
-        return "Quad";
-    }
-    return "Primitive";
-}
-} // namespace
-
 SceneObject& CreatePrimitiveObject(PrimitiveKind kind)
 {
-    SceneObject& object = SceneObject::Create(NameOf(kind));
+    SceneObject& object = SceneObject::Create(std::string(EnumName(kind, "Primitive")));
     object.AddComponent<MeshFilter>().SetPrimitive(kind);
     object.AddComponent<MeshRenderer>();
     if (kind == PrimitiveKind::Cube) object.AddComponent<BoxCollider>();
