@@ -156,7 +156,7 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveKind kind)
         break;
     }
     b.Orient();
-    auto mesh = std::make_shared<Mesh>(std::string(EnumName(kind, "Mesh")));
+    auto mesh = std::make_shared<Mesh>(std::string(MemberName(kind, "Mesh")));
     mesh->vertices = std::move(b.vertices);
     mesh->normals = std::move(b.normals);
     mesh->uvs = std::move(b.uvs);

@@ -8,7 +8,7 @@ namespace Engine {
 
 SceneObject& CreatePrimitiveObject(PrimitiveKind kind)
 {
-    SceneObject& object = SceneObject::Create(std::string(EnumName(kind, "Primitive")));
+    SceneObject& object = SceneObject::Create(std::string(MemberName(kind, "Primitive")));
     object.AddComponent<MeshFilter>().SetPrimitive(kind);
     object.AddComponent<MeshRenderer>();
     if (kind == PrimitiveKind::Cube) object.AddComponent<BoxCollider>();

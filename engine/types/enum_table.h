@@ -112,7 +112,7 @@ concept EnumWithTable = requires(E value)
 };
 
 /// The declared name of `value`, or `fallback` when no member has that value.
-template <EnumWithTable E> constexpr std::string_view EnumName(E value, std::string_view fallback = {})
+template <EnumWithTable E> constexpr std::string_view MemberName(E value, std::string_view fallback = {})
 {
     for (const EnumMember& member : EngEnumMembers(value))
         if (member.value == static_cast<int64_t>(value)) return member.name;
