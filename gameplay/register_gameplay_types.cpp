@@ -9,6 +9,7 @@
 #include "gameplay/damage/damage_collider.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/damage/ragdoll.h"
+#include "gameplay/enemies/ai_config.h"
 #include "gameplay/game_loop/game_logic.h"
 #include "gameplay/game_loop/game_loop_delays_config.h"
 #include "gameplay/game_loop/player_logic.h"
@@ -139,6 +140,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<DamagableWithShield>("Misc.Damagables.DamagableWithShield");
         registry.Register<DamagableKiller>("Misc.Damagables.DamagableKiller");
         registry.Register<Misc::Physic::Ragdoll>("Misc.Physic.Ragdoll");
+        registry.Register<Cobaltine::Enemies::AIConfig>("Cobaltine.Enemies.AIConfig");
     }
 
     {

@@ -232,6 +232,8 @@ public:
     PickupType MainType() const { return _mainType; }
     /// The kind-specific data; null when none is set.
     SpellDataBase<>* Data() const { return _spellData.get(); }
+    /// The same data, shared: projectiles keep their spell's stats alive with it.
+    const std::shared_ptr<SpellDataBase<>>& SharedData() const { return _spellData; }
     void SetData(std::shared_ptr<SpellDataBase<>> data) { _spellData = std::move(data); }
     bool IsInfinityAmmo() const { return _isInfinityAmmo; }
     bool IsActivateSpell() const { return _isActivateSpell; }

@@ -1,4 +1,5 @@
-// The physics classes as scenes and templates name them ("Engine.Rigidbody").
+// The physics and navigation classes as scenes and templates name them ("Engine.Rigidbody").
+#include "engine/navigation/navigation.h"
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -43,6 +44,15 @@ void RegisterPhysicsTypes(TypeRegistry& registry)
         .Property("enableCollision", &CharacterJoint::GetEnableCollision, &CharacterJoint::SetEnableCollision)
         .Property("breakForce", &CharacterJoint::GetBreakForce, &CharacterJoint::SetBreakForce)
         .Property("breakTorque", &CharacterJoint::GetBreakTorque, &CharacterJoint::SetBreakTorque);
+    registry.Register<NavMeshAgent>("Engine.NavMeshAgent")
+        .Property("speed", &NavMeshAgent::GetSpeed, &NavMeshAgent::SetSpeed)
+        .Property("acceleration", &NavMeshAgent::GetAcceleration, &NavMeshAgent::SetAcceleration)
+        .Property("angularSpeed", &NavMeshAgent::GetAngularSpeed, &NavMeshAgent::SetAngularSpeed)
+        .Property("stoppingDistance", &NavMeshAgent::GetStoppingDistance, &NavMeshAgent::SetStoppingDistance)
+        .Property("autoBraking", &NavMeshAgent::GetAutoBraking, &NavMeshAgent::SetAutoBraking)
+        .Property("baseOffset", &NavMeshAgent::GetBaseOffset, &NavMeshAgent::SetBaseOffset)
+        .Property("updatePosition", &NavMeshAgent::GetUpdatePosition, &NavMeshAgent::SetUpdatePosition)
+        .Property("updateRotation", &NavMeshAgent::GetUpdateRotation, &NavMeshAgent::SetUpdateRotation);
 }
 
 } // namespace Engine
