@@ -142,6 +142,10 @@ std::shared_ptr<RoutineState> RoutineScheduler::Launch(Behaviour& host, Routine:
     state->parent = parent;
     coroutine.promise().state = state.get();
     routines.push_back(state);
+    // Each host lists its own routines, so stopping them never walks everyone's.
+    auto& hosted = host.hostedRoutines;
+    if (hosted.size() == hosted.capacity()) std::erase_if(hosted, [](const auto& s) { return s->finished; });
+    hosted.push_back(state);
     Resume(state);
     return state;
 }
@@ -239,12 +243,13 @@ void RoutineScheduler::Stop(const RoutineHandle& handle)
     if (auto state = handle.Lock()) StopState(state);
 }
 
-void RoutineScheduler::StopAll(const Behaviour& host)
+void RoutineScheduler::StopAll(Behaviour& host)
 {
-    if (routines.empty()) return;
-    auto copy = routines;
-    for (auto& state : copy)
-        if (!state->finished && state->host.GetUnchecked() == &host) StopState(state);
+    if (host.hostedRoutines.empty()) return;
+    auto hosted = std::move(host.hostedRoutines);
+    host.hostedRoutines.clear();
+    for (auto& state : hosted)
+        if (!state->finished && state->world == &world) StopState(state);
 }
 
 bool RoutineScheduler::HostUsable(const RoutineState& state) const

@@ -198,7 +198,7 @@ public:
     /// Starts `routine` on `host` and runs its first segment now.
     RoutineHandle Start(Behaviour& host, Routine routine);
     void Stop(const RoutineHandle& handle);
-    void StopAll(const Behaviour& host);
+    void StopAll(Behaviour& host);
 
     void RunFrameWaits();
     void RunPhysicsWaits();

@@ -234,6 +234,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     }
     SceneObject& object = GetSceneObject();
     World& world = object.GetWorld();
+    if (newParent != nullptr && newParent->GetSceneObject().IsBeingDestroyed()) {
+        Log::Error("Cannot parent '" + GetName() + "' under '" + newParent->GetName() +
+                   "' because it is being destroyed.");
+        return;
+    }
+    // A child taken out of a tree that is being disabled for destruction lives on.
+    bool saved = object.IsBeingDestroyed();
+    if (saved && !world.SaveFromTeardown(object)) return;
     Vector3 worldPosition = GetPosition();
     Quaternion worldRotation_ = GetRotation();
     Vector3 worldScale = GetLossyScale();
@@ -267,7 +275,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     MarkDirty();
 
     Ref<SceneObject> self(object);
-    object.RefreshActivity();
+    if (saved)
+        object.RefreshSubtree();
+    else
+        object.RefreshActivity();
     if (!self) return;
     std::vector<Ref<Component>> components;
     for (const auto& component : object.GetAllComponents())
@@ -318,13 +329,7 @@ int Transform::GetSiblingIndex() const
 void Transform::SetSiblingIndex(int index)
 {
     if (parent == nullptr) {
-        Scene* scene = GetSceneObject().GetScene();
-        if (scene == nullptr) return;
-        auto& roots = scene->roots;
-        SceneObject* self = &GetSceneObject();
-        std::erase(roots, self);
-        index = std::clamp(index, 0, static_cast<int>(roots.size()));
-        roots.insert(roots.begin() + index, self);
+        if (Scene* scene = GetSceneObject().GetScene()) scene->MoveRoot(GetSceneObject(), index);
         return;
     }
     auto& siblings = parent->children;

@@ -85,8 +85,13 @@ template <class T> void ReadOptional(const Json& data, const char* key, T& value
 }
 
 SceneObject* CreateObjects(const Json& data, ReadContext& context, Transform* parent, Scene* scene, World& world,
-                           std::vector<PendingFields>& pending)
+                           std::vector<PendingFields>& pending, int depth)
 {
+    if (depth > ObjectTree::MaxDepth) {
+        context.Error("the object tree is nested more than " + std::to_string(ObjectTree::MaxDepth) +
+                      " levels deep; the deeper objects are left out");
+        return nullptr;
+    }
     if (!data.is_object()) {
         context.WrongKind("an object description", data);
         return nullptr;
@@ -153,7 +158,9 @@ SceneObject* CreateObjects(const Json& data, ReadContext& context, Transform* pa
         ReadContext::FieldScope scope(context, "children");
         if (!it->is_array()) context.WrongKind("a list", *it);
         for (size_t i = 0; it->is_array() && i < it->size(); ++i)
-            CreateObjects((*it)[i], context, &object.GetTransform(), scene, world, pending);
+            if (!CreateObjects((*it)[i], context, &object.GetTransform(), scene, world, pending, depth + 1) &&
+                depth + 1 > ObjectTree::MaxDepth)
+                break;
     }
     // Last, so a deactivated parent still builds its children.
     object.SetActive(active);
@@ -173,13 +180,19 @@ std::vector<SceneObject*> ObjectTree::Build(const Json& objects, ReadContext& co
 {
     World& world = World::Current();
     std::vector<SceneObject*> built;
+    if (world.WakeDepth() >= MaxDepth) {
+        // A template instantiated from its own OnCreated, say.
+        context.Error("objects are built from the wake-up calls of other built objects more than " +
+                      std::to_string(MaxDepth) + " levels deep; nothing is built");
+        return built;
+    }
     std::vector<PendingFields> pending;
     WorldBatch batch(world);
     if (objects.is_array()) {
         for (const Json& entry : objects)
-            if (SceneObject* object = CreateObjects(entry, context, parent, scene, world, pending))
+            if (SceneObject* object = CreateObjects(entry, context, parent, scene, world, pending, 1))
                 built.push_back(object);
-    } else if (SceneObject* object = CreateObjects(objects, context, parent, scene, world, pending)) {
+    } else if (SceneObject* object = CreateObjects(objects, context, parent, scene, world, pending, 1)) {
         built.push_back(object);
     }
     for (const PendingFields& entry : pending) {

@@ -11,6 +11,7 @@
 //   forward, and runs in a world batch: nothing wakes until the whole tree exists and is filled.
 // - Write gives every object and component of the tree an id first, so the references between them
 //   survive; references leaving the tree are assets ({"$asset"}), kept externals or null.
+// - Nesting is limited (MaxDepth): deeper children are left out with an error.
 // Sections: ObjectTree
 #pragma once
 
@@ -26,6 +27,10 @@ class Transform;
 
 class ObjectTree {
 public:
+    /// Deepest object nesting in one tree, and deepest chain of builds started from the wake-up
+    /// calls of built objects; beyond either, an error instead of a stack overflow.
+    static constexpr int MaxDepth = 64;
+
     /// Writes `root` and its subtree.
     static Json Write(const SceneObject& root, WriteContext& context);
 

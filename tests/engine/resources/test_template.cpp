@@ -1,4 +1,5 @@
 #include "engine/resources/template.h"
+#include "engine/serialization/object_tree.h"
 #include "engine/types/type_registry.h"
 
 #include "resource_test.h"
@@ -37,6 +38,13 @@ protected:
     void OnCreated() override { gunSetWhenCreated = static_cast<bool>(gun); }
 };
 
+// Instantiates its own template when created.
+class Replicator : public Behaviour {
+    ENG_OBJECT(Replicator, Behaviour)
+protected:
+    void OnCreated() override { Resources::Load<Template>("Templates/Self")->Instantiate(); }
+};
+
 constexpr const char* TankTemplate = R"({
   "$type": "Engine.Template",
   "root": {
@@ -59,6 +67,7 @@ protected:
         TypeRegistry::Main().Register<Paint>("Keelhart.Test.Paint");
         TypeRegistry::Main().Register<Gun>("Keelhart.Test.Gun");
         TypeRegistry::Main().Register<Hull>("Keelhart.Test.Hull");
+        TypeRegistry::Main().Register<Replicator>("Keelhart.Test.Replicator");
         WriteAsset("Paints/Red", R"({"$type": "Paint"})");
         WriteAsset("Templates/Tank", TankTemplate);
         tank = Resources::Load<Template>("Templates/Tank");
@@ -177,4 +186,37 @@ TEST_F(TemplateTest, BrokenEntriesAreReportedAndTheRestIsBuilt)
 
     WriteAsset("Templates/Empty", R"({"$type": "Template"})");
     EXPECT_EQ(Resources::Load<Template>("Templates/Empty")->Instantiate(), nullptr);
+}
+
+TEST_F(TemplateTest, NestingBeyondTheLimitIsAnErrorNotAStackOverflow)
+{
+    // A template that instantiates itself from its own OnCreated.
+    WriteAsset("Templates/Self",
+               R"({"$type": "Template", "root": {"name": "Self", "components": [{"$type": "Replicator"}]}})");
+    ASSERT_NE(Resources::Load<Template>("Templates/Self")->Instantiate(), nullptr);
+    EXPECT_EQ(world.GetAllObjects().size(), static_cast<size_t>(ObjectTree::MaxDepth));
+    EXPECT_EQ(log.Count(LogLevel::Error, "levels deep; nothing is built"), 1);
+    for (const auto& object : world.GetAllObjects())
+        EXPECT_TRUE(object->IsActiveInHierarchy());
+
+    // A tree 20,000 levels deep: built down to the limit, the rest left out with one error.
+    Json tree = Json::object();
+    Json* node = &tree;
+    for (int level = 0; level < 20000; ++level) {
+        (*node)["name"] = "level";
+        Json& children = (*node)["children"] = Json::array();
+        children.push_back(Json::object());
+        node = &children.back();
+    }
+    (*node)["name"] = "leaf";
+    ReadContext context("deep");
+    auto built = ObjectTree::Build(tree, context);
+    ASSERT_EQ(built.size(), 1u);
+    int depth = 0;
+    for (Transform* t = &built.front()->GetTransform(); t != nullptr; t = t->GetChild(0))
+        ++depth;
+    EXPECT_EQ(depth, ObjectTree::MaxDepth);
+    EXPECT_EQ(log.Count(LogLevel::Error, "nested more than 64 levels deep; the deeper objects are left out"), 1);
+    DestroyImmediate(built.front());
+    EXPECT_EQ(world.GetAllObjects().size(), static_cast<size_t>(ObjectTree::MaxDepth));
 }
