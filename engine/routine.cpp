@@ -47,11 +47,15 @@ void NextFrame::await_suspend(Routine::Handle h) const
 }
 void EndOfFrame::await_suspend(Routine::Handle h) const
 {
-    Suspend(Detail::StateOf(h), WaitKind::EndOfFrame);
+    RoutineState& s = Detail::StateOf(h);
+    Suspend(s, WaitKind::EndOfFrame);
+    s.world->GetRoutines().endOfFrameWaiters = true;
 }
 void PhysicsStep::await_suspend(Routine::Handle h) const
 {
-    Suspend(Detail::StateOf(h), WaitKind::PhysicsStep);
+    RoutineState& s = Detail::StateOf(h);
+    Suspend(s, WaitKind::PhysicsStep);
+    s.world->GetRoutines().physicsWaiters = true;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const
@@ -280,58 +284,66 @@ bool RoutineScheduler::Ready(RoutineState& s)
     }
 }
 
+// The phases walk the list by index: routines started meanwhile are appended (and wait for a later
+// phase), and nothing is erased before Compact, so no copy of the whole list is needed.
 void RoutineScheduler::RunFrameWaits()
 {
-    snapshot.assign(routines.begin(), routines.end());
-    for (auto& state : snapshot) {
-        if (state->finished || state->running) continue;
-        if (!HostUsable(*state)) {
-            StopState(state);
+    for (size_t i = 0, n = routines.size(); i < n; ++i) {
+        RoutineState& s = *routines[i];
+        if (s.finished || s.running) continue;
+        if (!HostUsable(s)) {
+            StopState(std::shared_ptr<RoutineState>(routines[i]));
             continue;
         }
         bool ready = false;
         try {
-            ready = Ready(*state);
+            ready = Ready(s);
         } catch (const std::exception& error) {
             Log::Exception(error, "Routine wait condition");
-            StopState(state);
+            StopState(std::shared_ptr<RoutineState>(routines[i]));
             continue;
         }
-        if (ready) Resume(state);
+        if (ready) Resume(std::shared_ptr<RoutineState>(routines[i]));
     }
-    snapshot.clear();
     Compact();
 }
 
 void RoutineScheduler::RunPhysicsWaits()
 {
+    if (!physicsWaiters) return;
+    physicsWaiters = false;
     const int64_t step = world.GetTime().physicsStepCount;
-    snapshot.assign(routines.begin(), routines.end());
-    for (auto& state : snapshot) {
-        if (state->finished || state->running || state->wait != WaitKind::PhysicsStep || state->waitPhysicsStep >= step)
-            continue;
-        if (!HostUsable(*state)) {
-            StopState(state);
+    for (size_t i = 0, n = routines.size(); i < n; ++i) {
+        RoutineState& s = *routines[i];
+        if (s.finished || s.wait != WaitKind::PhysicsStep) continue;
+        if (s.running || s.waitPhysicsStep >= step) {
+            physicsWaiters = true;
             continue;
         }
-        Resume(state);
+        if (!HostUsable(s))
+            StopState(std::shared_ptr<RoutineState>(routines[i]));
+        else
+            Resume(std::shared_ptr<RoutineState>(routines[i]));
     }
-    snapshot.clear();
     Compact();
 }
 
 void RoutineScheduler::RunEndOfFrameWaits()
 {
-    snapshot.assign(routines.begin(), routines.end());
-    for (auto& state : snapshot) {
-        if (state->finished || state->running || state->wait != WaitKind::EndOfFrame) continue;
-        if (!HostUsable(*state)) {
-            StopState(state);
+    if (!endOfFrameWaiters) return;
+    endOfFrameWaiters = false;
+    for (size_t i = 0, n = routines.size(); i < n; ++i) {
+        RoutineState& s = *routines[i];
+        if (s.finished || s.wait != WaitKind::EndOfFrame) continue;
+        if (s.running) {
+            endOfFrameWaiters = true;
             continue;
         }
-        Resume(state);
+        if (!HostUsable(s))
+            StopState(std::shared_ptr<RoutineState>(routines[i]));
+        else
+            Resume(std::shared_ptr<RoutineState>(routines[i]));
     }
-    snapshot.clear();
     Compact();
 }
 

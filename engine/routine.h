@@ -210,6 +210,8 @@ public:
 
 private:
     friend struct Routine::NestedAwaiter;
+    friend struct EndOfFrame;
+    friend struct PhysicsStep;
 
     std::shared_ptr<RoutineState> Launch(Behaviour& host, Routine::Handle coroutine, RoutineState* parent);
     void Resume(const std::shared_ptr<RoutineState>& state);
@@ -221,8 +223,10 @@ private:
 
     World& world;
     std::vector<std::shared_ptr<RoutineState>> routines;
-    std::vector<std::shared_ptr<RoutineState>> snapshot;
     bool needsCompact = false;
+    // Whether any routine may wait for these phases; the phases skip their walk otherwise.
+    bool physicsWaiters = false;
+    bool endOfFrameWaiters = false;
 };
 
 } // namespace Engine

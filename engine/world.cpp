@@ -13,14 +13,15 @@ namespace {
 
 World* current = nullptr;
 
+struct Visit {
+    SceneObject* object;
+    size_t next;
+};
+
 // Post-order: children before their parent (no recursion, so deep trees are fine).
-void CollectSubtree(SceneObject& root, std::vector<Ref<SceneObject>>& out)
+void CollectSubtree(SceneObject& root, std::vector<Ref<SceneObject>>& out, std::vector<Visit>& stack)
 {
-    struct Visit {
-        SceneObject* object;
-        size_t next;
-    };
-    std::vector<Visit> stack{{&root, 0}};
+    stack.assign(1, Visit{&root, 0});
     while (!stack.empty()) {
         Visit& top = stack.back();
         const auto& children = top.object->GetTransform().GetChildren();
@@ -34,16 +35,22 @@ void CollectSubtree(SceneObject& root, std::vector<Ref<SceneObject>>& out)
     }
 }
 
-std::vector<Ref<Component>> ComponentRefs(const SceneObject& object)
+void CollectSubtree(SceneObject& root, std::vector<Ref<SceneObject>>& out)
 {
-    const auto& components = object.GetAllComponents();
-    std::vector<Ref<Component>> list(components.size());
-    for (size_t i = 0; i < list.size(); ++i)
-        list[i] = Ref<Component>(components[i].get());
-    return list;
+    std::vector<Visit> stack;
+    CollectSubtree(root, out, stack);
 }
 
 } // namespace
+
+// Buffers of one destruction: the subtree, children first, and a snapshot of each object's
+// components (components added meanwhile are never created, so they need no destroy call).
+struct World::TeardownScratch {
+    std::vector<Ref<SceneObject>> order;
+    std::vector<Visit> stack;
+    std::vector<Ref<Component>> components;
+    std::vector<size_t> firsts; // per object in order: its first entry in components; then the end
+};
 
 // Calls the protected lifecycle hooks; a friend of Component and Behaviour through LifecycleAccess's
 // neighbour, World.
@@ -420,12 +427,28 @@ void World::DestroyObjectNow(SceneObject& root)
         afterTeardown.emplace_back(&root); // freed by then unless saved
         return;
     }
-    std::vector<Ref<SceneObject>> order;
-    CollectSubtree(root, order);
+    std::unique_ptr<TeardownScratch> scratch;
+    if (scratchPool.empty()) {
+        scratch = std::make_unique<TeardownScratch>();
+    } else {
+        scratch = std::move(scratchPool.back());
+        scratchPool.pop_back();
+    }
+    auto& order = scratch->order;
+    auto& components = scratch->components;
+    auto& firsts = scratch->firsts;
+    auto release = [&] {
+        order.clear();
+        components.clear();
+        firsts.clear();
+        scratchPool.push_back(std::move(scratch));
+    };
+    CollectSubtree(root, order, scratch->stack);
     for (auto& ref : order)
         if (SceneObject* object = ref.Get(); object->IsBeingDestroyed() || object->componentsDying > 0) {
             // Part of the subtree is in its own destroy calls: free nothing under them.
             afterTeardown.emplace_back(&root);
+            release();
             return;
         }
     BeginTeardown();
@@ -435,25 +458,30 @@ void World::DestroyObjectNow(SceneObject& root)
     // Disable the whole subtree, children first, then the destroy calls, children first. An object
     // re-parented out meanwhile (saved) is skipped from then on.
     for (auto& ref : order) {
+        firsts.push_back(components.size());
         SceneObject* object = ref.Get();
         if (object == nullptr || object->teardown != SceneObject::Teardown::Disabling) continue;
         object->activeInHierarchy = false;
-        for (auto& c : ComponentRefs(*object)) {
+        size_t first = components.size();
+        for (const auto& component : object->components)
+            components.emplace_back(component.get());
+        for (size_t i = first; i < components.size(); ++i) {
             if (object->teardown != SceneObject::Teardown::Disabling) break;
-            if (Component* component = c.Get()) {
+            if (Component* component = components[i].Get()) {
                 DeactivateComponent(*component);
                 if (auto* behaviour = dynamic_cast<Behaviour*>(component)) routines.StopAll(*behaviour);
             }
         }
     }
+    firsts.push_back(components.size());
     for (auto& ref : order)
         if (SceneObject* object = ref.Get(); object && object->teardown == SceneObject::Teardown::Disabling)
             object->teardown = SceneObject::Teardown::Destroying;
-    for (auto& ref : order) {
-        SceneObject* object = ref.Get();
+    for (size_t o = 0; o < order.size(); ++o) {
+        SceneObject* object = order[o].Get();
         if (object == nullptr || object->teardown != SceneObject::Teardown::Destroying) continue;
-        for (auto& c : ComponentRefs(*object))
-            if (Component* component = c.Get(); component && component->created) {
+        for (size_t i = firsts[o]; i < firsts[o + 1]; ++i)
+            if (Component* component = components[i].Get(); component && component->created) {
                 component->created = false;
                 WorldCalls::Destroyed(*component);
             }
@@ -470,6 +498,7 @@ void World::DestroyObjectNow(SceneObject& root)
     for (auto& ref : order)
         if (SceneObject* object = ref.Get(); object && object->teardown == SceneObject::Teardown::Destroying)
             FreeObject(*object);
+    release();
     EndTeardown();
 }
 

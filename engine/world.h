@@ -161,6 +161,8 @@ private:
     std::vector<Ref<Object>> destroyQueue;
     std::vector<TimedDestroy> timedDestroys;
     std::vector<Ref<Object>> dueDestroys;
+    struct TeardownScratch;
+    std::vector<std::unique_ptr<TeardownScratch>> scratchPool; // reused buffers, one per nested teardown
     int teardownDepth = 0;
     bool drainingTeardown = false;
     std::vector<Ref<Object>> afterTeardown; // destroy requests that wait for the one under way
