@@ -413,11 +413,13 @@ void World::RunDeferredDestruction()
         dueDestroys.clear();
     }
     // Destroy calls made by the destroy callbacks are honoured in the same frame.
+    // The two lists swap and keep their capacity: freeing a long list each frame costs more than
+    // the destruction itself once the allocator merges what the objects gave back.
     for (int round = 0; round < 16 && !destroyQueue.empty(); ++round) {
-        auto batch = std::move(destroyQueue);
-        destroyQueue.clear();
-        for (auto& ref : batch)
+        destroyBatch.swap(destroyQueue);
+        for (auto& ref : destroyBatch)
             if (Object* object = ref.Get()) DestroyImmediate(object);
+        destroyBatch.clear();
     }
 }
 

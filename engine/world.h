@@ -159,6 +159,7 @@ private:
     std::vector<Ref<Behaviour>> startQueue;
     std::vector<Ref<Behaviour>> starting;
     std::vector<Ref<Object>> destroyQueue;
+    std::vector<Ref<Object>> destroyBatch; // the queue being run
     std::vector<TimedDestroy> timedDestroys;
     std::vector<Ref<Object>> dueDestroys;
     struct TeardownScratch;

@@ -220,3 +220,20 @@ TEST_F(TemplateTest, NestingBeyondTheLimitIsAnErrorNotAStackOverflow)
     DestroyImmediate(built.front());
     EXPECT_EQ(world.GetAllObjects().size(), static_cast<size_t>(ObjectTree::MaxDepth));
 }
+
+TEST_F(TemplateTest, ADeepTemplateFileIsBuiltDownToTheLimit)
+{
+    WriteAsset("Templates/Deep", R"({"$type": "Template", "root": )" + DeepTree(20000) + "}");
+    Template* deep = Resources::Load<Template>("Templates/Deep");
+    ASSERT_NE(deep, nullptr);
+    SceneObject* built = deep->Instantiate();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(world.GetAllObjects().size(), static_cast<size_t>(ObjectTree::MaxDepth));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Deep.json"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "the deeper objects are left out"), 1);
+
+    // A live copy of the limited tree is whole.
+    Instantiate(*built);
+    EXPECT_EQ(world.GetAllObjects().size(), 2u * ObjectTree::MaxDepth);
+    EXPECT_EQ(Errors(), 1);
+}
