@@ -45,6 +45,13 @@ protected:
     void OnCreated() override { Resources::Load<Template>("Templates/Self")->Instantiate(); }
 };
 
+// Copies its own live object when created.
+class Copier : public Behaviour {
+    ENG_OBJECT(Copier, Behaviour)
+protected:
+    void OnCreated() override { Instantiate(GetSceneObject()); }
+};
+
 constexpr const char* TankTemplate = R"({
   "$type": "Engine.Template",
   "root": {
@@ -68,6 +75,7 @@ protected:
         TypeRegistry::Main().Register<Gun>("Keelhart.Test.Gun");
         TypeRegistry::Main().Register<Hull>("Keelhart.Test.Hull");
         TypeRegistry::Main().Register<Replicator>("Keelhart.Test.Replicator");
+        TypeRegistry::Main().Register<Copier>("Keelhart.Test.Copier");
         WriteAsset("Paints/Red", R"({"$type": "Paint"})");
         WriteAsset("Templates/Tank", TankTemplate);
         tank = Resources::Load<Template>("Templates/Tank");
@@ -221,19 +229,61 @@ TEST_F(TemplateTest, NestingBeyondTheLimitIsAnErrorNotAStackOverflow)
     EXPECT_EQ(world.GetAllObjects().size(), static_cast<size_t>(ObjectTree::MaxDepth));
 }
 
-TEST_F(TemplateTest, ADeepTemplateFileIsBuiltDownToTheLimit)
+// Data deeper than a tree could need is refused before it is copied; a tree past the limit is
+// built down to it.
+TEST_F(TemplateTest, DeepTemplateFilesAreCutOrRefusedWithOneError)
 {
-    WriteAsset("Templates/Deep", R"({"$type": "Template", "root": )" + DeepTree(20000) + "}");
-    Template* deep = Resources::Load<Template>("Templates/Deep");
-    ASSERT_NE(deep, nullptr);
-    SceneObject* built = deep->Instantiate();
-    ASSERT_NE(built, nullptr);
-    EXPECT_EQ(world.GetAllObjects().size(), static_cast<size_t>(ObjectTree::MaxDepth));
-    EXPECT_EQ(log.Count(LogLevel::Error, "Deep.json"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Error, "the deeper objects are left out"), 1);
+    struct Case {
+        int levels;
+        size_t built;
+        const char* error;
+    };
+    const Case cases[] = {
+        {100, ObjectTree::MaxDepth, "nested more than 64 levels deep; the deeper objects are left out"},
+        {20000, 0, "field 'root': nested more than 256 levels deep; the template is left empty"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.levels);
+        std::string path = "Templates/Deep" + std::to_string(test.levels);
+        WriteAsset(path, R"({"$type": "Template", "root": )" + DeepTree(test.levels) + "}");
+        int errorsBefore = Errors();
+        Template* deep = Resources::Load<Template>(path);
+        ASSERT_NE(deep, nullptr);
+        SceneObject* built = deep->Instantiate();
+        EXPECT_EQ(built != nullptr, test.built > 0);
+        EXPECT_EQ(world.GetAllObjects().size(), test.built);
+        EXPECT_EQ(log.Count(LogLevel::Error, test.error), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, "Deep" + std::to_string(test.levels) + ".json"), 1);
+        EXPECT_EQ(Errors() - errorsBefore, test.built > 0 ? 1 : 2) << "and the empty template's own";
+        if (built != nullptr) DestroyImmediate(built);
+    }
+}
 
-    // A live copy of the limited tree is whole.
-    Instantiate(*built);
-    EXPECT_EQ(world.GetAllObjects().size(), 2u * ObjectTree::MaxDepth);
-    EXPECT_EQ(Errors(), 1);
+// Live copies keep the same limits: a code-built tree deeper than the limit is copied down to it, and
+// an object that copies itself from OnCreated stops with an error.
+TEST_F(TemplateTest, LiveCopiesKeepTheNestingLimits)
+{
+    SceneObject& top = SceneObject::Create("level");
+    Transform* node = &top.GetTransform();
+    for (int level = 1; level < ObjectTree::MaxDepth + 6; ++level) {
+        SceneObject& child = SceneObject::Create("level");
+        child.GetTransform().SetParent(node);
+        node = &child.GetTransform();
+    }
+    SceneObject& copy = Instantiate(top);
+    int depth = 0;
+    for (Transform* t = &copy.GetTransform(); t != nullptr; t = t->GetChild(0))
+        ++depth;
+    EXPECT_EQ(depth, ObjectTree::MaxDepth);
+    EXPECT_EQ(log.Count(LogLevel::Error, "copy of 'level': the object tree is nested more than 64 levels deep"), 1);
+    DestroyImmediate(&top);
+    DestroyImmediate(&copy);
+    ASSERT_TRUE(world.GetAllObjects().empty());
+    int errorsBefore = Errors();
+
+    SceneObject::Create("copier").AddComponent<Copier>();
+    EXPECT_EQ(world.GetAllObjects().size(), static_cast<size_t>(ObjectTree::MaxDepth) + 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Copier.OnCreated: Can't instantiate 'copier'"), 1);
+    EXPECT_EQ(Errors() - errorsBefore, 1);
+    Step();
 }
