@@ -17,18 +17,20 @@ private:
     Engine::Routine Wait() { co_await Engine::WaitSeconds(1e9f); }
 };
 
-enum class Kind { Plain, Routine, Timed };
+enum class Kind { Plain, Routine, Timed, Children };
 
 void DestroyInOneFrame(benchmark::State& state, Kind kind)
 {
     Engine::World world;
     const int count = static_cast<int>(state.range(0));
     std::vector<Engine::SceneObject*> objects(static_cast<size_t>(count));
+    Engine::SceneObject& holder = Engine::SceneObject::Create("holder");
     for (auto _ : state) {
         state.PauseTiming();
         for (auto& object : objects) {
             object = &Engine::SceneObject::Create("doomed");
             if (kind == Kind::Routine) object->AddComponent<Waiter>();
+            if (kind == Kind::Children) object->GetTransform().SetParent(&holder.GetTransform());
         }
         world.Frame(1.0f / 60.0f);
         for (auto* object : objects)
@@ -36,7 +38,7 @@ void DestroyInOneFrame(benchmark::State& state, Kind kind)
         state.ResumeTiming();
         world.Frame(1.0f / 60.0f);
     }
-    if (!world.GetAllObjects().empty()) state.SkipWithError("objects survived");
+    if (world.GetAllObjects().size() != 1) state.SkipWithError("objects survived");
     state.counters["ns/object"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -53,9 +55,15 @@ void BM_DestroyObjectsTimed(benchmark::State& state)
 {
     DestroyInOneFrame(state, Kind::Timed);
 }
+// The children of one parent, destroyed one by one.
+void BM_DestroyChildren(benchmark::State& state)
+{
+    DestroyInOneFrame(state, Kind::Children);
+}
 BENCHMARK(BM_DestroyObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DestroyObjectsWithRoutine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DestroyObjectsTimed)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyChildren)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 struct Listener {
     int total = 0;

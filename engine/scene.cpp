@@ -10,6 +10,7 @@ namespace Engine {
 
 void Scene::AddRoot(SceneObject& object)
 {
+    if (holes * 2 > roots.size()) Compact(); // a list nobody reads stays at most twice its size
     object.rootSlot = roots.size();
     roots.push_back(&object);
 }
@@ -23,12 +24,12 @@ void Scene::RemoveRoot(SceneObject& object)
         slot = static_cast<size_t>(it - roots.begin());
     }
     roots[slot] = nullptr;
-    holes = true;
+    ++holes;
 }
 
 void Scene::Compact() const
 {
-    if (!holes) return;
+    if (holes == 0) return;
     size_t out = 0;
     for (SceneObject* object : roots)
         if (object != nullptr) {
@@ -36,7 +37,7 @@ void Scene::Compact() const
             roots[out++] = object;
         }
     roots.resize(out);
-    holes = false;
+    holes = 0;
 }
 
 void Scene::MoveRoot(SceneObject& object, int index)

@@ -56,7 +56,7 @@ private:
     bool loaded = false;
     bool unloading = false;
     mutable std::vector<SceneObject*> roots;
-    mutable bool holes = false;
+    mutable size_t holes = 0; // removed roots not yet compacted
 };
 
 class AsyncOperation {

@@ -492,7 +492,7 @@ void World::DestroyObjectNow(SceneObject& root)
     if (root.IsAlive()) {
         Transform& transform = root.GetTransform();
         if (Transform* parent = transform.GetParent())
-            std::erase(parent->children, &transform);
+            parent->RemoveChild(transform);
         else
             RootRemoved(root);
         transform.parent = nullptr;
