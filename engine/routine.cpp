@@ -145,6 +145,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Launch(Behaviour& host, Routine:
     state->world = &world;
     state->parent = parent;
     coroutine.promise().state = state.get();
+    state->slot = routines.size();
     routines.push_back(state);
     // Each host lists its own routines, so stopping them never walks everyone's.
     auto& hosted = host.hostedRoutines;
@@ -169,6 +170,8 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state)
             state->coroutine.destroy();
             state->coroutine = {};
         }
+        state->host.Reset();
+        Unlist(*state);
         return;
     }
     if (auto error = state->coroutine.promise().error) {
@@ -194,24 +197,34 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state)
         state->coroutine.destroy();
         state->coroutine = {};
     }
-    needsCompact = true;
+    state->host.Reset();
+    Unlist(*state);
     RoutineState* parent = state->parent;
     state->parent = nullptr;
     if (parent == nullptr || parent->finished) return;
     parent->child.reset();
     if (state->failed) {
         // The caller does not go on past a failed nested routine.
-        auto it = std::find_if(routines.begin(), routines.end(), [&](const auto& s) { return s.get() == parent; });
-        if (it != routines.end()) StopState(*it);
+        if (auto caller = Listed(*parent)) StopState(caller);
         return;
     }
     if (parent->running) // the child ended inside the caller's own step; the awaiter continues it
         return;
-    auto it = std::find_if(routines.begin(), routines.end(), [&](const auto& s) { return s.get() == parent; });
-    if (it != routines.end()) {
-        auto keep = *it;
-        Resume(keep);
+    if (auto caller = Listed(*parent)) Resume(caller);
+}
+
+void RoutineScheduler::Unlist(RoutineState& state)
+{
+    if (state.slot < routines.size() && routines[state.slot].get() == &state) {
+        routines[state.slot] = nullptr;
+        needsCompact = true;
     }
+}
+
+std::shared_ptr<RoutineState> RoutineScheduler::Listed(RoutineState& state) const
+{
+    if (state.slot < routines.size() && routines[state.slot].get() == &state) return routines[state.slot];
+    return nullptr;
 }
 
 void RoutineScheduler::StopState(const std::shared_ptr<RoutineState>& state)
@@ -240,6 +253,8 @@ void RoutineScheduler::StopState(const std::shared_ptr<RoutineState>& state)
         state->coroutine.destroy();
         state->coroutine = {};
     }
+    state->host.Reset();
+    Unlist(*state);
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle)
@@ -289,6 +304,7 @@ bool RoutineScheduler::Ready(RoutineState& s)
 void RoutineScheduler::RunFrameWaits()
 {
     for (size_t i = 0, n = routines.size(); i < n; ++i) {
+        if (!routines[i]) continue;
         RoutineState& s = *routines[i];
         if (s.finished || s.running) continue;
         if (!HostUsable(s)) {
@@ -314,6 +330,7 @@ void RoutineScheduler::RunPhysicsWaits()
     physicsWaiters = false;
     const int64_t step = world.GetTime().physicsStepCount;
     for (size_t i = 0, n = routines.size(); i < n; ++i) {
+        if (!routines[i]) continue;
         RoutineState& s = *routines[i];
         if (s.finished || s.wait != WaitKind::PhysicsStep) continue;
         if (s.running || s.waitPhysicsStep >= step) {
@@ -333,6 +350,7 @@ void RoutineScheduler::RunEndOfFrameWaits()
     if (!endOfFrameWaiters) return;
     endOfFrameWaiters = false;
     for (size_t i = 0, n = routines.size(); i < n; ++i) {
+        if (!routines[i]) continue;
         RoutineState& s = *routines[i];
         if (s.finished || s.wait != WaitKind::EndOfFrame) continue;
         if (s.running) {
@@ -350,7 +368,13 @@ void RoutineScheduler::RunEndOfFrameWaits()
 void RoutineScheduler::Compact()
 {
     if (!needsCompact) return;
-    std::erase_if(routines, [](const auto& s) { return s->finished; });
+    size_t out = 0;
+    for (auto& state : routines)
+        if (state && !state->finished) {
+            state->slot = out;
+            routines[out++] = std::move(state);
+        }
+    routines.resize(out);
     needsCompact = false;
 }
 
@@ -358,6 +382,7 @@ void RoutineScheduler::Clear()
 {
     auto copy = routines;
     for (auto& state : copy) {
+        if (!state) continue;
         state->finished = true;
         state->parent = nullptr;
         state->child.reset();

@@ -118,6 +118,7 @@ struct RoutineState {
     WaitCondition* condition = nullptr;
     std::shared_ptr<RoutineState> child;
     RoutineState* parent = nullptr;
+    size_t slot = 0; // index in the scheduler's list while listed
     bool running = false;
     bool finished = false;
     bool failed = false;
@@ -205,6 +206,8 @@ public:
     void RunEndOfFrameWaits();
     /// Stops everything (world teardown).
     void Clear();
+    /// Frees the routines that ended; never while a phase walks the list.
+    void Compact();
 
     size_t RunningCount() const { return routines.size(); }
 
@@ -218,8 +221,10 @@ private:
     void Finish(const std::shared_ptr<RoutineState>& state);
     void StopState(const std::shared_ptr<RoutineState>& state);
     bool HostUsable(const RoutineState& state) const;
+    /// Takes an ended routine off the list at once (a hole until Compact), so it is freed with its host.
+    void Unlist(RoutineState& state);
+    std::shared_ptr<RoutineState> Listed(RoutineState& state) const;
     bool Ready(RoutineState& state);
-    void Compact();
 
     World& world;
     std::vector<std::shared_ptr<RoutineState>> routines;

@@ -417,10 +417,14 @@ void World::RunDeferredDestruction()
     // the destruction itself once the allocator merges what the objects gave back.
     for (int round = 0; round < 16 && !destroyQueue.empty(); ++round) {
         destroyBatch.swap(destroyQueue);
-        for (auto& ref : destroyBatch)
+        for (auto& ref : destroyBatch) {
             if (Object* object = ref.Get()) DestroyImmediate(object);
+            ref.Reset(); // while its anchor is still in the cache
+        }
         destroyBatch.clear();
     }
+    // Routines stopped by the destruction are freed now, next to what their hosts gave back.
+    routines.Compact();
 }
 
 void World::DestroyObjectNow(SceneObject& root)
