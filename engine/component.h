@@ -83,6 +83,7 @@ private:
     bool created = false;
     bool enabledInvoked = false; // OnEnabled ran without a matching OnDisabled
     bool destroyQueued = false;
+    bool dying = false; // DestroyImmediate of this component is under way
 };
 
 class Behaviour : public Component {
@@ -107,11 +108,13 @@ protected:
 
 private:
     friend class World;
+    friend class RoutineScheduler;
     friend struct LifecycleAccess;
 
     bool enabled = true;
     bool started = false;
     int frameSlot = -1; // index in the world's frame list while active and enabled
+    std::vector<std::shared_ptr<RoutineState>> hostedRoutines; // may hold finished ones
 };
 
 /// Lets engine systems (physics contacts, UI) call protected lifecycle hooks.

@@ -12,16 +12,21 @@
 //   during a raise.
 // - Subscription (from Event::Subscribe) removes its handler when it goes or is Reset; it knows
 //   when its event has gone first (it follows a moved event) and then does nothing.
+// - Remove costs about the same wherever the handler sits: a long list keeps an index by delegate
+//   and leaves holes that are closed once they outnumber the handlers.
 #pragma once
 
 #include "engine/object.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -91,6 +96,14 @@ public:
         return target == other.target && key == other.key && lambdaKey == other.lambdaKey;
     }
     const void* GetTarget() const { return target; }
+    /// Equal delegates hash alike.
+    size_t Hash() const
+    {
+        uint64_t h = 1469598103934665603ull ^ reinterpret_cast<uintptr_t>(target);
+        for (unsigned char byte : key)
+            h = (h ^ byte) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (lambdaKey ? 0x9E3779B97F4A7C15ull : 0));
+    }
 
 private:
     const void* target = nullptr;
@@ -132,20 +145,29 @@ public:
     void Add(Handler handler)
     {
         if (!handler) return;
-        Writable().push_back(std::move(handler));
+        List& list = Writable();
+        if (list.indexed) list.index[handler.Hash()].push_back(list.items.size());
+        list.items.push_back(std::move(handler));
+        ++list.live;
+        if (!list.indexed && list.items.size() > IndexFrom) list.BuildIndex();
     }
 
     /// Removes the most recently added handler equal to `handler`; nothing when none is.
     void Remove(const Handler& handler)
     {
-        if (!handlers) return;
-        for (size_t i = handlers->size(); i-- > 0;) {
-            if ((*handlers)[i] == handler) {
-                List& list = Writable();
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                return;
-            }
+        if (!handlers || !handler) return;
+        size_t position = handlers->Find(handler);
+        if (position == NotFound) return;
+        List& list = Writable(); // same layout as the list searched
+        list.items[position] = Handler();
+        --list.live;
+        if (list.indexed) {
+            auto bucket = list.index.find(handler.Hash());
+            auto& positions = bucket->second;
+            positions.erase(std::find(positions.begin(), positions.end(), position));
+            if (positions.empty()) list.index.erase(bucket);
         }
+        if (list.items.size() > IndexFrom && list.live < list.items.size() / 2) list.Compact();
     }
 
     Event& operator+=(Handler handler)
@@ -164,17 +186,52 @@ public:
     {
         std::shared_ptr<const List> snapshot = handlers;
         if (!snapshot) return;
-        for (const Handler& handler : *snapshot)
-            handler(args...);
+        for (const Handler& handler : snapshot->items)
+            if (handler) handler(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    bool IsEmpty() const { return !handlers || handlers->empty(); }
-    size_t Count() const { return handlers ? handlers->size() : 0; }
+    bool IsEmpty() const { return !handlers || handlers->live == 0; }
+    size_t Count() const { return handlers ? handlers->live : 0; }
     void Clear() { handlers.reset(); }
 
 private:
-    using List = std::vector<Handler>;
+    static constexpr size_t IndexFrom = 32;
+    static constexpr size_t NotFound = static_cast<size_t>(-1);
+
+    // Removed handlers are left empty (holes) until Compact.
+    struct List {
+        std::vector<Handler> items;
+        size_t live = 0;
+        bool indexed = false;
+        std::unordered_map<size_t, std::vector<size_t>> index; // hash → positions, ascending
+
+        size_t Find(const Handler& handler) const
+        {
+            if (!indexed) {
+                for (size_t i = items.size(); i-- > 0;)
+                    if (items[i] && items[i] == handler) return i;
+                return NotFound;
+            }
+            auto bucket = index.find(handler.Hash());
+            if (bucket == index.end()) return NotFound;
+            for (auto it = bucket->second.rbegin(); it != bucket->second.rend(); ++it)
+                if (items[*it] == handler) return *it;
+            return NotFound;
+        }
+        void BuildIndex()
+        {
+            index.clear();
+            for (size_t i = 0; i < items.size(); ++i)
+                if (items[i]) index[items[i].Hash()].push_back(i);
+            indexed = true;
+        }
+        void Compact()
+        {
+            std::erase_if(items, [](const Handler& h) { return !h; });
+            BuildIndex();
+        }
+    };
 
     List& Writable()
     {

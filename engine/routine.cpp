@@ -51,11 +51,15 @@ void NextFrame::await_suspend(Routine::Handle h) const
 }
 void EndOfFrame::await_suspend(Routine::Handle h) const
 {
-    Suspend(Detail::StateOf(h), WaitKind::EndOfFrame);
+    RoutineState& s = Detail::StateOf(h);
+    Suspend(s, WaitKind::EndOfFrame);
+    s.world->GetRoutines().endOfFrameWaiters = true;
 }
 void PhysicsStep::await_suspend(Routine::Handle h) const
 {
-    Suspend(Detail::StateOf(h), WaitKind::PhysicsStep);
+    RoutineState& s = Detail::StateOf(h);
+    Suspend(s, WaitKind::PhysicsStep);
+    s.world->GetRoutines().physicsWaiters = true;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const
@@ -145,7 +149,12 @@ std::shared_ptr<RoutineState> RoutineScheduler::Launch(Behaviour& host, Routine:
     state->world = &world;
     state->parent = parent;
     coroutine.promise().state = state.get();
+    state->slot = routines.size();
     routines.push_back(state);
+    // Each host lists its own routines, so stopping them never walks everyone's.
+    auto& hosted = host.hostedRoutines;
+    if (hosted.size() == hosted.capacity()) std::erase_if(hosted, [](const auto& s) { return s->finished; });
+    hosted.push_back(state);
     Resume(state);
     return state;
 }
@@ -165,6 +174,8 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state)
             state->coroutine.destroy();
             state->coroutine = {};
         }
+        state->host.Reset();
+        Unlist(*state);
         return;
     }
     if (auto error = state->coroutine.promise().error) {
@@ -185,24 +196,34 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state)
         state->coroutine.destroy();
         state->coroutine = {};
     }
-    needsCompact = true;
+    state->host.Reset();
+    Unlist(*state);
     RoutineState* parent = state->parent;
     state->parent = nullptr;
     if (parent == nullptr || parent->finished) return;
     parent->child.reset();
     if (state->failed) {
         // The caller does not go on past a failed nested routine.
-        auto it = std::find_if(routines.begin(), routines.end(), [&](const auto& s) { return s.get() == parent; });
-        if (it != routines.end()) StopState(*it);
+        if (auto caller = Listed(*parent)) StopState(caller);
         return;
     }
     if (parent->running) // the child ended inside the caller's own step; the awaiter continues it
         return;
-    auto it = std::find_if(routines.begin(), routines.end(), [&](const auto& s) { return s.get() == parent; });
-    if (it != routines.end()) {
-        auto keep = *it;
-        Resume(keep);
+    if (auto caller = Listed(*parent)) Resume(caller);
+}
+
+void RoutineScheduler::Unlist(RoutineState& state)
+{
+    if (state.slot < routines.size() && routines[state.slot].get() == &state) {
+        routines[state.slot] = nullptr;
+        needsCompact = true;
     }
+}
+
+std::shared_ptr<RoutineState> RoutineScheduler::Listed(RoutineState& state) const
+{
+    if (state.slot < routines.size() && routines[state.slot].get() == &state) return routines[state.slot];
+    return nullptr;
 }
 
 void RoutineScheduler::StopState(const std::shared_ptr<RoutineState>& state)
@@ -231,6 +252,8 @@ void RoutineScheduler::StopState(const std::shared_ptr<RoutineState>& state)
         state->coroutine.destroy();
         state->coroutine = {};
     }
+    state->host.Reset();
+    Unlist(*state);
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle)
@@ -238,12 +261,13 @@ void RoutineScheduler::Stop(const RoutineHandle& handle)
     if (auto state = handle.Lock()) StopState(state);
 }
 
-void RoutineScheduler::StopAll(const Behaviour& host)
+void RoutineScheduler::StopAll(Behaviour& host)
 {
-    if (routines.empty()) return;
-    auto copy = routines;
-    for (auto& state : copy)
-        if (!state->finished && state->host.GetUnchecked() == &host) StopState(state);
+    if (host.hostedRoutines.empty()) return;
+    auto hosted = std::move(host.hostedRoutines);
+    host.hostedRoutines.clear();
+    for (auto& state : hosted)
+        if (!state->finished && state->world == &world) StopState(state);
 }
 
 bool RoutineScheduler::HostUsable(const RoutineState& state) const
@@ -274,69 +298,86 @@ bool RoutineScheduler::Ready(RoutineState& s)
     }
 }
 
+// The phases walk the list by index: routines started meanwhile are appended (and wait for a later
+// phase), and nothing is erased before Compact, so no copy of the whole list is needed.
 void RoutineScheduler::RunFrameWaits()
 {
-    snapshot.assign(routines.begin(), routines.end());
-    for (auto& state : snapshot) {
-        if (state->finished || state->running) continue;
-        if (!HostUsable(*state)) {
-            StopState(state);
+    for (size_t i = 0, n = routines.size(); i < n; ++i) {
+        if (!routines[i]) continue;
+        RoutineState& s = *routines[i];
+        if (s.finished || s.running) continue;
+        if (!HostUsable(s)) {
+            StopState(std::shared_ptr<RoutineState>(routines[i]));
             continue;
         }
         bool ready = false;
         try {
-            ready = Ready(*state);
+            ready = Ready(s);
         } catch (const std::exception& error) {
             Log::Exception(error, "Routine wait condition");
-            StopState(state);
+            StopState(std::shared_ptr<RoutineState>(routines[i]));
             continue;
         } catch (...) {
             Log::Error("Routine wait condition: unknown exception");
-            StopState(state);
+            StopState(std::shared_ptr<RoutineState>(routines[i]));
             continue;
         }
-        if (ready) Resume(state);
+        if (ready) Resume(std::shared_ptr<RoutineState>(routines[i]));
     }
-    snapshot.clear();
     Compact();
 }
 
 void RoutineScheduler::RunPhysicsWaits()
 {
+    if (!physicsWaiters) return;
+    physicsWaiters = false;
     const int64_t step = world.GetTime().physicsStepCount;
-    snapshot.assign(routines.begin(), routines.end());
-    for (auto& state : snapshot) {
-        if (state->finished || state->running || state->wait != WaitKind::PhysicsStep || state->waitPhysicsStep >= step)
-            continue;
-        if (!HostUsable(*state)) {
-            StopState(state);
+    for (size_t i = 0, n = routines.size(); i < n; ++i) {
+        if (!routines[i]) continue;
+        RoutineState& s = *routines[i];
+        if (s.finished || s.wait != WaitKind::PhysicsStep) continue;
+        if (s.running || s.waitPhysicsStep >= step) {
+            physicsWaiters = true;
             continue;
         }
-        Resume(state);
+        if (!HostUsable(s))
+            StopState(std::shared_ptr<RoutineState>(routines[i]));
+        else
+            Resume(std::shared_ptr<RoutineState>(routines[i]));
     }
-    snapshot.clear();
     Compact();
 }
 
 void RoutineScheduler::RunEndOfFrameWaits()
 {
-    snapshot.assign(routines.begin(), routines.end());
-    for (auto& state : snapshot) {
-        if (state->finished || state->running || state->wait != WaitKind::EndOfFrame) continue;
-        if (!HostUsable(*state)) {
-            StopState(state);
+    if (!endOfFrameWaiters) return;
+    endOfFrameWaiters = false;
+    for (size_t i = 0, n = routines.size(); i < n; ++i) {
+        if (!routines[i]) continue;
+        RoutineState& s = *routines[i];
+        if (s.finished || s.wait != WaitKind::EndOfFrame) continue;
+        if (s.running) {
+            endOfFrameWaiters = true;
             continue;
         }
-        Resume(state);
+        if (!HostUsable(s))
+            StopState(std::shared_ptr<RoutineState>(routines[i]));
+        else
+            Resume(std::shared_ptr<RoutineState>(routines[i]));
     }
-    snapshot.clear();
     Compact();
 }
 
 void RoutineScheduler::Compact()
 {
     if (!needsCompact) return;
-    std::erase_if(routines, [](const auto& s) { return s->finished; });
+    size_t out = 0;
+    for (auto& state : routines)
+        if (state && !state->finished) {
+            state->slot = out;
+            routines[out++] = std::move(state);
+        }
+    routines.resize(out);
     needsCompact = false;
 }
 
@@ -344,6 +385,7 @@ void RoutineScheduler::Clear()
 {
     auto copy = routines;
     for (auto& state : copy) {
+        if (!state) continue;
         state->finished = true;
         state->parent = nullptr;
         state->child.reset();

@@ -119,6 +119,7 @@ struct RoutineState {
     WaitCondition* condition = nullptr;
     std::shared_ptr<RoutineState> child;
     RoutineState* parent = nullptr;
+    size_t slot = 0; // index in the scheduler's list while listed
     bool running = false;
     bool finished = false;
     bool failed = false;
@@ -199,31 +200,39 @@ public:
     /// Starts `routine` on `host` and runs its first segment now.
     RoutineHandle Start(Behaviour& host, Routine routine);
     void Stop(const RoutineHandle& handle);
-    void StopAll(const Behaviour& host);
+    void StopAll(Behaviour& host);
 
     void RunFrameWaits();
     void RunPhysicsWaits();
     void RunEndOfFrameWaits();
     /// Stops everything (world teardown).
     void Clear();
+    /// Frees the routines that ended; never while a phase walks the list.
+    void Compact();
 
     size_t RunningCount() const { return routines.size(); }
 
 private:
     friend struct Routine::NestedAwaiter;
+    friend struct EndOfFrame;
+    friend struct PhysicsStep;
 
     std::shared_ptr<RoutineState> Launch(Behaviour& host, Routine::Handle coroutine, RoutineState* parent);
     void Resume(const std::shared_ptr<RoutineState>& state);
     void Finish(const std::shared_ptr<RoutineState>& state);
     void StopState(const std::shared_ptr<RoutineState>& state);
     bool HostUsable(const RoutineState& state) const;
+    /// Takes an ended routine off the list at once (a hole until Compact), so it is freed with its host.
+    void Unlist(RoutineState& state);
+    std::shared_ptr<RoutineState> Listed(RoutineState& state) const;
     bool Ready(RoutineState& state);
-    void Compact();
 
     World& world;
     std::vector<std::shared_ptr<RoutineState>> routines;
-    std::vector<std::shared_ptr<RoutineState>> snapshot;
     bool needsCompact = false;
+    // Whether any routine may wait for these phases; the phases skip their walk otherwise.
+    bool physicsWaiters = false;
+    bool endOfFrameWaiters = false;
 };
 
 } // namespace Engine

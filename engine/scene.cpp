@@ -9,6 +9,55 @@
 
 namespace Engine {
 
+void Scene::AddRoot(SceneObject& object)
+{
+    if (holes * 2 > roots.size()) Compact(); // a list nobody reads stays at most twice its size
+    object.rootSlot = roots.size();
+    roots.push_back(&object);
+}
+
+void Scene::RemoveRoot(SceneObject& object)
+{
+    size_t slot = object.rootSlot;
+    if (slot >= roots.size() || roots[slot] != &object) {
+        auto it = std::find(roots.begin(), roots.end(), &object);
+        if (it == roots.end()) return;
+        slot = static_cast<size_t>(it - roots.begin());
+    }
+    roots[slot] = nullptr;
+    ++holes;
+}
+
+void Scene::Compact() const
+{
+    if (holes == 0) return;
+    size_t out = 0;
+    for (SceneObject* object : roots)
+        if (object != nullptr) {
+            object->rootSlot = out;
+            roots[out++] = object;
+        }
+    roots.resize(out);
+    holes = 0;
+}
+
+void Scene::MoveRoot(SceneObject& object, int index)
+{
+    Compact();
+    size_t from = object.rootSlot;
+    if (from >= roots.size() || roots[from] != &object) return;
+    size_t to = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(roots.size()) - 1));
+    auto begin = roots.begin();
+    if (to < from)
+        std::rotate(begin + static_cast<std::ptrdiff_t>(to), begin + static_cast<std::ptrdiff_t>(from),
+                    begin + static_cast<std::ptrdiff_t>(from) + 1);
+    else
+        std::rotate(begin + static_cast<std::ptrdiff_t>(from), begin + static_cast<std::ptrdiff_t>(from) + 1,
+                    begin + static_cast<std::ptrdiff_t>(to) + 1);
+    for (size_t i = std::min(from, to), end = std::max(from, to); i <= end; ++i)
+        roots[i]->rootSlot = i;
+}
+
 void World::RegisterScene(const std::string& name, SceneBuilder builder)
 {
     for (auto& entry : sceneList)
@@ -34,7 +83,8 @@ bool World::SceneExists(const std::string& name) const
 
 void World::LoadScene(const std::string& name)
 {
-    if (inFrame) {
+    // Inside a frame, during start-up or while a scene loads: queued for the end of the next frame.
+    if (inFrame || loadDepth > 0) {
         pendingScene = name;
         return;
     }
@@ -73,12 +123,14 @@ void World::AdvanceAsyncLoads()
 
 void World::UnloadScene(Scene& scene)
 {
+    // From here on, objects arriving in this scene go to the landing scene (RootAdded).
+    scene.unloading = true;
     // By index: a system may install another one from inside its hook.
     for (size_t i = 0; i < systems.size(); ++i) {
         EngineSystem& system = *systems[i];
         GuardedCall(SystemCallName(system, "OnSceneUnloading"), [&] { system.OnSceneUnloading(scene); });
     }
-    std::vector<Ref<SceneObject>> roots(scene.roots.begin(), scene.roots.end());
+    std::vector<Ref<SceneObject>> roots(scene.GetRootObjects().begin(), scene.GetRootObjects().end());
     for (auto& root : roots)
         if (SceneObject* object = root.Get()) DestroyObjectNow(*object);
     scene.loaded = false;
@@ -87,8 +139,14 @@ void World::UnloadScene(Scene& scene)
 
 void World::DoLoadScene(const std::string& name)
 {
+    ++loadDepth;
+    struct Done {
+        int& depth;
+        ~Done() { --depth; }
+    } done{loadDepth};
     int index = BuildIndexOf(name);
     auto scene = std::make_unique<Scene>(name, index);
+    Scene* loadedScene = scene.get();
     bool built = false;
     {
         WorldBatch batch(*this);
@@ -117,7 +175,9 @@ void World::DoLoadScene(const std::string& name)
         // Move the old active scene out before the new objects wake.
         Scene* old = activeScene;
         if (old != nullptr && old != persistentScene) {
+            landingScene = loadedScene;
             UnloadScene(*old);
+            landingScene = nullptr;
             auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == old; });
             if (it != scenes.end()) scenes.erase(it);
         }
@@ -126,7 +186,7 @@ void World::DoLoadScene(const std::string& name)
         scenes.push_back(std::move(scene));
     }
     time.sceneLoadTime = time.time;
-    GuardedCall("sceneLoaded", [&] { sceneLoaded.Invoke(*activeScene); });
+    GuardedCall("sceneLoaded", [&] { sceneLoaded.Invoke(*loadedScene); });
 }
 
 void World::KeepAcrossLoads(SceneObject& object)
@@ -219,10 +279,16 @@ size_t Startup::Count(StartupStage stage)
 
 void World::Boot(const std::string& firstScene)
 {
+    // Loads asked for by the hooks and by the first scene's objects are queued.
+    ++loadDepth;
+    struct Done {
+        int& depth;
+        ~Done() { --depth; }
+    } done{loadDepth};
     Startup::Run(StartupStage::BeforeFirstSceneLoad);
     std::string name = firstScene;
     if (name.empty() && !sceneList.empty()) name = sceneList.front().name;
-    if (!name.empty()) LoadScene(name);
+    if (!name.empty()) DoLoadScene(name);
     Startup::Run(StartupStage::AfterFirstSceneLoad);
 }
 

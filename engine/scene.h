@@ -4,8 +4,10 @@
 //   (SceneManager::KeepAcrossLoads).
 // - A scene is built by a registered builder (code) or by the scene source (data, installed by the
 //   data layer). Building runs in a batch: every object wakes after the whole scene exists.
-// - LoadScene outside a frame loads at once; inside a frame it loads after the frame's deferred
-//   destruction. Loading replaces the active scene: its objects are disabled and destroyed first.
+// - LoadScene outside a frame loads at once; inside a frame, during start-up (Boot) or while another
+//   scene loads, it is queued and loads after the next frame's deferred destruction. Loading replaces
+//   the active scene: its objects are disabled and destroyed first; objects that arrive in the old
+//   scene while it unloads (created or re-parented from destroy calls) go to the new one.
 // - LoadSceneAsync reports progress 0.5 and then 0.9 on the following frames; with
 //   allowSceneActivation it activates on the next frame (progress 1, done), otherwise it waits at 0.9.
 // - Start-up hooks run in registration order: BeforeFirstSceneLoad, then the first scene loads, then
@@ -31,18 +33,30 @@ public:
     const std::string& GetName() const { return name; }
     int GetBuildIndex() const { return buildIndex; }
     bool IsLoaded() const { return loaded; }
-    const std::vector<SceneObject*>& GetRootObjects() const { return roots; }
-    int GetRootCount() const { return static_cast<int>(roots.size()); }
+    const std::vector<SceneObject*>& GetRootObjects() const
+    {
+        Compact();
+        return roots;
+    }
+    int GetRootCount() const { return static_cast<int>(GetRootObjects().size()); }
 
 private:
     friend class World;
     friend class SceneObject;
     friend class Transform;
 
+    void AddRoot(SceneObject& object);
+    /// Leaves a hole, closed on the next read, so removing many roots costs one pass.
+    void RemoveRoot(SceneObject& object);
+    void MoveRoot(SceneObject& object, int index);
+    void Compact() const;
+
     std::string name;
     int buildIndex;
     bool loaded = false;
-    std::vector<SceneObject*> roots;
+    bool unloading = false;
+    mutable std::vector<SceneObject*> roots;
+    mutable size_t holes = 0; // removed roots not yet compacted
 };
 
 class AsyncOperation {

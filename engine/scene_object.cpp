@@ -35,7 +35,7 @@ SceneObject& SceneObject::Create(std::string name)
 SceneObject* SceneObject::Find(std::string_view name)
 {
     for (const auto& object : World::Current().GetAllObjects())
-        if (object->activeInHierarchy && !object->destroyQueued && object->GetName() == name) return object.get();
+        if (object->activeInHierarchy && !object->IsDestroyQueued() && object->GetName() == name) return object.get();
     return nullptr;
 }
 
@@ -43,7 +43,8 @@ std::vector<SceneObject*> SceneObject::FindWithTag(std::string_view value)
 {
     std::vector<SceneObject*> found;
     for (const auto& object : World::Current().GetAllObjects())
-        if (object->activeInHierarchy && !object->destroyQueued && object->tag == value) found.push_back(object.get());
+        if (object->activeInHierarchy && !object->IsDestroyQueued() && object->tag == value)
+            found.push_back(object.get());
     return found;
 }
 
@@ -67,7 +68,7 @@ bool SceneObject::ParentActive() const
 
 void SceneObject::RefreshActivity()
 {
-    bool now = activeSelf && !held && ParentActive();
+    bool now = activeSelf && !held && teardown == Teardown::None && ParentActive();
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
 
@@ -102,6 +103,22 @@ void SceneObject::RefreshActivity()
             }
         }
     }
+}
+
+void SceneObject::RefreshSubtree()
+{
+    std::vector<Ref<SceneObject>> preorder;
+    std::vector<SceneObject*> pending{this};
+    while (!pending.empty()) {
+        SceneObject* object = pending.back();
+        pending.pop_back();
+        preorder.emplace_back(object);
+        const auto& children = object->transform->GetChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.push_back(&(*it)->GetSceneObject());
+    }
+    for (auto& ref : preorder)
+        if (SceneObject* object = ref.Get()) object->RefreshActivity();
 }
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component)

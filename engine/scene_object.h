@@ -7,6 +7,7 @@
 //   their routines; SetActive(true) creates and enables them (parents first).
 // - Components are looked up by C++ type, so a base class finds derived ones: by the classes'
 //   identities (ENG_OBJECT), by dynamic_cast for interfaces.
+// - Once its destruction starts it stays inactive: SetActive(true) and new components wake nothing.
 #pragma once
 
 #include "engine/component.h"
@@ -106,12 +107,20 @@ public:
     size_t ChildCount() const;
     SceneObject& ChildAt(size_t index) const;
     SceneObject* ParentObject() const;
-    bool IsDestroyQueued() const { return destroyQueued; }
+    /// Destroy was called, or its destruction is under way.
+    bool IsDestroyQueued() const { return destroyQueued || teardown != Teardown::None; }
+    /// From the first disable call of its destruction until it is freed.
+    bool IsBeingDestroyed() const { return teardown != Teardown::None; }
 
 private:
     friend class World;
     friend class Transform;
     friend class Behaviour;
+    friend class Scene;
+
+    // Destruction under way: disable calls, then destroy calls. A child re-parented out while its
+    // tree is still being disabled is saved and lives on.
+    enum class Teardown : unsigned char { None, Disabling, Destroying };
 
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
     {
@@ -124,6 +133,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     /// Recomputes activeInHierarchy from the parent and runs enable or disable calls.
     void RefreshActivity();
+    /// RefreshActivity for this object and then each descendant, parents first.
+    void RefreshSubtree();
     bool ParentActive() const;
 
     World* world = nullptr;
@@ -136,7 +147,10 @@ private:
     bool activeInHierarchy = false;
     bool held = false; // created inside a batch that has not ended yet
     bool destroyQueued = false;
+    Teardown teardown = Teardown::None;
+    int componentsDying = 0; // components of it being destroyed one by one
     size_t storageIndex = 0; // slot in the world's object storage
+    size_t rootSlot = 0;     // slot in its scene's root list, for roots
 };
 
 template <class T> T* Component::GetComponent() const

@@ -13,8 +13,40 @@ void Transform::MarkDirty()
 {
     dirty = true;
     ++version;
-    for (Transform* child : children)
+    for (Transform* child : GetChildren())
         child->MarkDirty();
+}
+
+void Transform::AddChild(Transform& child)
+{
+    if (childHoles * 2 > children.size()) CompactChildren(); // a list nobody reads stays at most twice its size
+    child.childSlot = children.size();
+    children.push_back(&child);
+}
+
+void Transform::RemoveChild(Transform& child)
+{
+    size_t slot = child.childSlot;
+    if (slot >= children.size() || children[slot] != &child) {
+        auto it = std::find(children.begin(), children.end(), &child);
+        if (it == children.end()) return;
+        slot = static_cast<size_t>(it - children.begin());
+    }
+    children[slot] = nullptr;
+    ++childHoles;
+}
+
+void Transform::CompactChildren() const
+{
+    if (childHoles == 0) return;
+    size_t out = 0;
+    for (Transform* child : children)
+        if (child != nullptr) {
+            child->childSlot = out;
+            children[out++] = child;
+        }
+    children.resize(out);
+    childHoles = 0;
 }
 
 void Transform::UpdateCache() const
@@ -234,19 +266,27 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     }
     SceneObject& object = GetSceneObject();
     World& world = object.GetWorld();
+    if (newParent != nullptr && newParent->GetSceneObject().IsBeingDestroyed()) {
+        Log::Error("Cannot parent '" + GetName() + "' under '" + newParent->GetName() +
+                   "' because it is being destroyed.");
+        return;
+    }
+    // A child taken out of a tree that is being disabled for destruction lives on.
+    bool saved = object.IsBeingDestroyed();
+    if (saved && !world.SaveFromTeardown(object)) return;
     Vector3 worldPosition = GetPosition();
     Quaternion worldRotation_ = GetRotation();
     Vector3 worldScale = GetLossyScale();
     Scene* scene = object.GetScene();
 
     if (parent != nullptr)
-        std::erase(parent->children, this);
+        parent->RemoveChild(*this);
     else
         world.RootRemoved(object);
 
     parent = newParent;
     if (parent != nullptr)
-        parent->children.push_back(this);
+        parent->AddChild(*this);
     else
         world.RootAdded(object, scene);
 
@@ -267,7 +307,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     MarkDirty();
 
     Ref<SceneObject> self(object);
-    object.RefreshActivity();
+    if (saved)
+        object.RefreshSubtree();
+    else
+        object.RefreshActivity();
     if (!self) return;
     std::vector<Ref<Component>> components;
     for (const auto& component : object.GetAllComponents())
@@ -294,15 +337,16 @@ bool Transform::IsChildOf(const Transform& ancestor) const
 
 Transform* Transform::GetChild(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
-    return children[static_cast<size_t>(index)];
+    const auto& list = GetChildren();
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const
 {
     const std::vector<Transform*>* siblings = nullptr;
     if (parent != nullptr) {
-        siblings = &parent->children;
+        siblings = &parent->GetChildren();
     } else {
         Scene* scene = GetSceneObject().GetScene();
         if (scene == nullptr) return 0;
@@ -318,19 +362,16 @@ int Transform::GetSiblingIndex() const
 void Transform::SetSiblingIndex(int index)
 {
     if (parent == nullptr) {
-        Scene* scene = GetSceneObject().GetScene();
-        if (scene == nullptr) return;
-        auto& roots = scene->roots;
-        SceneObject* self = &GetSceneObject();
-        std::erase(roots, self);
-        index = std::clamp(index, 0, static_cast<int>(roots.size()));
-        roots.insert(roots.begin() + index, self);
+        if (Scene* scene = GetSceneObject().GetScene()) scene->MoveRoot(GetSceneObject(), index);
         return;
     }
+    parent->CompactChildren();
     auto& siblings = parent->children;
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    for (size_t i = 0; i < siblings.size(); ++i)
+        siblings[i]->childSlot = i;
 }
 
 void Transform::SetAsLastSibling()
@@ -345,7 +386,7 @@ Transform* Transform::Find(std::string_view path) const
         size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* child : current->children)
+        for (Transform* child : current->GetChildren())
             if (child->GetName() == part) {
                 next = child;
                 break;
@@ -358,7 +399,7 @@ Transform* Transform::Find(std::string_view path) const
 
 Transform* Transform::FindDeep(std::string_view childName) const
 {
-    for (Transform* child : children) {
+    for (Transform* child : GetChildren()) {
         if (child->GetName() == childName) return child;
         if (Transform* found = child->FindDeep(childName)) return found;
     }
@@ -367,7 +408,7 @@ Transform* Transform::FindDeep(std::string_view childName) const
 
 void Transform::DetachChildren()
 {
-    auto copy = children;
+    auto copy = GetChildren();
     for (Transform* child : copy)
         child->SetParent(nullptr, true);
 }

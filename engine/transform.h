@@ -3,7 +3,8 @@
 // - Local values are stored; world values are computed through the parents and cached until a
 //   local value of the transform or an ancestor changes.
 // - SetParent keeps the world pose by default; with worldPositionStays = false it keeps the local one.
-// - Children keep their order; Find looks up a direct child by name, or a path "a/b/c".
+// - Children keep their order; Find looks up a direct child by name, or a path "a/b/c". Removing a
+//   child leaves a hole that the next read of the list closes, so removing many costs one pass.
 // - Re-parenting moves the object between scenes with its new root and updates activity.
 #pragma once
 
@@ -67,9 +68,14 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     Transform& GetRoot();
     bool IsChildOf(const Transform& ancestor) const; ///< true for itself too
-    int GetChildCount() const { return static_cast<int>(children.size()); }
+    int GetChildCount() const { return static_cast<int>(GetChildren().size()); }
     Transform* GetChild(int index) const; ///< null when out of range
-    const std::vector<Transform*>& GetChildren() const { return children; }
+    /// Valid until the children change.
+    const std::vector<Transform*>& GetChildren() const
+    {
+        CompactChildren();
+        return children;
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -89,12 +95,17 @@ private:
 
     void MarkDirty();
     void UpdateCache() const;
+    void AddChild(Transform& child);
+    void RemoveChild(Transform& child);
+    void CompactChildren() const;
 
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};
     Transform* parent = nullptr;
-    std::vector<Transform*> children;
+    mutable std::vector<Transform*> children; // null where a child was removed, until compacted
+    mutable size_t childHoles = 0;            // removed children not yet compacted
+    mutable size_t childSlot = 0;             // index in the parent's children
 
     mutable Matrix4x4 localToWorld{1.0f};
     mutable Quaternion worldRotation{1, 0, 0, 0};

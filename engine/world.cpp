@@ -17,12 +17,32 @@ namespace {
 
 World* current = nullptr;
 
-// Post-order: children before their parent.
-void CollectSubtree(SceneObject& object, std::vector<Ref<SceneObject>>& out)
+struct Visit {
+    SceneObject* object;
+    size_t next;
+};
+
+// Post-order: children before their parent (no recursion, so deep trees are fine).
+void CollectSubtree(SceneObject& root, std::vector<Ref<SceneObject>>& out, std::vector<Visit>& stack)
 {
-    for (Transform* child : object.GetTransform().GetChildren())
-        CollectSubtree(child->GetSceneObject(), out);
-    out.emplace_back(&object);
+    stack.assign(1, Visit{&root, 0});
+    while (!stack.empty()) {
+        Visit& top = stack.back();
+        const auto& children = top.object->GetTransform().GetChildren();
+        if (top.next < children.size()) {
+            SceneObject& child = children[top.next++]->GetSceneObject();
+            stack.push_back({&child, 0});
+        } else {
+            out.emplace_back(top.object);
+            stack.pop_back();
+        }
+    }
+}
+
+void CollectSubtree(SceneObject& root, std::vector<Ref<SceneObject>>& out)
+{
+    std::vector<Visit> stack;
+    CollectSubtree(root, out, stack);
 }
 
 // Leaves the frame on every path out of it, so the next frame runs.
@@ -53,6 +73,15 @@ std::string SystemCallName(const EngineSystem& system, std::string_view what)
     if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
     return name + "." + std::string(what);
 }
+
+// Buffers of one destruction: the subtree, children first, and a snapshot of each object's
+// components (components added meanwhile are never created, so they need no destroy call).
+struct World::TeardownScratch {
+    std::vector<Ref<SceneObject>> order;
+    std::vector<Visit> stack;
+    std::vector<Ref<Component>> components;
+    std::vector<size_t> firsts; // per object in order: its first entry in components; then the end
+};
 
 // Calls the protected lifecycle hooks; a friend of Component and Behaviour through LifecycleAccess's
 // neighbour, World.
@@ -92,12 +121,20 @@ World::World()
 
 World::~World()
 {
-    // Tear down as an application quit does: every object is disabled and destroyed.
-    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
-        auto roots = (*it)->roots;
-        std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
-        for (auto& root : refs)
-            if (SceneObject* object = root.Get()) DestroyObjectNow(*object);
+    // Tear down as an application quit does: every object is disabled and destroyed, also those
+    // that destroy calls create.
+    for (int round = 0; round < 16; ++round) {
+        bool any = false;
+        for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
+            const auto& roots = (*it)->GetRootObjects();
+            std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
+            for (auto& root : refs)
+                if (SceneObject* object = root.Get()) {
+                    any = true;
+                    DestroyObjectNow(*object);
+                }
+        }
+        if (!any) break;
     }
     routines.Clear();
     // Systems go before the leftover objects; lookups made meanwhile find none.
@@ -169,27 +206,48 @@ void World::EndBatch()
     batchRoots.clear();
     for (auto& ref : held)
         if (SceneObject* object = ref.Get()) object->held = false;
+    ++wakeDepth;
     for (auto& ref : held)
         if (SceneObject* object = ref.Get()) object->RefreshActivity();
+    --wakeDepth;
 }
 
 void World::RootAdded(SceneObject& object, Scene* scene)
 {
     if (scene == nullptr) scene = activeScene;
+    // Never into a scene that is going away: the one being loaded takes it.
+    if (scene->unloading) scene = landingScene != nullptr ? landingScene : persistentScene;
     object.scene = scene;
-    scene->roots.push_back(&object);
+    scene->AddRoot(object);
 }
 
 void World::RootRemoved(SceneObject& object)
 {
-    if (object.scene != nullptr) std::erase(object.scene->roots, &object);
+    if (object.scene != nullptr) object.scene->RemoveRoot(object);
     object.scene = nullptr;
+}
+
+bool World::SaveFromTeardown(SceneObject& object)
+{
+    Transform* parent = object.transform->parent;
+    if (object.teardown != SceneObject::Teardown::Disabling || parent == nullptr ||
+        !parent->GetSceneObject().IsBeingDestroyed()) {
+        Log::Error("Cannot re-parent '" + object.GetName() + "' because it is being destroyed.");
+        return false;
+    }
+    std::vector<Ref<SceneObject>> subtree;
+    CollectSubtree(object, subtree);
+    for (auto& ref : subtree)
+        ref.Get()->teardown = SceneObject::Teardown::None;
+    return true;
 }
 
 void World::ActivateComponent(Component& component)
 {
     SceneObject& owner = *component.owner;
-    if (!owner.activeInHierarchy || component.destroyQueued) return;
+    if (!owner.activeInHierarchy || component.destroyQueued || component.dying ||
+        owner.teardown != SceneObject::Teardown::None)
+        return;
     Ref<Component> self(component);
     if (!component.created) {
         component.created = true;
@@ -395,57 +453,96 @@ void World::DestroyImmediate(Object* object)
 void World::RunDeferredDestruction()
 {
     if (!timedDestroys.empty()) {
-        for (size_t i = 0; i < timedDestroys.size();) {
-            if (!timedDestroys[i].target) {
-                timedDestroys.erase(timedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
-            } else if (time.time >= timedDestroys[i].time) {
-                Object* target = timedDestroys[i].target.Get();
-                timedDestroys.erase(timedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
-                Destroy(target);
-            } else {
-                ++i;
-            }
+        // One pass: keep the waiting ones in order, then queue the due ones.
+        size_t kept = 0;
+        for (TimedDestroy& entry : timedDestroys) {
+            if (!entry.target) continue;
+            if (time.time >= entry.time)
+                dueDestroys.push_back(std::move(entry.target));
+            else
+                timedDestroys[kept++] = std::move(entry);
         }
+        timedDestroys.resize(kept);
+        for (auto& ref : dueDestroys)
+            Destroy(ref.Get());
+        dueDestroys.clear();
     }
     // Destroy calls made by the destroy callbacks are honoured in the same frame.
+    // The two lists swap and keep their capacity: freeing a long list each frame costs more than
+    // the destruction itself once the allocator merges what the objects gave back.
     for (int round = 0; round < 16 && !destroyQueue.empty(); ++round) {
-        auto batch = std::move(destroyQueue);
-        destroyQueue.clear();
-        for (auto& ref : batch)
+        destroyBatch.swap(destroyQueue);
+        for (auto& ref : destroyBatch) {
             if (Object* object = ref.Get()) DestroyImmediate(object);
+            ref.Reset(); // while its anchor is still in the cache
+        }
+        destroyBatch.clear();
     }
+    // Routines stopped by the destruction are freed now, next to what their hosts gave back.
+    routines.Compact();
 }
 
 void World::DestroyObjectNow(SceneObject& root)
 {
-    root.destroyQueued = true;
-    std::vector<Ref<SceneObject>> order;
-    CollectSubtree(root, order);
+    if (root.IsBeingDestroyed()) {
+        afterTeardown.emplace_back(&root); // freed by then unless saved
+        return;
+    }
+    std::unique_ptr<TeardownScratch> scratch;
+    if (scratchPool.empty()) {
+        scratch = std::make_unique<TeardownScratch>();
+    } else {
+        scratch = std::move(scratchPool.back());
+        scratchPool.pop_back();
+    }
+    auto& order = scratch->order;
+    auto& components = scratch->components;
+    auto& firsts = scratch->firsts;
+    auto release = [&] {
+        order.clear();
+        components.clear();
+        firsts.clear();
+        scratchPool.push_back(std::move(scratch));
+    };
+    CollectSubtree(root, order, scratch->stack);
+    for (auto& ref : order)
+        if (SceneObject* object = ref.Get(); object->IsBeingDestroyed() || object->componentsDying > 0) {
+            // Part of the subtree is in its own destroy calls: free nothing under them.
+            afterTeardown.emplace_back(&root);
+            release();
+            return;
+        }
+    BeginTeardown();
+    for (auto& ref : order)
+        ref.Get()->teardown = SceneObject::Teardown::Disabling;
 
-    // Disable the whole subtree, children first, then the destroy calls, children first.
+    // Disable the whole subtree, children first, then the destroy calls, children first. An object
+    // re-parented out meanwhile (saved) is skipped from then on.
     for (auto& ref : order) {
+        firsts.push_back(components.size());
         SceneObject* object = ref.Get();
-        if (object == nullptr) continue;
-        object->destroyQueued = true;
-        bool wasActive = object->activeInHierarchy;
+        if (object == nullptr || object->teardown != SceneObject::Teardown::Disabling) continue;
         object->activeInHierarchy = false;
-        std::vector<Ref<Component>> list(object->components.size());
-        for (size_t i = 0; i < list.size(); ++i)
-            list[i] = Ref<Component>(object->components[i].get());
-        for (auto& c : list)
-            if (Component* component = c.Get()) {
-                if (wasActive) DeactivateComponent(*component);
+        size_t first = components.size();
+        for (const auto& component : object->components)
+            components.emplace_back(component.get());
+        for (size_t i = first; i < components.size(); ++i) {
+            if (object->teardown != SceneObject::Teardown::Disabling) break;
+            if (Component* component = components[i].Get()) {
+                DeactivateComponent(*component);
                 if (auto* behaviour = dynamic_cast<Behaviour*>(component)) routines.StopAll(*behaviour);
             }
+        }
     }
-    for (auto& ref : order) {
-        SceneObject* object = ref.Get();
-        if (object == nullptr) continue;
-        std::vector<Ref<Component>> list(object->components.size());
-        for (size_t i = 0; i < list.size(); ++i)
-            list[i] = Ref<Component>(object->components[i].get());
-        for (auto& c : list)
-            if (Component* component = c.Get(); component && component->created) {
+    firsts.push_back(components.size());
+    for (auto& ref : order)
+        if (SceneObject* object = ref.Get(); object && object->teardown == SceneObject::Teardown::Disabling)
+            object->teardown = SceneObject::Teardown::Destroying;
+    for (size_t o = 0; o < order.size(); ++o) {
+        SceneObject* object = order[o].Get();
+        if (object == nullptr || object->teardown != SceneObject::Teardown::Destroying) continue;
+        for (size_t i = firsts[o]; i < firsts[o + 1]; ++i)
+            if (Component* component = components[i].Get(); component && component->created) {
                 component->created = false;
                 WorldCalls::Destroyed(*component);
             }
@@ -454,29 +551,58 @@ void World::DestroyObjectNow(SceneObject& root)
     if (root.IsAlive()) {
         Transform& transform = root.GetTransform();
         if (Transform* parent = transform.GetParent())
-            std::erase(parent->children, &transform);
+            parent->RemoveChild(transform);
         else
             RootRemoved(root);
         transform.parent = nullptr;
     }
     for (auto& ref : order)
-        if (SceneObject* object = ref.Get()) FreeObject(*object);
+        if (SceneObject* object = ref.Get(); object && object->teardown == SceneObject::Teardown::Destroying)
+            FreeObject(*object);
+    release();
+    EndTeardown();
 }
 
 void World::DestroyComponentNow(Component& component)
 {
-    Ref<Component> self(component);
+    if (component.dying) return; // asked again from its own calls
+    SceneObject& owner = *component.owner;
+    if (owner.IsBeingDestroyed()) {
+        afterTeardown.emplace_back(&component);
+        return;
+    }
+    BeginTeardown();
+    component.dying = true;
     component.destroyQueued = true;
+    ++owner.componentsDying; // keeps the owner from being freed under the calls
     DeactivateComponent(component);
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) routines.StopAll(*behaviour);
-    if (self && component.created) {
+    if (component.created) {
         component.created = false;
         WorldCalls::Destroyed(component);
     }
-    if (!self) return;
-    auto& list = component.owner->components;
+    --owner.componentsDying;
+    auto& list = owner.components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
+    EndTeardown();
+}
+
+void World::EndTeardown()
+{
+    if (--teardownDepth > 0 || drainingTeardown) return;
+    drainingTeardown = true;
+    for (int round = 0; round < 16 && !afterTeardown.empty(); ++round) {
+        auto batch = std::move(afterTeardown);
+        afterTeardown.clear();
+        for (auto& ref : batch)
+            if (Object* object = ref.Get()) DestroyImmediate(object);
+    }
+    // Requests still chained after that many rounds wait for the frame's deferred destruction.
+    for (auto& ref : afterTeardown)
+        if (Object* object = ref.Get()) Destroy(object);
+    afterTeardown.clear();
+    drainingTeardown = false;
 }
 
 void World::FreeObject(SceneObject& object)

@@ -51,12 +51,16 @@ public:
 
     /// Destroys at the end of the frame (or after `delaySeconds` of scaled time).
     void Destroy(Object* object, float delaySeconds = 0.0f);
-    /// Destroys now, with the same disable and destroy calls.
+    /// Destroys now, with the same disable and destroy calls. Asked again while its destruction is
+    /// under way (from its own calls) it does nothing more; asked for an object whose subtree is
+    /// being destroyed (a parent destroyed from a child's OnDisabled), it runs once that ends.
     void DestroyImmediate(Object* object);
 
     /// Objects created inside a batch wake (created, enabled) when the outermost batch ends.
     void BeginBatch();
     void EndBatch();
+    /// How many batch wake-ups are nested on the stack (a template instantiated from OnCreated).
+    int WakeDepth() const { return wakeDepth; }
 
     /// Runs start-up hooks and loads the first scene (by name, or build index 0 when empty).
     void Boot(const std::string& firstScene = {});
@@ -138,6 +142,9 @@ private:
     void UnregisterBehaviour(Behaviour& behaviour);
     void RootAdded(SceneObject& object, Scene* scene);
     void RootRemoved(SceneObject& object);
+    /// A child re-parented out of a tree being disabled for destruction: clears its subtree's
+    /// teardown, or logs an error and returns false once destroy calls have begun.
+    bool SaveFromTeardown(SceneObject& object);
 
     void RunPhysicsSteps();
     void RunFirstFrameCalls();
@@ -148,6 +155,8 @@ private:
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     void FreeObject(SceneObject& object);
+    void BeginTeardown() { ++teardownDepth; }
+    void EndTeardown();
     void DoLoadScene(const std::string& name);
     void UnloadScene(Scene& scene);
     void AdvanceAsyncLoads();
@@ -181,7 +190,17 @@ private:
     std::vector<Ref<Behaviour>> startQueue;
     std::vector<Ref<Behaviour>> starting;
     std::vector<Ref<Object>> destroyQueue;
+    std::vector<Ref<Object>> destroyBatch; // the queue being run
     std::vector<TimedDestroy> timedDestroys;
+    std::vector<Ref<Object>> dueDestroys;
+    struct TeardownScratch;
+    std::vector<std::unique_ptr<TeardownScratch>> scratchPool; // reused buffers, one per nested teardown
+    int teardownDepth = 0;
+    bool drainingTeardown = false;
+    std::vector<Ref<Object>> afterTeardown; // destroy requests that wait for the one under way
+    Scene* landingScene = nullptr;          // while the old scene unloads
+    int loadDepth = 0;
+    int wakeDepth = 0;
 
     int batchDepth = 0;
     std::vector<Ref<SceneObject>> batchRoots;

@@ -77,6 +77,12 @@ void Animator::Restart()
     }
 }
 
+Animator::~Animator()
+{
+    if (slot < 0) return;
+    if (auto* system = GetWorld().GetSystem<AnimatorSystem>()) system->animators[static_cast<size_t>(slot)] = nullptr;
+}
+
 void Animator::OnEnabled()
 {
     AnimatorSystem& system = AnimatorSystem::Of(GetWorld());

@@ -45,6 +45,8 @@ ENG_ENUM(AnimatorUpdateMode, int, Normal = 0, UnscaledTime = 2)
 class Animator final : public Behaviour {
     ENG_OBJECT(Animator, Behaviour)
 public:
+    /// Leaves its system's list on every path that frees it, not only through OnDisabled.
+    ~Animator() override;
     /// Stable 32-bit hash of a name (FNV-1a).
     static int StringToHash(std::string_view text);
 

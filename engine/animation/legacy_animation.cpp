@@ -210,6 +210,12 @@ void LegacyAnimation::Advance(float seconds)
     });
 }
 
+LegacyAnimation::~LegacyAnimation()
+{
+    if (slot < 0) return;
+    if (auto* system = GetWorld().GetSystem<AnimatorSystem>()) system->players[static_cast<size_t>(slot)] = nullptr;
+}
+
 void LegacyAnimation::OnEnabled()
 {
     AnimatorSystem& system = AnimatorSystem::Of(GetWorld());

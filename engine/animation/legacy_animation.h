@@ -24,6 +24,8 @@ enum class QueueMode : int { CompleteOthers = 0, PlayNow = 2 };
 class LegacyAnimation final : public Behaviour {
     ENG_OBJECT(LegacyAnimation, Behaviour)
 public:
+    /// Leaves its system's list on every path that frees it, not only through OnDisabled.
+    ~LegacyAnimation() override;
     /// Adds a clip under `clipName` (the clip's own name when empty).
     void AddClip(std::shared_ptr<AnimationClip> clip, std::string clipName = {});
     std::shared_ptr<AnimationClip> GetClip(const std::string& clipName) const;

@@ -65,6 +65,12 @@ void AudioSource::UnPause()
     if (paused) AudioSystem::Of(GetWorld()).Pause(*this, false);
 }
 
+AudioSource::~AudioSource()
+{
+    if (slot < 0) return;
+    if (auto* system = GetWorld().GetSystem<AudioSystem>()) system->Stop(*this);
+}
+
 void AudioSource::OnEnabled()
 {
     if (playOnEnable) Play();

@@ -21,6 +21,8 @@ namespace Engine {
 class AudioSource final : public Behaviour {
     ENG_OBJECT(AudioSource, Behaviour)
 public:
+    /// Leaves its system's list on every path that frees it, not only through OnDisabled.
+    ~AudioSource() override;
     const std::shared_ptr<AudioClip>& GetClip() const { return clip; }
     /// Changing the clip stops the current one.
     void SetClip(std::shared_ptr<AudioClip> value);

@@ -38,14 +38,22 @@ void Camera::GetAllCameras(std::vector<Camera*>& out)
         out.insert(out.end(), registry->cameras.begin(), registry->cameras.end());
 }
 
+Camera::~Camera()
+{
+    if (!listed) return;
+    if (CameraRegistry* registry = GetWorld().GetSystem<CameraRegistry>()) std::erase(registry->cameras, this);
+}
+
 void Camera::OnEnabled()
 {
     EnsureCameraRegistry(GetWorld()).cameras.push_back(this);
+    listed = true;
 }
 
 void Camera::OnDisabled()
 {
     if (CameraRegistry* registry = GetWorld().GetSystem<CameraRegistry>()) std::erase(registry->cameras, this);
+    listed = false;
 }
 
 void Camera::SetFieldOfView(float degrees)

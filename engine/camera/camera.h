@@ -23,6 +23,8 @@ ENG_ENUM(CameraClearFlags, int, Skybox, SolidColor, Depth, Nothing)
 class Camera final : public Behaviour {
     ENG_OBJECT(Camera, Behaviour)
 public:
+    /// Leaves its system's list on every path that frees it, not only through OnDisabled.
+    ~Camera() override;
     static constexpr const char* MainCameraTag = "MainCamera";
 
     /// The first enabled camera tagged "MainCamera" in the current world, or null.
@@ -90,6 +92,7 @@ private:
     Rect rect{0, 0, 1, 1};
     float depth = 0.0f;
     uint32_t cullingMask = ~0u;
+    bool listed = false; // in the camera registry
 };
 
 } // namespace Engine

@@ -51,17 +51,25 @@ CameraState CameraState::Lerp(const CameraState& a, const CameraState& b, float 
     return out;
 }
 
+VirtualCamera::~VirtualCamera()
+{
+    if (!listed) return;
+    if (CameraRegistry* registry = GetWorld().GetSystem<CameraRegistry>()) std::erase(registry->virtualCameras, this);
+}
+
 void VirtualCamera::OnEnabled()
 {
     CameraRegistry& registry = EnsureCameraRegistry(GetWorld());
     activation = ++registry.activations;
     registry.virtualCameras.push_back(this);
+    listed = true;
     previousValid = false;
 }
 
 void VirtualCamera::OnDisabled()
 {
     if (CameraRegistry* registry = GetWorld().GetSystem<CameraRegistry>()) std::erase(registry->virtualCameras, this);
+    listed = false;
     live = false;
 }
 

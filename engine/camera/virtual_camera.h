@@ -110,6 +110,8 @@ private:
 class VirtualCamera final : public Behaviour {
     ENG_OBJECT(VirtualCamera, Behaviour)
 public:
+    /// Leaves its system's list on every path that frees it, not only through OnDisabled.
+    ~VirtualCamera() override;
     int GetPriority() const { return priority; }
     void SetPriority(int value) { priority = value; }
     Transform* GetFollow() const { return follow.Get(); }
@@ -140,6 +142,7 @@ private:
     friend class CameraBrain;
 
     int priority = 10;
+    bool listed = false; // in the camera registry
     Ref<Transform> follow;
     Ref<Transform> lookAt;
     LensSettings lens;

@@ -289,10 +289,17 @@ NavigationSystem& NavMesh::Get()
 
 // Agent
 
+NavMeshAgent::~NavMeshAgent()
+{
+    if (!listed) return;
+    if (auto* system = GetWorld().GetSystem<NavigationSystem>()) std::erase(system->agents, this);
+}
+
 void NavMeshAgent::OnEnabled()
 {
     NavigationSystem& system = EnsureNavigation(GetWorld());
     system.agents.push_back(this);
+    listed = true;
     position = GetTransform().GetPosition() - Vector3(0, baseOffset, 0);
     Vector3 onMesh;
     if (system.SamplePosition(position, onMesh, 2.0f)) position = onMesh;
@@ -301,6 +308,7 @@ void NavMeshAgent::OnEnabled()
 void NavMeshAgent::OnDisabled()
 {
     if (auto* system = GetWorld().GetSystem<NavigationSystem>()) std::erase(system->agents, this);
+    listed = false;
     velocity = Vec3::Zero;
     currentSpeed = 0.0f;
 }

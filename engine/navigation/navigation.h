@@ -102,6 +102,8 @@ public:
 class NavMeshAgent final : public Behaviour {
     ENG_OBJECT(NavMeshAgent, Behaviour)
 public:
+    /// Leaves its system's list on every path that frees it, not only through OnDisabled.
+    ~NavMeshAgent() override;
     float GetSpeed() const { return speed; }
     void SetSpeed(float metresPerSecond) { speed = metresPerSecond; }
     float GetAcceleration() const { return acceleration; }
@@ -147,6 +149,7 @@ private:
     friend class NavigationSystem;
     void Advance(NavigationSystem& system, float dt);
 
+    bool listed = false; // in the system's agents
     float speed = 3.5f;
     float acceleration = 8.0f;
     float angularSpeed = 120.0f;

@@ -14,6 +14,12 @@ constexpr Vector3 Gravity{0.0f, -9.81f, 0.0f};
 
 } // namespace
 
+ParticleSystem::~ParticleSystem()
+{
+    if (slot < 0) return;
+    if (auto* system = GetWorld().GetSystem<ParticleSystems>()) system->Remove(*this);
+}
+
 void ParticleSystem::OnCreated()
 {
     uint64_t seed = randomSeed != 0 ? randomSeed : static_cast<uint64_t>(GetInstanceId()) * 2654435761u;

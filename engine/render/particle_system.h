@@ -68,6 +68,8 @@ enum class ParticleStopBehavior : int { StopEmitting = 0, StopEmittingAndClear =
 class ParticleSystem final : public Renderer {
     ENG_OBJECT(ParticleSystem, Renderer)
 public:
+    /// Leaves its system's list on every path that frees it, not only through OnDisabled.
+    ~ParticleSystem() override;
     // Main settings.
     float duration = 5.0f;
     bool looping = true;

@@ -6,6 +6,8 @@
 #include "engine/serialization/object_tree.h"
 #include "engine/world.h"
 
+#include <stdexcept>
+
 namespace Engine {
 
 Template::~Template()
@@ -20,6 +22,13 @@ void Template::ReadData(const Json& data, ReadContext& context)
     if (it == data.end() || !it->is_object()) {
         ReadContext::FieldScope scope(context, "root");
         context.WrongKind("an object description", it == data.end() ? Json() : *it);
+        return;
+    }
+    // Checked before the copy, which recurses.
+    if (!ObjectTree::FitsDataDepth(*it)) {
+        ReadContext::FieldScope scope(context, "root");
+        context.Error("nested more than " + std::to_string(ObjectTree::MaxDataDepth) +
+                      " levels deep; the template is left empty");
         return;
     }
     root = *it;
@@ -62,6 +71,12 @@ Object* InstantiateTracked(const SceneObject& original, const Object& tracked, T
                            const Vector3* position, const Quaternion* rotation)
 {
     World& world = World::Current();
+    // A copy made from the wake-up calls of copies, and so on (an object copying itself from its
+    // OnCreated): there is no copy to return, so the call that asked fails.
+    if (world.WakeDepth() >= ObjectTree::MaxDepth)
+        throw std::runtime_error("Can't instantiate '" + original.GetName() +
+                                 "': objects are built from the wake-up calls of other built objects more than " +
+                                 std::to_string(ObjectTree::MaxDepth) + " levels deep.");
     WriteContext writer("copy of '" + original.GetName() + "'");
     writer.keepExternal = true;
     Json data = ObjectTree::Write(original, writer);

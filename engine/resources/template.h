@@ -13,6 +13,10 @@
 // - Placement: with no pose given, the root takes the template's stored pose, local to `parent`
 //   (or in the world when there is none); a live copy without a parent takes the original's world
 //   pose, under a parent its local one. With a position and rotation, those are world values.
+// - Nesting is limited (object_tree.h): a template whose data nests deeper than MaxDataDepth is left
+//   empty with an error; deeper objects than MaxDepth are left out of copies. Copies made from the
+//   wake-up calls of copies, MaxDepth times over, are refused: a template's Instantiate returns null,
+//   a live copy throws (the engine logs it as the failure of the call that asked).
 // Sections: Template, Instantiate
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "engine/serialization/object_tree.h"
 
+#include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/serialization/serializer.h"
 #include "engine/types/type_registry.h"
@@ -8,16 +9,18 @@
 namespace Engine {
 namespace {
 
-void AssignIds(const SceneObject& object, WriteContext& context, int64_t& next)
+void AssignIds(const SceneObject& object, WriteContext& context, int64_t& next, int depth)
 {
     context.SetLocalId(object, next++);
     for (const auto& component : object.GetAllComponents())
         context.SetLocalId(*component, next++);
-    for (Transform* child : object.GetTransform().GetChildren())
-        AssignIds(child->GetSceneObject(), context, next);
+    if (depth < ObjectTree::MaxDepth)
+        for (Transform* child : object.GetTransform().GetChildren())
+            AssignIds(child->GetSceneObject(), context, next, depth + 1);
 }
 
-Json WriteObject(const SceneObject& object, WriteContext& context)
+// `cut` is set when children below MaxDepth are left out.
+Json WriteObject(const SceneObject& object, WriteContext& context, int depth, bool& cut)
 {
     Json out = Json::object();
     out["$id"] = context.FindLocalId(object);
@@ -52,8 +55,11 @@ Json WriteObject(const SceneObject& object, WriteContext& context)
     out["components"] = std::move(components);
 
     Json children = Json::array();
-    for (Transform* child : transform.GetChildren())
-        children.push_back(WriteObject(child->GetSceneObject(), context));
+    if (depth >= ObjectTree::MaxDepth)
+        cut = cut || !transform.GetChildren().empty();
+    else
+        for (Transform* child : transform.GetChildren())
+            children.push_back(WriteObject(child->GetSceneObject(), context, depth + 1, cut));
     out["children"] = std::move(children);
     return out;
 }
@@ -85,8 +91,13 @@ template <class T> void ReadOptional(const Json& data, const char* key, T& value
 }
 
 SceneObject* CreateObjects(const Json& data, ReadContext& context, Transform* parent, Scene* scene, World& world,
-                           std::vector<PendingFields>& pending)
+                           std::vector<PendingFields>& pending, int depth)
 {
+    if (depth > ObjectTree::MaxDepth) {
+        context.Error("the object tree is nested more than " + std::to_string(ObjectTree::MaxDepth) +
+                      " levels deep; the deeper objects are left out");
+        return nullptr;
+    }
     if (!data.is_object()) {
         context.WrongKind("an object description", data);
         return nullptr;
@@ -153,7 +164,9 @@ SceneObject* CreateObjects(const Json& data, ReadContext& context, Transform* pa
         ReadContext::FieldScope scope(context, "children");
         if (!it->is_array()) context.WrongKind("a list", *it);
         for (size_t i = 0; it->is_array() && i < it->size(); ++i)
-            CreateObjects((*it)[i], context, &object.GetTransform(), scene, world, pending);
+            if (!CreateObjects((*it)[i], context, &object.GetTransform(), scene, world, pending, depth + 1) &&
+                depth + 1 > ObjectTree::MaxDepth)
+                break;
     }
     // Last, so a deactivated parent still builds its children.
     object.SetActive(active);
@@ -162,24 +175,49 @@ SceneObject* CreateObjects(const Json& data, ReadContext& context, Transform* pa
 
 } // namespace
 
+bool ObjectTree::FitsDataDepth(const Json& data)
+{
+    std::vector<std::pair<const Json*, int>> pending{{&data, 1}};
+    while (!pending.empty()) {
+        auto [value, depth] = pending.back();
+        pending.pop_back();
+        if (!value->is_structured()) continue;
+        if (depth > MaxDataDepth) return false;
+        for (const Json& inner : *value)
+            if (inner.is_structured()) pending.emplace_back(&inner, depth + 1);
+    }
+    return true;
+}
+
 Json ObjectTree::Write(const SceneObject& root, WriteContext& context)
 {
     int64_t next = 1;
-    AssignIds(root, context, next);
-    return WriteObject(root, context);
+    AssignIds(root, context, next, 1);
+    bool cut = false;
+    Json out = WriteObject(root, context, 1, cut);
+    if (cut)
+        Log::Error(context.source + ": the object tree is nested more than " + std::to_string(MaxDepth) +
+                   " levels deep; the deeper objects are left out");
+    return out;
 }
 
 std::vector<SceneObject*> ObjectTree::Build(const Json& objects, ReadContext& context, Transform* parent, Scene* scene)
 {
     World& world = World::Current();
     std::vector<SceneObject*> built;
+    if (world.WakeDepth() >= MaxDepth) {
+        // A template instantiated from its own OnCreated, say.
+        context.Error("objects are built from the wake-up calls of other built objects more than " +
+                      std::to_string(MaxDepth) + " levels deep; nothing is built");
+        return built;
+    }
     std::vector<PendingFields> pending;
     WorldBatch batch(world);
     if (objects.is_array()) {
         for (const Json& entry : objects)
-            if (SceneObject* object = CreateObjects(entry, context, parent, scene, world, pending))
+            if (SceneObject* object = CreateObjects(entry, context, parent, scene, world, pending, 1))
                 built.push_back(object);
-    } else if (SceneObject* object = CreateObjects(objects, context, parent, scene, world, pending)) {
+    } else if (SceneObject* object = CreateObjects(objects, context, parent, scene, world, pending, 1)) {
         built.push_back(object);
     }
     for (const PendingFields& entry : pending) {

@@ -11,6 +11,8 @@
 //   forward, and runs in a world batch: nothing wakes until the whole tree exists and is filled.
 // - Write gives every object and component of the tree an id first, so the references between them
 //   survive; references leaving the tree are assets ({"$asset"}), kept externals or null.
+// - Nesting is limited (MaxDepth): deeper children are left out with an error, by Build and Write.
+//   FitsDataDepth tells, without recursion, whether data is shallow enough to be copied and read.
 // Sections: ObjectTree
 #pragma once
 
@@ -26,7 +28,18 @@ class Transform;
 
 class ObjectTree {
 public:
-    /// Writes `root` and its subtree.
+    /// Deepest object nesting in one tree, and deepest chain of builds started from the wake-up
+    /// calls of built objects; beyond either, an error instead of a stack overflow.
+    static constexpr int MaxDepth = 64;
+    /// Deepest nesting of records and lists in one tree's data: room for MaxDepth objects and the
+    /// values of their components.
+    static constexpr int MaxDataDepth = 4 * MaxDepth;
+
+    /// Whether `data` nests at most MaxDataDepth records and lists deep. Walks without recursion, so
+    /// data of any depth can be checked before it is copied.
+    static bool FitsDataDepth(const Json& data);
+
+    /// Writes `root` and its subtree, down to MaxDepth levels (deeper ones are left out with an error).
     static Json Write(const SceneObject& root, WriteContext& context);
 
     /// Builds the objects of `objects` (one object, or a list of them) under `parent`, or as roots of

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,4 +141,42 @@ TEST_F(EventObjectTest, HandlerBoundToADestroyedObjectIsNeverCalledInto)
     EXPECT_EQ(target.heard, 1);
     DestroyImmediate(&target.GetSceneObject());
     EXPECT_THROW(e.Invoke(), MissingReferenceError);
+}
+
+// Long lists are indexed and keep holes; the rules stay those of short ones.
+TEST(EventTest, LongListsKeepTheSameRules)
+{
+    std::vector<std::string> calls;
+    std::vector<Listener> listeners;
+    for (int i = 0; i < 100; ++i)
+        listeners.push_back({&calls, "l" + std::to_string(i) + ":"});
+    Event<int> e;
+    for (auto& listener : listeners)
+        e += Delegate<int>(&listener, &Listener::Hear);
+    e += Delegate<int>(&listeners[0], &Listener::Hear); // again, last
+    e += Delegate<int>(&listeners[99], &Listener::Other);
+
+    e -= Delegate<int>(&listeners[0], &Listener::Hear); // the most recent one
+    for (int i = 1; i < 90; ++i)                        // oldest first
+        e -= Delegate<int>(&listeners[static_cast<size_t>(i)], &Listener::Hear);
+    e -= Delegate<int>(&listeners[5], &Listener::Hear); // gone already: nothing
+    EXPECT_EQ(e.Count(), 12u);
+
+    Delegate<int> late([&](int v) { calls.push_back("late" + std::to_string(v)); });
+    e += [&](int) {
+        e -= Delegate<int>(&listeners[95], &Listener::Hear);
+        e += late;
+    };
+    e.Invoke(1);
+    std::vector<std::string> expected{"l0:1"};
+    for (int i = 90; i < 100; ++i)
+        expected.push_back("l" + std::to_string(i) + ":1");
+    expected.push_back("l99:other1");
+    EXPECT_EQ(calls, expected) << "changes during a raise apply from the next one";
+
+    calls.clear();
+    e.Invoke(2);
+    EXPECT_EQ(calls.size(), 12u);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "l95:2"), 0);
+    EXPECT_EQ(calls.back(), "late2");
 }

@@ -1,3 +1,5 @@
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -195,4 +197,75 @@ TEST_F(RoutineTest, PhysicsStepWaitResumesAfterTheNextStep)
     EXPECT_TRUE(marks.empty());
     Step(1, 0.01f);
     EXPECT_EQ(marks, (std::vector<std::string>{"in step"}));
+}
+
+// Routines that end themselves, their host or their caller from inside a step: each stops for good
+// and nothing of it is touched again (run under the asan preset too).
+TEST_F(RoutineTest, RoutinesEndingFromInsideTheirOwnStepsStopCleanly)
+{
+    using Marks = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<Routine(Marks&, Host&)> start;
+        Marks marks;
+        int errors;
+    };
+    auto failingChild = [](Marks& out) -> Routine {
+        out.push_back("child");
+        co_await NextFrame();
+        throw std::runtime_error("child failed");
+    };
+    const Case cases[] = {
+        {"a failing nested routine stops its caller",
+         [failingChild](Marks& out, Host&) -> Routine {
+             co_await failingChild(out);
+             out.push_back("caller goes on");
+         },
+         {"child"},
+         1},
+        {"a routine stops every routine of its host, itself included",
+         [](Marks& out, Host& self) -> Routine {
+             out.push_back("step");
+             self.StopAllRoutines();
+             co_await NextFrame();
+             out.push_back("resumed");
+         },
+         {"step"},
+         0},
+        {"a routine destroys its host",
+         [](Marks& out, Host& self) -> Routine {
+             co_await NextFrame();
+             out.push_back("step");
+             DestroyImmediate(&self.GetSceneObject());
+             co_await NextFrame();
+             out.push_back("resumed");
+         },
+         {"step"},
+         0},
+        {"a nested routine destroys the host of both",
+         [](Marks& out, Host& self) -> Routine {
+             auto child = [](Marks& inner, Host& owner) -> Routine {
+                 co_await NextFrame();
+                 inner.push_back("child");
+                 DestroyImmediate(&owner.GetSceneObject());
+                 co_await NextFrame();
+                 inner.push_back("child resumed");
+             };
+             co_await child(out, self);
+             out.push_back("caller goes on");
+         },
+         {"child"},
+         0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        marks.clear();
+        int errorsBefore = Errors();
+        Host& own = SceneObject::Create("own host").AddComponent<Host>();
+        RoutineHandle handle = own.StartRoutine(test.start(marks, own));
+        Step(3);
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_EQ(marks, test.marks);
+        EXPECT_EQ(Errors() - errorsBefore, test.errors);
+    }
 }

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -85,6 +88,47 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndCannotFormCycles)
     root.SetParent(&a);
     EXPECT_EQ(root.GetParent(), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "descendant"), 1);
+}
+
+// Children leave holes that the next read closes: order, indices and lookups stay right whatever
+// mix of removals, moves and reads comes.
+TEST_F(TransformTest, RemovedChildrenLeaveTheRestInOrder)
+{
+    auto& root = SceneObject::Create("root").GetTransform();
+    std::vector<Transform*> kids;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        kids.push_back(&SceneObject::Create(name).GetTransform());
+        kids.back()->SetParent(&root);
+    }
+    auto names = [&root] {
+        std::string out;
+        for (Transform* child : root.GetChildren())
+            out += child->GetName();
+        return out;
+    };
+    DestroyImmediate(&kids[1]->GetSceneObject());
+    kids[3]->SetParent(nullptr);
+    EXPECT_EQ(names(), "acef");
+    EXPECT_EQ(root.GetChildCount(), 4);
+    EXPECT_EQ(kids[4]->GetSiblingIndex(), 2);
+    EXPECT_EQ(root.Find("f"), kids[5]);
+    EXPECT_EQ(root.Find("b"), nullptr);
+
+    kids[0]->SetParent(nullptr); // a hole again, then a move before any read
+    kids[5]->SetAsFirstSibling();
+    EXPECT_EQ(names(), "fce");
+    kids[2]->SetParent(nullptr);
+    kids[3]->SetParent(&root);
+    EXPECT_EQ(names(), "fed");
+    EXPECT_EQ(root.GetChild(2), kids[3]);
+    EXPECT_EQ(kids[3]->GetSiblingIndex(), 2);
+
+    // Moving every child while walking the list moves all of them.
+    auto& other = SceneObject::Create("other").GetTransform();
+    for (Transform* child : root.GetChildren())
+        child->SetParent(&other);
+    EXPECT_EQ(root.GetChildCount(), 0);
+    EXPECT_EQ(other.GetChildCount(), 3);
 }
 
 TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates)

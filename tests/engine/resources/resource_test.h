@@ -35,5 +35,17 @@ protected:
         std::ofstream(file) << text;
     }
 
+    /// An object description nested `levels` deep: {"name": "level", "children": [...]} down to "leaf".
+    static std::string DeepTree(int levels)
+    {
+        std::string text;
+        for (int level = 0; level < levels; ++level)
+            text += R"({"name": "level", "children": [)";
+        text += R"({"name": "leaf"})";
+        for (int level = 0; level < levels; ++level)
+            text += "]}";
+        return text;
+    }
+
     std::filesystem::path root;
 };

@@ -50,3 +50,17 @@ TEST_F(SceneDataTest, UnlistedFilesLoadByNameAndBrokenOnesLoadEmpty)
     EXPECT_EQ(SceneManager::GetActiveScene().GetRootCount(), 0);
     EXPECT_TRUE(log.Contains("Broken.json:2:12: malformed JSON"));
 }
+
+TEST_F(SceneDataTest, ADeepSceneLoadsDownToTheLimit)
+{
+    WriteAsset("Deep", R"({"objects": [)" + DeepTree(20000) + R"(, {"name": "Floor"}]})");
+    SceneManager::LoadScene("Deep");
+    Scene& scene = SceneManager::GetActiveScene();
+    EXPECT_EQ(scene.GetName(), "Deep");
+    EXPECT_EQ(scene.GetRootCount(), 2);
+    EXPECT_NE(SceneObject::Find("Floor"), nullptr);
+    EXPECT_EQ(SceneObject::Find("leaf"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "nested more than 64 levels deep"), 1);
+    SceneManager::LoadScene("Arena");
+    EXPECT_EQ(world.GetAllObjects().size(), 1u);
+}

@@ -1,4 +1,5 @@
 #include "engine/resources/template.h"
+#include "engine/serialization/object_tree.h"
 #include "engine/types/type_registry.h"
 
 #include "resource_test.h"
@@ -37,6 +38,20 @@ protected:
     void OnCreated() override { gunSetWhenCreated = static_cast<bool>(gun); }
 };
 
+// Instantiates its own template when created.
+class Replicator : public Behaviour {
+    ENG_OBJECT(Replicator, Behaviour)
+protected:
+    void OnCreated() override { Resources::Load<Template>("Templates/Self")->Instantiate(); }
+};
+
+// Copies its own live object when created.
+class Copier : public Behaviour {
+    ENG_OBJECT(Copier, Behaviour)
+protected:
+    void OnCreated() override { Instantiate(GetSceneObject()); }
+};
+
 constexpr const char* TankTemplate = R"({
   "$type": "Engine.Template",
   "root": {
@@ -59,6 +74,8 @@ protected:
         TypeRegistry::Main().Register<Paint>("Keelhart.Test.Paint");
         TypeRegistry::Main().Register<Gun>("Keelhart.Test.Gun");
         TypeRegistry::Main().Register<Hull>("Keelhart.Test.Hull");
+        TypeRegistry::Main().Register<Replicator>("Keelhart.Test.Replicator");
+        TypeRegistry::Main().Register<Copier>("Keelhart.Test.Copier");
         WriteAsset("Paints/Red", R"({"$type": "Paint"})");
         WriteAsset("Templates/Tank", TankTemplate);
         tank = Resources::Load<Template>("Templates/Tank");
@@ -177,4 +194,96 @@ TEST_F(TemplateTest, BrokenEntriesAreReportedAndTheRestIsBuilt)
 
     WriteAsset("Templates/Empty", R"({"$type": "Template"})");
     EXPECT_EQ(Resources::Load<Template>("Templates/Empty")->Instantiate(), nullptr);
+}
+
+TEST_F(TemplateTest, NestingBeyondTheLimitIsAnErrorNotAStackOverflow)
+{
+    // A template that instantiates itself from its own OnCreated.
+    WriteAsset("Templates/Self",
+               R"({"$type": "Template", "root": {"name": "Self", "components": [{"$type": "Replicator"}]}})");
+    ASSERT_NE(Resources::Load<Template>("Templates/Self")->Instantiate(), nullptr);
+    EXPECT_EQ(world.GetAllObjects().size(), static_cast<size_t>(ObjectTree::MaxDepth));
+    EXPECT_EQ(log.Count(LogLevel::Error, "levels deep; nothing is built"), 1);
+    for (const auto& object : world.GetAllObjects())
+        EXPECT_TRUE(object->IsActiveInHierarchy());
+
+    // A tree 20,000 levels deep: built down to the limit, the rest left out with one error.
+    Json tree = Json::object();
+    Json* node = &tree;
+    for (int level = 0; level < 20000; ++level) {
+        (*node)["name"] = "level";
+        Json& children = (*node)["children"] = Json::array();
+        children.push_back(Json::object());
+        node = &children.back();
+    }
+    (*node)["name"] = "leaf";
+    ReadContext context("deep");
+    auto built = ObjectTree::Build(tree, context);
+    ASSERT_EQ(built.size(), 1u);
+    int depth = 0;
+    for (Transform* t = &built.front()->GetTransform(); t != nullptr; t = t->GetChild(0))
+        ++depth;
+    EXPECT_EQ(depth, ObjectTree::MaxDepth);
+    EXPECT_EQ(log.Count(LogLevel::Error, "nested more than 64 levels deep; the deeper objects are left out"), 1);
+    DestroyImmediate(built.front());
+    EXPECT_EQ(world.GetAllObjects().size(), static_cast<size_t>(ObjectTree::MaxDepth));
+}
+
+// Data deeper than a tree could need is refused before it is copied; a tree past the limit is
+// built down to it.
+TEST_F(TemplateTest, DeepTemplateFilesAreCutOrRefusedWithOneError)
+{
+    struct Case {
+        int levels;
+        size_t built;
+        const char* error;
+    };
+    const Case cases[] = {
+        {100, ObjectTree::MaxDepth, "nested more than 64 levels deep; the deeper objects are left out"},
+        {20000, 0, "field 'root': nested more than 256 levels deep; the template is left empty"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.levels);
+        std::string path = "Templates/Deep" + std::to_string(test.levels);
+        WriteAsset(path, R"({"$type": "Template", "root": )" + DeepTree(test.levels) + "}");
+        int errorsBefore = Errors();
+        Template* deep = Resources::Load<Template>(path);
+        ASSERT_NE(deep, nullptr);
+        SceneObject* built = deep->Instantiate();
+        EXPECT_EQ(built != nullptr, test.built > 0);
+        EXPECT_EQ(world.GetAllObjects().size(), test.built);
+        EXPECT_EQ(log.Count(LogLevel::Error, test.error), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, "Deep" + std::to_string(test.levels) + ".json"), 1);
+        EXPECT_EQ(Errors() - errorsBefore, test.built > 0 ? 1 : 2) << "and the empty template's own";
+        if (built != nullptr) DestroyImmediate(built);
+    }
+}
+
+// Live copies keep the same limits: a code-built tree deeper than the limit is copied down to it, and
+// an object that copies itself from OnCreated stops with an error.
+TEST_F(TemplateTest, LiveCopiesKeepTheNestingLimits)
+{
+    SceneObject& top = SceneObject::Create("level");
+    Transform* node = &top.GetTransform();
+    for (int level = 1; level < ObjectTree::MaxDepth + 6; ++level) {
+        SceneObject& child = SceneObject::Create("level");
+        child.GetTransform().SetParent(node);
+        node = &child.GetTransform();
+    }
+    SceneObject& copy = Instantiate(top);
+    int depth = 0;
+    for (Transform* t = &copy.GetTransform(); t != nullptr; t = t->GetChild(0))
+        ++depth;
+    EXPECT_EQ(depth, ObjectTree::MaxDepth);
+    EXPECT_EQ(log.Count(LogLevel::Error, "copy of 'level': the object tree is nested more than 64 levels deep"), 1);
+    DestroyImmediate(&top);
+    DestroyImmediate(&copy);
+    ASSERT_TRUE(world.GetAllObjects().empty());
+    int errorsBefore = Errors();
+
+    SceneObject::Create("copier").AddComponent<Copier>();
+    EXPECT_EQ(world.GetAllObjects().size(), static_cast<size_t>(ObjectTree::MaxDepth) + 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Copier.OnCreated: Can't instantiate 'copier'"), 1);
+    EXPECT_EQ(Errors() - errorsBefore, 1);
+    Step();
 }
