@@ -8,6 +8,9 @@
 #include "engine/platform/scene_renderer.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_input.h"
+#include "gameplay/run/run_report.h"
+#include "gameplay/startup/run_events.h"
+#include "services/events/event_manager.h"
 
 #include <atomic>
 #include <charconv>
@@ -26,7 +29,7 @@ namespace Tidewall {
 std::string RunnerUsage()
 {
     return "usage: tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME]"
-           " [--screenshot FILE] [--input FILE]\n"
+           " [--screenshot FILE] [--input FILE] [--start-game]\n"
            "                [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]\n";
 }
 
@@ -87,6 +90,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             const std::string* text = value("a scripted-input file");
             if (text == nullptr) return std::nullopt;
             options.inputScript = *text;
+        } else if (arg == "--start-game") {
+            options.startGame = true;
         } else if (arg == "--screenshot") {
             const std::string* text = value("a PNG file name");
             if (text == nullptr) return std::nullopt;
@@ -258,6 +263,19 @@ int RunGame(const RunnerOptions& options)
     world.sceneLoaded += [](Engine::Scene& scene) {
         std::printf("Loaded scene '%s' (%d root objects)\n", scene.GetName().c_str(), scene.GetRootCount());
     };
+    // One line per run event, so a headless run can be followed.
+    Keelhart::Tidewall::Runtime::RunReport::Raised.Add(
+        Engine::Delegate<const Keelhart::Tidewall::Runtime::RunEventInfo&>(
+            [](const Keelhart::Tidewall::Runtime::RunEventInfo& event) {
+                std::printf("%s\n", event.ToString().c_str());
+            }));
+    // --start-game: play starts two frames after the start popup is asked for, as its tap would.
+    long long startGameFrame = -1;
+    EventSystem::Runtime::Core::Dispose::EventDisposal startGameDisposal;
+    if (options.startGame)
+        EventSystem::Runtime::Core::Managers::EventManager::Add(
+            PopupsEnum::OpenStartGame, Engine::Delegate<>([&] { startGameFrame = world.GetTime().frameCount + 2; }))
+            .AddTo(startGameDisposal);
     world.Boot(options.scene);
 
     std::optional<long long> frameLimit = options.frames;
@@ -310,6 +328,10 @@ int RunGame(const RunnerOptions& options)
         float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
         if (window) windowInput.Deliver(world);
         world.Frame(dt);
+        if (startGameFrame >= 0 && world.GetTime().frameCount >= startGameFrame) {
+            startGameFrame = -1;
+            EventSystem::Runtime::Core::Managers::EventManager::Invoke(GameStatesEM::StartGame);
+        }
         // A screenshot reads the back buffer after the loop, so its frames are never swapped away.
         if (window && !screenshot) window->Present();
         if (input) {

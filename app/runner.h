@@ -1,7 +1,7 @@
 // runner.h: the game's main loop, headless or windowed.
 //
 //   tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME] [--screenshot FILE]
-//            [--input FILE]
+//            [--input FILE] [--start-game]
 //            [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]
 // Headless runs use the null renderer and step frames of 1 / target frame rate (60 when unset)
 // without waiting. With neither --frames nor --seconds the runner goes on until standard input
@@ -40,6 +40,8 @@ struct RunnerOptions {
     std::string screenshot;
     /// A scripted-input file played into the input API (the README's "Scripted input").
     std::string inputScript;
+    /// Starts play when the start popup is asked for (the start popup is not built yet).
+    bool startGame = false;
     /// Settings of the simulated publisher SDK over its configuration asset.
     Engine::Sdk::SimulatedSdkOverrides sdk;
     bool help = false;

@@ -241,10 +241,13 @@ void RoutineScheduler::Stop(const RoutineHandle& handle)
 
 void RoutineScheduler::StopAll(const Behaviour& host)
 {
-    if (routines.empty()) return;
-    auto copy = routines;
-    for (auto& state : copy)
-        if (!state->finished && state->host.GetUnchecked() == &host) StopState(state);
+    // By index and without a copy (every deactivation comes here): stopping may start routines,
+    // which are appended, and never removes one.
+    for (size_t i = 0; i < routines.size(); ++i) {
+        if (routines[i]->finished || routines[i]->host.GetUnchecked() != &host) continue;
+        std::shared_ptr<RoutineState> state = routines[i];
+        StopState(state);
+    }
 }
 
 bool RoutineScheduler::HostUsable(const RoutineState& state) const

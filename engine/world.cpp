@@ -383,6 +383,24 @@ void World::DestroyObjectNow(SceneObject& root)
                 if (auto* behaviour = dynamic_cast<Behaviour*>(component)) routines.StopAll(*behaviour);
             }
     }
+    // A disable call may move objects out of the dying subtree (pooled objects going home): they live on.
+    std::vector<Ref<SceneObject>> remaining;
+    if (root.IsAlive()) CollectSubtree(root, remaining);
+    if (remaining.size() != order.size()) {
+        auto stays = [&](const SceneObject* object) {
+            return std::any_of(remaining.begin(), remaining.end(), [&](const auto& r) { return r.Get() == object; });
+        };
+        for (auto& ref : order)
+            if (SceneObject* object = ref.Get(); object && !stays(object)) object->destroyQueued = false;
+        for (auto& ref : order) {
+            SceneObject* object = ref.Get();
+            if (object == nullptr || stays(object)) continue;
+            Transform* parent = object->GetTransform().GetParent();
+            bool movedRoot = parent == nullptr || !stays(&parent->GetSceneObject());
+            if (movedRoot && (parent == nullptr || !parent->GetSceneObject().destroyQueued)) object->RefreshActivity();
+        }
+        order = std::move(remaining);
+    }
     for (auto& ref : order) {
         SceneObject* object = ref.Get();
         if (object == nullptr) continue;

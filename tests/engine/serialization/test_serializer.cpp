@@ -1,6 +1,8 @@
 #include "engine/serialization/serializer.h"
 #include "engine/types/type_registry.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,4 +205,19 @@ TEST_F(SerializerTest, MalformedTextNamesTheSourceLineAndColumn)
     EXPECT_EQ(log.entries[0].message.rfind("Configs/Broken.json:3:8: malformed JSON: ", 0), 0u)
         << log.entries[0].message;
     EXPECT_TRUE(Serializer::Parse("[1, 2]", "ok"));
+}
+
+TEST(FloatCodecTest, InfinitiesAndNaNSurviveAWriteAndRead)
+{
+    WriteContext write;
+    ReadContext read("floats");
+    for (float value : {Mathf::Infinity, -Mathf::Infinity, 2.5f}) {
+        float back = 0.0f;
+        FieldCodec<float>::Read(back, FieldCodec<float>::Write(value, write), read);
+        EXPECT_EQ(back, value);
+    }
+    float nan = 0.0f;
+    FieldCodec<float>::Read(nan, FieldCodec<float>::Write(std::numeric_limits<float>::quiet_NaN(), write), read);
+    EXPECT_TRUE(std::isnan(nan));
+    EXPECT_EQ(read.errors, 0);
 }
