@@ -240,8 +240,6 @@ TEST_F(LevelTest, TheBuyButtonShowsWhetherTheCoinsCoverThePrice)
     level->GetComponentInChildren<CurrencyHandler>()->Add(1); // a kill's coin
     Step();
     EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Available"));
-    for (auto& e : log.entries)
-        std::printf("LOG %s\n", e.message.c_str());
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
