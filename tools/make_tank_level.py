@@ -153,6 +153,13 @@ def copter_event():
             point("Fly End", 937, [28, 6, 25])]}
 
 
+def boss_part(name, primitive, position, scale, renderer_id):
+    """A part of the boss model; its renderer takes the wave's material."""
+    part = mesh(name, primitive, position, scale, (0.5, 0.15, 0.15))
+    part["components"][1]["$id"] = renderer_id
+    return part
+
+
 def enemies():
     return {"name": "Enemies", "components": [
         {"$type": "Keelhart.Tidewall.Runtime.Enemies.EnemiesHandler", "$id": 8,
@@ -171,11 +178,11 @@ def enemies():
                           point("Spawn Right", 822, [-column_x(2), 0, -27])]},
             {"name": "Boss", "components": [
                 {"$type": "Keelhart.Tidewall.Runtime.Enemies.BossHandler", "$id": 83, "_boss": ref(830),
-                 "_renderers": [], "_animator": ref(831), "_zOffset": -6, "_duration": 3, "_ease": 1}],
+                 "_renderers": [ref(832), ref(833)], "_animator": ref(831), "_zOffset": -6, "_duration": 3, "_ease": 1}],
              "children": [{"name": "Boss Model", "$id": 830, "transform": {"position": [0, 0, 40], "euler": [0, 180, 0]},
                            "components": [{"$type": "Engine.Animator", "$id": 831, "controller": "Animators/Boss"}],
-                           "children": [mesh("Body", "Capsule", [0, 2.2, 0], [2.2, 2.2, 2.2], (0.5, 0.15, 0.15)),
-                                        mesh("Head", "Sphere", [0, 5, 0], [1.4, 1.4, 1.4], (0.55, 0.2, 0.2))]},
+                           "children": [boss_part("Body", "Capsule", [0, 2.2, 0], [2.2, 2.2, 2.2], 832),
+                                        boss_part("Head", "Sphere", [0, 5, 0], [1.4, 1.4, 1.4], 833)]},
                           {"name": "Remaining", "transform": {"position": [0, 7.5, 34], "euler": [30, 0, 0]},
                            "components": [{"$type": "Engine.Text3D", "$id": 823, "text": "", "fontSize": 64,
                                            "characterSize": 0.12, "color": [1, 0.9, 0.3, 1]}]}]},
@@ -183,6 +190,21 @@ def enemies():
                 {"$type": "Keelhart.Tidewall.Runtime.Enemies.Events.EventsHandler", "$id": 84,
                  "_events": [ref(91), ref(92)]}],
              "children": [raft_event(), copter_event()]}]}
+
+
+def bounds():
+    """Trigger walls around the play area: a projectile that reaches one goes back to its pool."""
+    def wall(name, position, size):
+        return {"name": name, "transform": {"position": position}, "components": [
+            {"$type": "Engine.BoxCollider", "isTrigger": True, "size": size},
+            {"$type": "Keelhart.Tidewall.Runtime.BulletBoundsTrigger"}]}
+    return {"name": "Bullet Bounds", "children": [
+        wall("Far", [0, 5, 52], [70, 30, 1]),
+        wall("Near", [0, 5, -12], [70, 30, 1]),
+        wall("Left", [-25, 5, 20], [1, 30, 65]),
+        wall("Right", [25, 5, 20], [1, 30, 65]),
+        wall("Below", [0, -4, 20], [70, 1, 65]),
+        wall("Above", [0, 20, 20], [70, 1, 65])]}
 
 
 def level():
@@ -204,7 +226,8 @@ def level():
                 mesh("Sand Right", "Cube", [7.5, -0.08, 18], [6, 0.1, 48], (0.86, 0.8, 0.6)),
                 mesh("Water", "Plane", [0, -0.3, 22], [8, 1, 0.6], (0.2, 0.45, 0.7))]},
             drag_and_drop(),
-            enemies()]}}
+            enemies(),
+            bounds()]}}
 
 
 if __name__ == "__main__":

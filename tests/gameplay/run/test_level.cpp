@@ -1,6 +1,7 @@
 // The level template of the real game (Templates/Levels/TankLevel) with the real pools: waves, the
 // boss, landing events and the buy button, driven through the run controller.
 #include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/template.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/enemies/enemies_handler.h"
@@ -9,14 +10,19 @@
 #include "gameplay/enemies/events/events_handler.h"
 #include "gameplay/enemies/wave/enemies_wave_base.h"
 #include "gameplay/pools/pools_handler.h"
+#include "gameplay/pools/providers/bullet_pool_provider.h"
 #include "gameplay/pools/providers/enemy_pool_provider.h"
 #include "gameplay/progress/progress_data.h"
+#include "gameplay/projectiles/bullet_handler.h"
 #include "gameplay/run/currency_handler.h"
 #include "gameplay/run/run_report.h"
 #include "gameplay/startup/run_events.h"
 #include "gameplay/targeting/targets_container.h"
 #include "gameplay/towers/button_3d.h"
+#include "gameplay/towers/shooting/tower_shooting_settings.h"
+#include "gameplay/towers/towers_config.h"
 #include "gameplay/towers/towers_spawn_handler.h"
+#include "gameplay/waves/wave_config.h"
 #include "services/economy/currency.h"
 #include "services/events/event_manager.h"
 
@@ -60,7 +66,8 @@ protected:
         WriteAsset("Configs/WaveConfig", R"({"$type": "Keelhart.Tidewall.Runtime.Configurations.WaveConfig",
             "_enemyPoolProvider": {"$asset": "Pools/EnemyPool"}, "_levelWaveDurationSeconds": 0.9,
             "_levelSpawningDelaySeconds": 0.3, "_bossSpawningDelaySeconds": 0.3, "_bossAimStartDelay": 0.1,
-            "_levelEnemiesSpeed": 0.5, "_bossEnemiesSpeed": 0.5})");
+            "_levelEnemiesSpeed": 0.5, "_bossEnemiesSpeed": 0.5, "_enemyMaterials": [
+            {"$type": "Engine.Material", "color": [1, 0, 0, 1]}, {"$type": "Engine.Material", "color": [0, 0, 1, 1]}]})");
     }
 
     void Build()
@@ -112,8 +119,9 @@ TEST_F(LevelTest, HitPointsPricesAndTheBossWaveFollowTheWaveNumber)
     FastWaves();
     struct Case {
         int wave, hp, price, bossEnemies;
+        float red; // of the wave's colour: the materials cycle
     };
-    for (Case c : {Case{0, 2, 10, 5}, Case{3, 5, 25, 20}}) {
+    for (Case c : {Case{0, 2, 10, 5, 1.0f}, Case{3, 5, 25, 20, 0.0f}}) {
         SCOPED_TRACE(c.wave);
         ProgressData::SetCurrentWave(c.wave);
         Coins().SetCount(0);
@@ -127,6 +135,11 @@ TEST_F(LevelTest, HitPointsPricesAndTheBossWaveFollowTheWaveNumber)
 
         int levelKills = KillFor(2.0); // the level wave (0.9 s), then the boss walks in (3 s)
         EXPECT_EQ(enemies->GetCurrentWave(), static_cast<Enemies::Wave::EnemiesWaveBase*>(enemies->GetBossWave()));
+        const auto& waveMaterial = Configurations::WaveConfig::Instance()->GetWaveMaterial();
+        ASSERT_NE(waveMaterial, nullptr);
+        EXPECT_EQ(waveMaterial->GetColor().r, c.red);
+        for (auto* part : SceneObject::Find("Boss Model")->GetComponentsInChildren<MeshRenderer>())
+            EXPECT_EQ(part->GetSharedMaterial().get(), waveMaterial.get()) << "the boss wears the wave's colour";
         StepSeconds(3.0); // the boss's walk of 3 s ends
         ASSERT_TRUE(enemies->GetBossWave()->IsSpawning());
         EXPECT_EQ(enemies->GetBossWave()->TotalEnemiesCount(), c.bossEnemies);
@@ -224,6 +237,25 @@ TEST_F(LevelTest, ACarrierWithoutLandingPointsForEachSideIsRefused)
     raft->StartSpawn();
     StepSeconds(1.0);
     EXPECT_FALSE(raft->IsInProgress());
+}
+
+TEST_F(LevelTest, AProjectileThatMissesGoesBackToItsPoolAtTheEdgeOfThePlayArea)
+{
+    Build();
+    auto& pool = *Resources::Load<Pools::PoolProviders::BulletPoolProvider>("Pools/BulletPool");
+    std::vector<std::shared_ptr<const Towers::Projectiles::Projectile>> kinds;
+    for (const auto& settings : Configurations::TowersConfig::Instance()->Towers)
+        if (auto kind = std::dynamic_pointer_cast<const Towers::Projectiles::Projectile>(settings->Bullet))
+            kinds.push_back(kind);
+    ASSERT_GE(kinds.size(), 3u) << "bullets, piercing bullets and rockets";
+    const Vector3 directions[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -0.6f, 0.8f}};
+    for (const auto& kind : kinds)
+        for (Vector3 direction : directions)
+            pool.GetAndShow({0, 3, 6}, Quat::Identity).InitProjectile(kind, 25.0f, direction);
+    ASSERT_EQ(pool.GetPool()->GetInGame().size(), kinds.size() * std::size(directions));
+    StepSeconds(3.0);
+    EXPECT_EQ(pool.GetPool()->GetInGame().size(), 0u) << "every miss reached an edge";
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(LevelTest, TheBuyButtonShowsWhetherTheCoinsCoverThePrice)
