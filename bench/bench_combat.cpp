@@ -1,5 +1,5 @@
-// The peak combat frame on the real templates: 16 towers at the highest level firing, 100 enemies
-// walking at the tank, 300 projectiles in flight and 10 ragdolls on the ground.
+// The peak combat frame on the real templates: the tank level with 16 towers at the highest level
+// firing, 100 enemies walking at the tank, 300 projectiles in flight and 10 ragdolls on the ground.
 //
 // One iteration is one 1/60 s frame of game logic and physics (routines, tweens, animators,
 // contacts, fire control), with no renderer. Counters: "allocs_per_frame" (heap allocations per
@@ -16,11 +16,15 @@
 #include "gameplay/enemies/enemy_handler.h"
 #include "gameplay/pools/providers/bullet_pool_provider.h"
 #include "gameplay/pools/providers/enemy_pool_provider.h"
+#include "gameplay/pools/providers/tower_pool_provider.h"
+#include "gameplay/progress/towers_data.h"
 #include "gameplay/projectiles/bullet_handler.h"
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/targeting/targets_container.h"
 #include "gameplay/towers/shooting/tower_shooting.h"
+#include "gameplay/towers/tower.h"
 #include "gameplay/towers/towers_config.h"
+#include "gameplay/towers/towers_grid_handler.h"
 #include "services/register_services_types.h"
 #include "ui/register_ui_types.h"
 
@@ -42,6 +46,7 @@ using namespace Keelhart::Tidewall::Runtime;
 using Enemies::Enemy::EnemyHandler;
 using Pools::PoolProviders::BulletPoolProvider;
 using Pools::PoolProviders::EnemyPoolProvider;
+using Pools::PoolProviders::TowerPoolProvider;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int TowerCount = 16;
@@ -49,17 +54,12 @@ constexpr int EnemyCount = 100;
 constexpr int ProjectileCount = 300;
 constexpr int RagdollCount = 10;
 
-const char* TowerRig = R"({"$type": "Engine.Template", "root": {"name": "Tower Rig",
-  "components": [
-    {"$type": "Keelhart.Tidewall.Runtime.AIFieldOfView.FieldOfView", "$id": 1, "_shootPosition": {"$ref": 10},
-     "_targetsContainer": {"$asset": "Data/TargetsContainer"}},
-    {"$type": "Keelhart.Tidewall.Runtime.AIFieldOfView.AIShooting", "$id": 2},
-    {"$type": "Keelhart.Tidewall.Runtime.Towers.Shooting.TowerShooting", "_shootPoint": {"$ref": 10},
-     "_bulletPool": {"$asset": "Pools/BulletPool"}, "_fieldOfView": {"$ref": 1}, "_aiShooting": {"$ref": 2}}],
-  "children": [{"name": "Muzzle", "transform": {"$id": 10, "position": [0, 1, 0]}}]}})";
-const char* PoolsTemplate = R"({"$type": "Engine.Template", "root": {"name": "Pools", "components": [
-  {"$type": "Keelhart.Tidewall.Runtime.Pools.PoolsHandler",
-   "_poolProviders": [{"$asset": "Pools/BulletPool"}, {"$asset": "Pools/EnemyPool"}]}]}})";
+// The game scene's camera and pools, around the level the level manager would build.
+const char* StageTemplate = R"({"$type": "Engine.Template", "root": {"name": "Stage", "children": [
+  {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 15, -10], "euler": [48, 0, 0]},
+   "components": [{"$type": "Engine.Camera"}]},
+  {"name": "Pools", "components": [{"$type": "Keelhart.Tidewall.Runtime.Pools.PoolsHandler", "_poolProviders": [
+    {"$asset": "Pools/TowerPool"}, {"$asset": "Pools/BulletPool"}, {"$asset": "Pools/EnemyPool"}]}]}]}})";
 
 class CombatScene {
 public:
@@ -67,27 +67,30 @@ public:
     {
         Prefs::SetStore(std::make_unique<MemoryPrefsStore>());
         std::filesystem::create_directories(folder / "Bench");
-        std::ofstream(folder / "Bench" / "TowerRig.json") << TowerRig;
-        std::ofstream(folder / "Bench" / "Pools.json") << PoolsTemplate;
+        std::ofstream(folder / "Bench" / "Stage.json") << StageTemplate;
         Resources::AddRoot(folder);
-        Resources::Load<Template>("Bench/Pools")->Instantiate();
-        bullets = Resources::Load<BulletPoolProvider>("Pools/BulletPool");
-        auto& enemyPool = *Resources::Load<EnemyPoolProvider>("Pools/EnemyPool");
-        auto& targets = *Resources::Load<AIFieldOfView::TargetsContainer>("Data/TargetsContainer");
+
+        // A full grid at the highest level, saved by an earlier run: the level places it on its first frame.
         const auto& config = *Configurations::TowersConfig::Instance();
         int highest = static_cast<int>(config.Towers.size());
+        std::vector<Data::Towers::TowerCellData> layout;
+        for (int i = 0; i < TowerCount; ++i)
+            layout.push_back({highest, i / 4, i % 4});
+        Data::Towers::TowersData::SetBoughtTowers(layout);
+        Resources::Load<Template>("Bench/Stage")->Instantiate();
+        level = Ref<SceneObject>(Resources::Load<Template>("Templates/Levels/TankLevel")->Instantiate());
+        world.Frame(FrameSeconds);
+        grid = Ref<Towers::TowersGridHandler>(level->GetComponentInChildren<Towers::TowersGridHandler>());
+        grid->StartShooting();
+
+        bullets = Resources::Load<BulletPoolProvider>("Pools/BulletPool");
+        towers = Resources::Load<TowerPoolProvider>("Pools/TowerPool");
+        auto& enemyPool = *Resources::Load<EnemyPoolProvider>("Pools/EnemyPool");
+        auto& targets = *Resources::Load<AIFieldOfView::TargetsContainer>("Data/TargetsContainer");
         pierce = std::dynamic_pointer_cast<const Towers::Projectiles::Projectile>(config.GetTowerShooting(5)->Bullet);
 
-        SceneObject& ground = SceneObject::Create("Ground");
-        ground.GetTransform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().SetSize({120, 1, 120});
-        Edge({31, 4, 15}, {1, 12, 60});
-        Edge({-31, 4, 15}, {1, 12, 60});
-        Edge({0, 4, 45}, {64, 12, 1});
-        Edge({0, 4, -12}, {64, 12, 1});
-
         for (int i = 0; i < EnemyCount; ++i) {
-            Vector3 at{-6.0f + static_cast<float>(i % 10) * 1.33f, 0, 10.0f + static_cast<float>(i / 10) * 2.0f};
+            Vector3 at{-3.5f + static_cast<float>(i % 10) * 0.78f, 0, 10.0f + static_cast<float>(i / 10) * 2.0f};
             EnemyHandler& enemy = enemyPool.GetAndShow(at, Quat::Euler(0, 180, 0));
             enemy.Initialize(1'000'000, 1.0f, {0, 0, -1}, 5);
             enemy.StartMove();
@@ -96,19 +99,11 @@ public:
         }
         for (int i = 0; i < RagdollCount; ++i) {
             SceneObject* corpse =
-                Resources::Load<Template>("Templates/Enemies/Brute")
-                    ->Instantiate({12.0f + static_cast<float>(i % 5) * 2.0f, 0.5f, 5.0f + 3.0f * (i / 5)},
+                Resources::Load<Template>("Templates/Enemies/Soldier")
+                    ->Instantiate({6.0f + static_cast<float>(i % 5) * 2.0f, 0.5f, 5.0f + 3.0f * (i / 5)},
                                   Quat::Identity);
             corpse->GetComponent<CapsuleCollider>()->SetEnabled(false);
             corpse->GetComponent<Misc::Physic::Ragdoll>()->SetIsRagdollActive(true);
-        }
-        for (int i = 0; i < TowerCount; ++i) {
-            Vector3 at{-1.5f + static_cast<float>(i % 4), 0.5f, -3.0f + static_cast<float>(i / 4)};
-            auto& tower = *Resources::Load<Template>("Bench/TowerRig")
-                               ->Instantiate(at, Quat::Identity)
-                               ->GetComponent<Towers::Shooting::TowerShooting>();
-            tower.Init(config.GetTowerShooting(highest));
-            tower.SetEnableShooting(true);
         }
     }
 
@@ -116,7 +111,7 @@ public:
     void Frame()
     {
         for (const auto& enemy : enemies)
-            if (enemy && enemy->GetTransform().GetPosition().z < 2.0f) {
+            if (enemy && enemy->GetTransform().GetPosition().z < 6.0f) {
                 Vector3 p = enemy->GetTransform().GetPosition();
                 enemy->GetRigidbody()->SetPosition({p.x, p.y, p.z + 22.0f});
             }
@@ -129,31 +124,35 @@ public:
             }
         world.Frame(FrameSeconds);
     }
-    /// Projectiles in play (allocates; not for the timed loop).
-    int InPlay() const { return static_cast<int>(bullets->GetPool()->GetInGame().size()); }
+    /// Projectiles and towers in play (allocates; not for the timed loop).
+    int ProjectilesInPlay() const { return static_cast<int>(bullets->GetPool()->GetInGame().size()); }
+    int TowersFiring() const { return static_cast<int>(towers->GetPool()->GetInGame().size()); }
+    int HighestLevelTowers() const
+    {
+        int count = 0;
+        for (Towers::Tower* tower : grid->GetTowers())
+            count += tower->GetLevel() == static_cast<int>(Configurations::TowersConfig::Instance()->Towers.size());
+        return count;
+    }
 
     World world;
 
 private:
     BulletHandler& Launch()
     {
+        // Across the road, inside the level's bullet bounds, at walker height.
         lane = (lane + 7) % 60;
         BulletHandler& bullet = bullets->GetAndShow(
-            {-29.0f, 6.0f + static_cast<float>(lane % 3), static_cast<float>(lane) * 0.5f}, Quat::Identity);
+            {-23.0f, 0.8f + static_cast<float>(lane % 3) * 0.6f, 8.0f + static_cast<float>(lane) * 0.4f},
+            Quat::Identity);
         bullet.InitProjectile(pierce, 30.0f, {1, 0, 0});
         return bullet;
     }
-    static void Edge(Vector3 position, Vector3 size)
-    {
-        SceneObject& edge = SceneObject::Create("Edge");
-        edge.GetTransform().SetPosition(position);
-        BoxCollider& box = edge.AddComponent<BoxCollider>();
-        box.SetSize(size);
-        box.SetTrigger(true);
-        edge.AddComponent<BulletBoundsTrigger>();
-    }
 
+    Ref<SceneObject> level;
+    Ref<Towers::TowersGridHandler> grid;
     Ref<BulletPoolProvider> bullets;
+    Ref<TowerPoolProvider> towers;
     std::shared_ptr<const Towers::Projectiles::Projectile> pierce;
     std::vector<Ref<EnemyHandler>> enemies;
     struct Filler {
@@ -185,7 +184,9 @@ void BM_CombatPeakFrame(benchmark::State& state)
         }
         state.counters["allocs_per_frame"] =
             benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(frames));
-        state.counters["projectiles"] = scene.InPlay();
+        state.counters["projectiles"] = scene.ProjectilesInPlay();
+        state.counters["towers"] = scene.TowersFiring();
+        state.counters["towers_at_highest"] = scene.HighestLevelTowers();
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
