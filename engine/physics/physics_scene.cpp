@@ -5,6 +5,7 @@
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene_object.h"
+#include "engine/scratch_list.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -922,14 +923,14 @@ void PhysicsScene::Impl::CollectPairs()
 void PhysicsScene::Impl::EndPairsOf(const Collider& collider)
 {
     int64_t id = collider.GetInstanceId();
-    std::vector<ContactPair> ended;
+    ScratchList<ContactPair> ended;
     for (ContactPair& pair : pairs)
         if (!pair.ended && (pair.idA == id || pair.idB == id)) {
-            ended.push_back(pair);
+            ended->push_back(pair);
             pair.ended = true;
         }
     if (!delivering) std::erase_if(pairs, [](const ContactPair& pair) { return pair.ended; });
-    for (const ContactPair& pair : ended)
+    for (const ContactPair& pair : *ended)
         Deliver(pair, Exit);
 }
 
@@ -962,18 +963,12 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
     SceneObject& own = self.GetSceneObject();
     if (!own.IsActiveInHierarchy()) return; // a side that is going away hears nothing
     Ref<Collider> otherRef(&otherCollider);
-    std::vector<Ref<Component>> local;
-    std::vector<Ref<Component>>& targets = deliveryDepth == 0 ? receivers : local;
-    targets.clear();
+    ScratchList<Ref<Component>> receivers; // a handler may end pairs, which delivers again inside this
+    std::vector<Ref<Component>>& targets = *receivers;
     CollectReceivers(own, targets);
     if (Rigidbody* body = self.GetAttachedRigidbody(); body != nullptr && &body->GetSceneObject() != &own)
         CollectReceivers(body->GetSceneObject(), targets);
     if (targets.empty()) return;
-    struct Depth {
-        int& value;
-        explicit Depth(int& v) : value(v) { ++value; }
-        ~Depth() { --value; }
-    } depth(deliveryDepth);
 
     if (pair.trigger) {
         static constexpr const char* names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};

@@ -47,20 +47,22 @@ void BulletHandler::InitProjectile(ProjectilePtr bullet, float speed, ::Engine::
     if (_currentVisual) _currentVisual->PlayShootEffect();
     bool rocket = dynamic_cast<const Rocket*>(_bulletSettings.get()) != nullptr;
     _damageCollider->ChangeDamage(rocket ? 0.0f : _bulletSettings->Damage);
-    if (!_contactAttached) {
+    // Subscribed once for the object's life; _contactAttached says whether this flight still
+    // listens, so a contact never has to copy the collider's handler list in the middle of its raise.
+    if (!_contactSubscribed) {
         _damageCollider->OnDamageThrown.Add(::Engine::Delegate<::Engine::Vector3>(this, &BulletHandler::DamageThrown));
-        _contactAttached = true;
+        _contactSubscribed = true;
     }
+    _contactAttached = true;
     _movable->StartMove(speed, direction);
     _damageCollider->SetEnabled(true);
 }
 
 void BulletHandler::DamageThrown(::Engine::Vector3)
 {
-    if (!_bulletSettings || !_bulletSettings->IsDestroyAfterContact()) return;
-    if (const auto* rocket = dynamic_cast<const Rocket*>(_bulletSettings.get())) DealAreaDamage(*rocket);
-    _damageCollider->OnDamageThrown.Remove(::Engine::Delegate<::Engine::Vector3>(this, &BulletHandler::DamageThrown));
+    if (!_contactAttached || !_bulletSettings || !_bulletSettings->IsDestroyAfterContact()) return;
     _contactAttached = false;
+    if (const auto* rocket = dynamic_cast<const Rocket*>(_bulletSettings.get())) DealAreaDamage(*rocket);
     if (_currentVisual) _currentVisual->PlayHitEffect();
     Remove();
 }
@@ -96,6 +98,7 @@ void BulletHandler::InitLaser(LaserPtr laser)
     if (!laser) throw std::invalid_argument("InitLaser needs a laser kind.");
     ++_launches;
     _laserSettings = std::move(laser);
+    _contactAttached = false;
     InitVisual(*_laserSettings);
     _damageCollider->SetEnabled(false);
 }

@@ -77,6 +77,7 @@ private:
     ::Engine::Ref<Towers::Visual::BulletVisual> _currentVisual;
     ProjectilePtr _bulletSettings;
     LaserPtr _laserSettings;
+    bool _contactSubscribed = false;
     bool _contactAttached = false;
     uint32_t _launches = 0;
     Misc::Damagables::Effects::RepulsionParameters _areaParameters;
