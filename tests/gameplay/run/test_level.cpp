@@ -272,6 +272,14 @@ TEST_F(LevelTest, TheBuyButtonShowsWhetherTheCoinsCoverThePrice)
     level->GetComponentInChildren<CurrencyHandler>()->Add(1); // a kill's coin
     Step();
     EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Available"));
+
+    // Spending the last coins: the button goes dark and stays dark once its click has played.
+    button->Click();
+    StepSeconds(0.5);
+    EXPECT_EQ(Coins().Count(), 0);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Unavailable"));
+    EXPECT_FALSE(button->GetTransform().Find("Lit")->GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(button->GetTransform().Find("Dim")->GetSceneObject().IsActiveSelf());
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
