@@ -306,7 +306,9 @@ void PhysicsScene::AddBody(Rigidbody& body)
     impl->bodies.push_back(std::move(made));
 
     // Adopt the colliders below that now have this body as their nearest.
-    for (Collider* collider : body.GetComponentsInChildren<Collider>()) {
+    ScratchList<Collider*> below;
+    body.GetSceneObject().GetComponentsInChildren(*below);
+    for (Collider* collider : *below) {
         if (collider->scene != this || impl->FindBody(*collider) != &body || collider->attachedBody == &body) continue;
         impl->DetachCollider(*collider);
         impl->AttachCollider(*collider);
@@ -324,10 +326,11 @@ void PhysicsScene::RemoveBody(Rigidbody& body)
     body.angularVelocity = FromBt(actor.rigid->getAngularVelocity());
     for (CharacterJoint* joint : std::vector<CharacterJoint*>(actor.joints))
         impl->DropJoint(*joint);
-    std::vector<Collider*> orphans = actor.colliders;
+    ScratchList<Collider*> orphans;
+    orphans->assign(actor.colliders.begin(), actor.colliders.end());
     for (ColliderActor* trigger : actor.triggers)
-        orphans.push_back(trigger->collider);
-    for (Collider* collider : orphans)
+        orphans->push_back(trigger->collider);
+    for (Collider* collider : *orphans)
         impl->DetachCollider(*collider);
     impl->RemoveObject(actor);
     body.actor = nullptr;
@@ -338,9 +341,11 @@ void PhysicsScene::RemoveBody(Rigidbody& body)
         impl->bodies[slot]->slot = slot;
     }
     impl->bodies.pop_back();
-    // The colliders fall back to an outer body or become static.
-    for (Collider* collider : orphans)
-        impl->AttachCollider(*collider, &body);
+    // The colliders fall back to an outer body or become static. Those on objects going inactive
+    // with the body leave the scene next (a pooled object going home); should their object come
+    // back first, the body's return adopts them again.
+    for (Collider* collider : *orphans)
+        if (collider->GetSceneObject().IsActiveInHierarchy()) impl->AttachCollider(*collider, &body);
 }
 
 void PhysicsScene::BodyChanged(Rigidbody& body)
