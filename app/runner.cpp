@@ -10,6 +10,9 @@
 #include "engine/platform/scene_renderer.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_input.h"
+#include "gameplay/run/run_report.h"
+#include "gameplay/startup/run_events.h"
+#include "services/events/event_manager.h"
 #include "services/save/save_manager.h"
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -33,7 +37,7 @@ namespace Tidewall {
 std::string RunnerUsage()
 {
     return "usage: tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME]"
-           " [--screenshot FILE] [--input FILE] [--console]\n"
+           " [--screenshot FILE] [--input FILE] [--console] [--start-game]\n"
            "                [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]\n";
 }
 
@@ -101,6 +105,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             options.inputScript = *text;
         } else if (arg == "--console") {
             options.console = true;
+        } else if (arg == "--start-game") {
+            options.startGame = true;
         } else if (arg == "--screenshot") {
             const std::string* text = value("a PNG file name");
             if (text == nullptr) return std::nullopt;
@@ -329,8 +335,9 @@ void RunConsoleLine(Engine::World& world, std::deque<std::string>& lines)
 }
 
 /// Steps frames until a limit, the end of standard input or a quit; returns why it stopped.
+/// `afterFrame` runs after each frame.
 const char* RunFrames(Engine::World& world, Display& display, Engine::Platform::SceneRenderer& sceneRenderer,
-                      const RunnerOptions& options)
+                      const RunnerOptions& options, const std::function<void()>& afterFrame)
 {
     using namespace Engine::Platform;
     const bool screenshot = !options.screenshot.empty();
@@ -384,6 +391,7 @@ const char* RunFrames(Engine::World& world, Display& display, Engine::Platform::
         float dt = paced ? pacer.Wait(rate) : 1.0f / static_cast<float>(rate);
         if (window != nullptr) windowInput.Deliver(world);
         world.Frame(dt);
+        afterFrame();
         RunConsoleLine(world, consoleLines);
         if (display.overlay) display.overlay->Draw();
         // A screenshot reads the back buffer after the loop, so its frames are never swapped away;
@@ -451,9 +459,28 @@ int RunGame(const RunnerOptions& options)
     world.sceneLoaded += [](Engine::Scene& scene) {
         std::printf("Loaded scene '%s' (%d root objects)\n", scene.GetName().c_str(), scene.GetRootCount());
     };
+    // One line per run event, so a headless run can be followed.
+    Keelhart::Tidewall::Runtime::RunReport::Raised.Add(
+        Engine::Delegate<const Keelhart::Tidewall::Runtime::RunEventInfo&>(
+            [](const Keelhart::Tidewall::Runtime::RunEventInfo& event) {
+                std::printf("%s\n", event.ToString().c_str());
+            }));
+    // --start-game: play starts two frames after the start popup is asked for, as its tap would.
+    long long startGameFrame = -1;
+    EventSystem::Runtime::Core::Dispose::EventDisposal startGameDisposal;
+    if (options.startGame)
+        EventSystem::Runtime::Core::Managers::EventManager::Add(
+            PopupsEnum::OpenStartGame, Engine::Delegate<>([&] { startGameFrame = world.GetTime().frameCount + 2; }))
+            .AddTo(startGameDisposal);
     world.Boot(options.scene);
 
-    const char* reason = RunFrames(world, display, sceneRenderer, options);
+    auto afterFrame = [&] {
+        if (startGameFrame >= 0 && world.GetTime().frameCount >= startGameFrame) {
+            startGameFrame = -1;
+            EventSystem::Runtime::Core::Managers::EventManager::Invoke(GameStatesEM::StartGame);
+        }
+    };
+    const char* reason = RunFrames(world, display, sceneRenderer, options, afterFrame);
     const Engine::TimeState& time = world.GetTime();
     std::printf("Stopped (%s) after %lld frames, %.2f s of game time\n", reason,
                 static_cast<long long>(time.frameCount), time.time);

@@ -1,7 +1,7 @@
 // runner.h: the game's main loop, headless or windowed.
 //
 //   tidewall [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--scene NAME] [--screenshot FILE]
-//            [--input FILE] [--console]
+//            [--input FILE] [--console] [--start-game]
 //            [--sdk-ads on|off] [--sdk-video watched|skipped] [--sdk-ad-seconds S]
 // Headless runs use the null renderer and step frames of 1 / target frame rate (60 when unset)
 // without waiting. With neither --frames nor --seconds the runner goes on until standard input
@@ -47,6 +47,8 @@ struct RunnerOptions {
     std::string inputScript;
     /// Standard input carries developer-console commands.
     bool console = false;
+    /// Starts play when the start popup is asked for (the start popup is not built yet).
+    bool startGame = false;
     /// Settings of the simulated publisher SDK over its configuration asset.
     Engine::Sdk::SimulatedSdkOverrides sdk;
     bool help = false;

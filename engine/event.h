@@ -9,7 +9,8 @@
 //   walks a snapshot in subscription order (handlers added or removed during a raise take effect
 //   from the next raise); an exception stops the rest and reaches the raiser.
 // - Invoke allocates nothing: the handler list is copy-on-write and only copied when it changes
-//   during a raise.
+//   during a raise. Delegates of free functions and of (object, method) pairs allocate nothing
+//   either, made or copied; only other callables are held in a std::function.
 // - Subscription (from Event::Subscribe) removes its handler when it goes or is Reset; it knows
 //   when its event has gone first (it follows a moved event) and then does nothing.
 // - Remove costs about the same wherever the handler sits: a long list keeps an index by delegate
@@ -54,18 +55,14 @@ public:
     Delegate() = default;
 
     /// A free function; equal to every delegate of the same function.
-    Delegate(void (*function)(Args...)) : key(Detail::KeyOf(function)), call(function) {}
+    Delegate(void (*function)(Args...)) : key(Detail::KeyOf(function)), thunk(&CallFree) {}
 
     /// A member function bound to its object; equal when object and method match.
     template <class T, class Method>
     requires std::is_member_function_pointer_v<Method> Delegate(T* object, Method method)
-        : target(object), key(Detail::KeyOf(method))
+        : target(object), key(Detail::KeyOf(method)), thunk(&CallMember<T, Method>)
     {
-        if constexpr (std::is_base_of_v<Object, T>) {
-            call = [ref = Ref<T>(object), method](Args... args) { ((*ref).*method)(std::forward<Args>(args)...); };
-        } else {
-            call = [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); };
-        }
+        if constexpr (std::is_base_of_v<Object, T>) objectRef = Ref<const Object>(object);
     }
 
     /// Any callable; equal only to copies of this delegate.
@@ -89,8 +86,14 @@ public:
         return d;
     }
 
-    void operator()(Args... args) const { call(std::forward<Args>(args)...); }
-    explicit operator bool() const { return static_cast<bool>(call); }
+    void operator()(Args... args) const
+    {
+        if (thunk != nullptr)
+            thunk(*this, std::forward<Args>(args)...);
+        else
+            call(std::forward<Args>(args)...);
+    }
+    explicit operator bool() const { return thunk != nullptr || static_cast<bool>(call); }
     bool operator==(const Delegate& other) const
     {
         return target == other.target && key == other.key && lambdaKey == other.lambdaKey;
@@ -106,9 +109,29 @@ public:
     }
 
 private:
+    // Functions and methods are called through a thunk that reads them back from `key`, so making
+    // and copying such a delegate allocates nothing; other callables go through `call`.
+    using Thunk = void (*)(const Delegate&, Args...);
+    static void CallFree(const Delegate& self, Args... args)
+    {
+        void (*function)(Args...);
+        std::memcpy(&function, self.key.data(), sizeof function);
+        function(std::forward<Args>(args)...);
+    }
+    template <class T, class Method> static void CallMember(const Delegate& self, Args... args)
+    {
+        if constexpr (std::is_base_of_v<Object, T>) (void)*self.objectRef; // throws once the object is destroyed
+        Method method;
+        std::memcpy(&method, self.key.data(), sizeof method);
+        T* object = static_cast<T*>(const_cast<void*>(self.target));
+        (object->*method)(std::forward<Args>(args)...);
+    }
+
     const void* target = nullptr;
     Detail::FunctionKey key{};
     bool lambdaKey = false;
+    Thunk thunk = nullptr;
+    Ref<const Object> objectRef; // set for methods of engine objects
     Function call;
 };
 

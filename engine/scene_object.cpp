@@ -1,5 +1,6 @@
 #include "engine/scene_object.h"
 
+#include "engine/scratch_list.h"
 #include "engine/world.h"
 
 namespace Engine {
@@ -73,29 +74,28 @@ void SceneObject::RefreshActivity()
     activeInHierarchy = now;
 
     Ref<SceneObject> self(this);
-    std::vector<Ref<Component>> list;
-    list.reserve(components.size());
+    // Snapshots: the calls below may add or remove components and children.
+    ScratchList<Ref<Component>> list;
     for (const auto& component : components)
-        list.emplace_back(component.get());
-    std::vector<Ref<SceneObject>> kids;
-    kids.reserve(transform->GetChildren().size());
+        list->emplace_back(component.get());
+    ScratchList<Ref<SceneObject>> kids;
     for (Transform* child : transform->GetChildren())
-        kids.emplace_back(&child->GetSceneObject());
+        kids->emplace_back(&child->GetSceneObject());
 
     if (now) {
-        for (auto& component : list) {
+        for (auto& component : *list) {
             if (!self || !activeInHierarchy) return;
             if (Component* c = component.Get()) world->ActivateComponent(*c);
         }
-        for (auto& kid : kids)
+        for (auto& kid : *kids)
             if (SceneObject* child = kid.Get();
                 child && self && activeInHierarchy && child->transform->GetParent() == transform)
                 child->RefreshActivity();
     } else {
-        for (auto& kid : kids)
+        for (auto& kid : *kids)
             if (SceneObject* child = kid.Get(); child && child->transform->GetParent() == transform)
                 child->RefreshActivity();
-        for (auto& component : list) {
+        for (auto& component : *list) {
             if (!self || activeInHierarchy) return;
             if (Component* c = component.Get()) {
                 world->DeactivateComponent(*c);

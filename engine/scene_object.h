@@ -93,6 +93,12 @@ public:
         CollectInChildren(result, includeInactive);
         return result;
     }
+    /// The same into `out` (cleared first), for callers that reuse a list.
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
+    {
+        out.clear();
+        CollectInChildren(out, includeInactive);
+    }
     /// This object, then each parent in turn.
     template <class T> T* GetComponentInParent(bool includeInactive = false) const
     {

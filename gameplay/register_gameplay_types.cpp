@@ -2,6 +2,7 @@
 
 #include "engine/static_state.h"
 #include "engine/types/type_registry.h"
+#include "gameplay/cameras/virtual_camera_handler.h"
 #include "gameplay/commands/console_spawner.h"
 #include "gameplay/damage/damagable_effects.h"
 #include "gameplay/damage/damagable_killer.h"
@@ -9,7 +10,16 @@
 #include "gameplay/damage/damage_collider.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/damage/ragdoll.h"
+#include "gameplay/drag_and_drop/drag_and_drop_handler.h"
 #include "gameplay/enemies/ai_config.h"
+#include "gameplay/enemies/boss_handler.h"
+#include "gameplay/enemies/death_animation.h"
+#include "gameplay/enemies/enemies_handler.h"
+#include "gameplay/enemies/enemy_handler.h"
+#include "gameplay/enemies/events/event_base.h"
+#include "gameplay/enemies/events/events_handler.h"
+#include "gameplay/enemies/hp_bar.h"
+#include "gameplay/enemies/wave/enemies_wave_base.h"
 #include "gameplay/game_loop/game_logic.h"
 #include "gameplay/game_loop/game_loop_delays_config.h"
 #include "gameplay/game_loop/player_logic.h"
@@ -18,8 +28,15 @@
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/levels/runner/runner_level_generator.h"
 #include "gameplay/pools/pools_handler.h"
+#include "gameplay/pools/providers/bullet_pool_provider.h"
+#include "gameplay/pools/providers/enemy_pool_provider.h"
+#include "gameplay/pools/providers/tower_pool_provider.h"
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
+#include "gameplay/projectiles/bullet_handler.h"
+#include "gameplay/projectiles/movable_object.h"
+#include "gameplay/run/currency_handler.h"
+#include "gameplay/run/level_handler.h"
 #include "gameplay/sdk/ads_presenter.h"
 #include "gameplay/sdk/analytics_events_sender.h"
 #include "gameplay/startup/app_configs.h"
@@ -27,6 +44,19 @@
 #include "gameplay/startup/main_event_components.h"
 #include "gameplay/startup/run_events.h"
 #include "gameplay/startup/runtime_dispatcher.h"
+#include "gameplay/targeting/field_of_view.h"
+#include "gameplay/targeting/targets_container.h"
+#include "gameplay/targeting/towers_shooting_config.h"
+#include "gameplay/towers/button_3d.h"
+#include "gameplay/towers/projectiles/bullet_kinds.h"
+#include "gameplay/towers/shooting/tower_shooting.h"
+#include "gameplay/towers/tower_animation.h"
+#include "gameplay/towers/towers_config.h"
+#include "gameplay/towers/towers_grid_handler.h"
+#include "gameplay/towers/towers_spawn_handler.h"
+#include "gameplay/towers/towers_upgrade_config.h"
+#include "gameplay/towers/visual/visuals.h"
+#include "gameplay/waves/wave_config.h"
 
 namespace Tidewall {
 namespace {
@@ -183,6 +213,97 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
     registry.Register<Keelhart::Commands::Configuration::ConsoleConfig>(
         "Keelhart.Commands.Configuration.ConsoleConfig");
     registry.Register<Keelhart::Commands::ConsoleSpawner>("Keelhart.Commands.ConsoleSpawner");
+    {
+        using namespace Keelhart::Tidewall::Runtime;
+        registry.Register<Button3D>("Keelhart.Tidewall.Runtime.Button3D");
+        registry.Register<Configurations::TowersUpgradeConfig>(
+            "Keelhart.Tidewall.Runtime.Configurations.TowersUpgradeConfig");
+        registry.Register<Towers::TowerAnimation>("Keelhart.Tidewall.Runtime.Towers.TowerAnimation");
+        registry.Register<Towers::Tower>("Keelhart.Tidewall.Runtime.Towers.Tower");
+        registry.Register<Towers::TowerCell>("Keelhart.Tidewall.Runtime.Towers.TowerCell");
+        registry.Register<Towers::TowersInGame>("Keelhart.Tidewall.Runtime.Towers.TowersInGame");
+        registry.Register<Towers::TowersGridHandler>("Keelhart.Tidewall.Runtime.Towers.TowersGridHandler");
+        registry.Register<Towers::TowersSpawnHandler>("Keelhart.Tidewall.Runtime.Towers.TowersSpawnHandler");
+        registry.Register<Pools::PoolProviders::TowerPoolProvider>(
+            "Keelhart.Tidewall.Runtime.Pools.PoolProviders.TowerPoolProvider");
+        using namespace DragAndDrop;
+        registry.Register<DraggableObjectsContainer>("Keelhart.Tidewall.Runtime.DragAndDrop.DraggableObjectsContainer");
+        registry.Register<PlacingInfo>("Keelhart.Tidewall.Runtime.DragAndDrop.PlacingInfo");
+        registry.Register<DragAndDropInput>("Keelhart.Tidewall.Runtime.DragAndDrop.DragAndDropInput");
+        registry.Register<DragAndDropMovement>("Keelhart.Tidewall.Runtime.DragAndDrop.DragAndDropMovement");
+        registry.Register<DragAndDropHandler>("Keelhart.Tidewall.Runtime.DragAndDrop.DragAndDropHandler");
+
+        registry.Register<Enemies::Wave::EnemiesWaveBase>("Keelhart.Tidewall.Runtime.Enemies.Wave.EnemiesWaveBase");
+        registry.Register<Enemies::Wave::LevelWave>("Keelhart.Tidewall.Runtime.Enemies.Wave.LevelWave");
+        registry.Register<Enemies::Wave::BossWave>("Keelhart.Tidewall.Runtime.Enemies.Wave.BossWave");
+        registry.Register<Enemies::BossHandler>("Keelhart.Tidewall.Runtime.Enemies.BossHandler");
+        registry.Register<Enemies::EnemiesHandler>("Keelhart.Tidewall.Runtime.Enemies.EnemiesHandler");
+        using namespace Enemies::Events;
+        registry.Register<Settings::EventSettingsBase>(
+            "Keelhart.Tidewall.Runtime.Enemies.Events.Settings.EventSettingsBase");
+        registry.Register<Settings::RaftEventSettings>(
+            "Keelhart.Tidewall.Runtime.Enemies.Events.Settings.RaftEventSettings");
+        registry.Register<Settings::CopterEventSettings>(
+            "Keelhart.Tidewall.Runtime.Enemies.Events.Settings.CopterEventSettings");
+        registry.Register<EventBase>("Keelhart.Tidewall.Runtime.Enemies.Events.EventBase");
+        registry.Register<RaftEvent::PathPoints>("Keelhart.Tidewall.Runtime.Enemies.Events.RaftEvent.PathPoints");
+        registry.Register<RaftEvent>("Keelhart.Tidewall.Runtime.Enemies.Events.RaftEvent");
+        registry.Register<CopterEvent>("Keelhart.Tidewall.Runtime.Enemies.Events.CopterEvent");
+        registry.Register<EventsHandler>("Keelhart.Tidewall.Runtime.Enemies.Events.EventsHandler");
+        registry.Register<VirtualCameras::VirtualCamerasContainer>(
+            "Keelhart.Tidewall.Runtime.VirtualCameras.VirtualCamerasContainer");
+        registry.Register<VirtualCameras::VirtualCameraHandler>(
+            "Keelhart.Tidewall.Runtime.VirtualCameras.VirtualCameraHandler");
+
+        registry.Register<CurrencyHandler>("Keelhart.Tidewall.Runtime.CurrencyHandler");
+        registry.Register<LevelEndTrigger>("Keelhart.Tidewall.Runtime.LevelEndTrigger");
+        registry.Register<LevelHandler>("Keelhart.Tidewall.Runtime.LevelHandler");
+    }
+
+    {
+        using namespace Keelhart::Tidewall::Runtime;
+        using namespace Towers::Projectiles;
+        registry.Register<BulletBase>("Keelhart.Tidewall.Runtime.Towers.Projectiles.BulletBase");
+        registry.Register<Projectile>("Keelhart.Tidewall.Runtime.Towers.Projectiles.Projectile");
+        registry.Register<Bullet>("Keelhart.Tidewall.Runtime.Towers.Projectiles.Bullet");
+        registry.Register<AnnihilationBullet>("Keelhart.Tidewall.Runtime.Towers.Projectiles.AnnihilationBullet");
+        registry.Register<PierceBullet>("Keelhart.Tidewall.Runtime.Towers.Projectiles.PierceBullet");
+        registry.Register<Rocket>("Keelhart.Tidewall.Runtime.Towers.Projectiles.Rocket");
+        registry.Register<Laser>("Keelhart.Tidewall.Runtime.Towers.Projectiles.Laser");
+        using namespace Towers::Visual;
+        registry.Register<VisualBase>("Keelhart.Tidewall.Runtime.Towers.Visual.VisualBase");
+        registry.Register<TowerVisual>("Keelhart.Tidewall.Runtime.Towers.Visual.TowerVisual");
+        registry.Register<BulletVisual>("Keelhart.Tidewall.Runtime.Towers.Visual.BulletVisual");
+        registry.Register<BeamEffect>("Keelhart.Tidewall.Runtime.Towers.Visual.BeamEffect");
+        registry.Register<LaserVisual>("Keelhart.Tidewall.Runtime.Towers.Visual.LaserVisual");
+        registry.Register<MovableObject>("Keelhart.Tidewall.Runtime.MovableObject");
+        registry.Register<BulletHandler>("Keelhart.Tidewall.Runtime.BulletHandler");
+        registry.Register<BulletBoundsTrigger>("Keelhart.Tidewall.Runtime.BulletBoundsTrigger");
+
+        using namespace Enemies::Enemy;
+        registry.Register<DeathAnimation>("Keelhart.Tidewall.Runtime.Enemies.Enemy.DeathAnimation");
+        registry.Register<HpBar>("Keelhart.Tidewall.Runtime.Enemies.Enemy.HpBar");
+        registry.Register<EnemyHandler>("Keelhart.Tidewall.Runtime.Enemies.Enemy.EnemyHandler");
+
+        using namespace AIFieldOfView;
+        registry.Register<TargetsContainer>("Keelhart.Tidewall.Runtime.AIFieldOfView.TargetsContainer");
+        registry.Register<FieldOfView>("Keelhart.Tidewall.Runtime.AIFieldOfView.FieldOfView");
+        registry.Register<AIShooting>("Keelhart.Tidewall.Runtime.AIFieldOfView.AIShooting");
+        registry.Register<Configurations::TowersShootingConfig>(
+            "Keelhart.Tidewall.Runtime.Configurations.TowersShootingConfig");
+        using namespace Towers::Shooting;
+        registry.Register<TowerShootingSettingsBase>(
+            "Keelhart.Tidewall.Runtime.Towers.Shooting.TowerShootingSettingsBase");
+        registry.Register<BulletShootingSettings>("Keelhart.Tidewall.Runtime.Towers.Shooting.BulletShootingSettings");
+        registry.Register<LaserShootingSettings>("Keelhart.Tidewall.Runtime.Towers.Shooting.LaserShootingSettings");
+        registry.Register<TowerShooting>("Keelhart.Tidewall.Runtime.Towers.Shooting.TowerShooting");
+        registry.Register<Configurations::TowersConfig>("Keelhart.Tidewall.Runtime.Configurations.TowersConfig");
+        registry.Register<Pools::PoolProviders::BulletPoolProvider>(
+            "Keelhart.Tidewall.Runtime.Pools.PoolProviders.BulletPoolProvider");
+        registry.Register<Pools::PoolProviders::EnemyPoolProvider>(
+            "Keelhart.Tidewall.Runtime.Pools.PoolProviders.EnemyPoolProvider");
+        registry.Register<Configurations::WaveConfig>("Keelhart.Tidewall.Runtime.Configurations.WaveConfig");
+    }
 }
 
 } // namespace Tidewall

@@ -149,14 +149,12 @@ struct PhysicsScene::Impl {
     std::vector<CharacterJoint*> joints;
     std::vector<PhysicsDetail::ContactPair> pairs;     // touching after the last step, sorted
     std::vector<PhysicsDetail::ContactPair> nextPairs; // scratch
-    std::vector<Ref<Component>> receivers;             // scratch for the outermost delivery
     struct PairEvent {
         bool old;
         size_t index;
         int phase;
     };
     std::vector<PairEvent> events;
-    int deliveryDepth = 0;
     bool delivering = false;
     bool anyDirty = false;
     bool refilter = false;

@@ -5,6 +5,7 @@
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene_object.h"
+#include "engine/scratch_list.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -305,7 +306,9 @@ void PhysicsScene::AddBody(Rigidbody& body)
     impl->bodies.push_back(std::move(made));
 
     // Adopt the colliders below that now have this body as their nearest.
-    for (Collider* collider : body.GetComponentsInChildren<Collider>()) {
+    ScratchList<Collider*> below;
+    body.GetSceneObject().GetComponentsInChildren(*below);
+    for (Collider* collider : *below) {
         if (collider->scene != this || impl->FindBody(*collider) != &body || collider->attachedBody == &body) continue;
         impl->DetachCollider(*collider);
         impl->AttachCollider(*collider);
@@ -323,10 +326,11 @@ void PhysicsScene::RemoveBody(Rigidbody& body)
     body.angularVelocity = FromBt(actor.rigid->getAngularVelocity());
     for (CharacterJoint* joint : std::vector<CharacterJoint*>(actor.joints))
         impl->DropJoint(*joint);
-    std::vector<Collider*> orphans = actor.colliders;
+    ScratchList<Collider*> orphans;
+    orphans->assign(actor.colliders.begin(), actor.colliders.end());
     for (ColliderActor* trigger : actor.triggers)
-        orphans.push_back(trigger->collider);
-    for (Collider* collider : orphans)
+        orphans->push_back(trigger->collider);
+    for (Collider* collider : *orphans)
         impl->DetachCollider(*collider);
     impl->RemoveObject(actor);
     body.actor = nullptr;
@@ -337,9 +341,11 @@ void PhysicsScene::RemoveBody(Rigidbody& body)
         impl->bodies[slot]->slot = slot;
     }
     impl->bodies.pop_back();
-    // The colliders fall back to an outer body or become static.
-    for (Collider* collider : orphans)
-        impl->AttachCollider(*collider, &body);
+    // The colliders fall back to an outer body or become static. Those on objects going inactive
+    // with the body leave the scene next (a pooled object going home); should their object come
+    // back first, the body's return adopts them again.
+    for (Collider* collider : *orphans)
+        if (collider->GetSceneObject().IsActiveInHierarchy()) impl->AttachCollider(*collider, &body);
 }
 
 void PhysicsScene::BodyChanged(Rigidbody& body)
@@ -922,14 +928,14 @@ void PhysicsScene::Impl::CollectPairs()
 void PhysicsScene::Impl::EndPairsOf(const Collider& collider)
 {
     int64_t id = collider.GetInstanceId();
-    std::vector<ContactPair> ended;
+    ScratchList<ContactPair> ended;
     for (ContactPair& pair : pairs)
         if (!pair.ended && (pair.idA == id || pair.idB == id)) {
-            ended.push_back(pair);
+            ended->push_back(pair);
             pair.ended = true;
         }
     if (!delivering) std::erase_if(pairs, [](const ContactPair& pair) { return pair.ended; });
-    for (const ContactPair& pair : ended)
+    for (const ContactPair& pair : *ended)
         Deliver(pair, Exit);
 }
 
@@ -962,18 +968,12 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
     SceneObject& own = self.GetSceneObject();
     if (!own.IsActiveInHierarchy()) return; // a side that is going away hears nothing
     Ref<Collider> otherRef(&otherCollider);
-    std::vector<Ref<Component>> local;
-    std::vector<Ref<Component>>& targets = deliveryDepth == 0 ? receivers : local;
-    targets.clear();
+    ScratchList<Ref<Component>> receivers; // a handler may end pairs, which delivers again inside this
+    std::vector<Ref<Component>>& targets = *receivers;
     CollectReceivers(own, targets);
     if (Rigidbody* body = self.GetAttachedRigidbody(); body != nullptr && &body->GetSceneObject() != &own)
         CollectReceivers(body->GetSceneObject(), targets);
     if (targets.empty()) return;
-    struct Depth {
-        int& value;
-        explicit Depth(int& v) : value(v) { ++value; }
-        ~Depth() { --value; }
-    } depth(deliveryDepth);
 
     if (pair.trigger) {
         static constexpr const char* names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};

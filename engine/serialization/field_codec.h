@@ -22,6 +22,7 @@
 #include "engine/math.h"
 #include "engine/serialization/serial_context.h"
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -49,7 +50,10 @@ Json WritePolymorphic(std::type_index dynamicType, const void* mostDerived, Writ
 void* CreatePolymorphic(std::type_index staticType, const Json& value, ReadContext& context);
 Json WriteEnum(std::type_index type, int64_t value, WriteContext& context);
 bool ReadEnum(std::type_index type, const Json& value, int64_t& out, ReadContext& context);
+/// Finite values as numbers; infinities and NaN as the texts "Infinity", "-Infinity", "NaN".
 Json WriteFloat(float value);
+/// True (with the value) for the three texts WriteFloat writes for non-finite values.
+bool ReadNonFinite(const Json& value, double& out);
 bool ReadInteger(const Json& value, int64_t min, int64_t max, int64_t& out, ReadContext& context);
 /// A number that fits a float; a larger one is an error naming the value.
 bool ReadFloat(const Json& value, float& out, ReadContext& context);
@@ -107,11 +111,15 @@ struct FieldCodec<M> {
         if constexpr (std::is_same_v<M, float>)
             return Detail::WriteFloat(value);
         else
-            return static_cast<double>(value);
+            return std::isfinite(value) ? Json(static_cast<double>(value))
+                                        : Detail::WriteFloat(static_cast<float>(value));
     }
     static void Read(M& value, const Json& json, ReadContext& context)
     {
-        if constexpr (std::is_same_v<M, float>) {
+        double number = 0.0;
+        if (Detail::ReadNonFinite(json, number)) {
+            value = static_cast<M>(number);
+        } else if constexpr (std::is_same_v<M, float>) {
             Detail::ReadFloat(json, value, context);
         } else if (json.is_number()) {
             value = static_cast<M>(json.get<double>());

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace Engine {
@@ -407,13 +408,29 @@ bool ReadEnum(std::type_index type, const Json& value, int64_t& out, ReadContext
 
 Json WriteFloat(float value)
 {
-    if (!std::isfinite(value)) return nullptr;
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     // The shortest text that reads back as the same float, so 0.1f is written as 0.1.
     char buffer[32];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     double shortest = value;
     if (error == std::errc()) std::from_chars(buffer, end, shortest);
     return shortest;
+}
+
+bool ReadNonFinite(const Json& value, double& out)
+{
+    if (!value.is_string()) return false;
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text == "Infinity")
+        out = std::numeric_limits<double>::infinity();
+    else if (text == "-Infinity")
+        out = -std::numeric_limits<double>::infinity();
+    else if (text == "NaN")
+        out = std::numeric_limits<double>::quiet_NaN();
+    else
+        return false;
+    return true;
 }
 
 bool ReadInteger(const Json& value, int64_t min, int64_t max, int64_t& out, ReadContext& context)

@@ -5,6 +5,18 @@
 
 namespace Misc::Damagables::Effects {
 
+const DamageParameters& RepulsionParameters::With(Engine::Vector3 direction, float power)
+{
+    // Held here and in the list: anyone else holding it keeps its value.
+    if (_parameter && _parameter.use_count() == 2) {
+        *_parameter = RepulsionParameter(direction, power);
+    } else {
+        _parameter = std::make_shared<RepulsionParameter>(direction, power);
+        _list.assign(1, _parameter);
+    }
+    return _list;
+}
+
 const RepulsionParameter* RepulsionParameter::FindIn(const DamageParameters& parameters)
 {
     for (const auto& parameter : parameters)

@@ -5,7 +5,7 @@
 //   step, and the body's velocity is set to that force every physics step (zero included).
 // - RagdollDirectionDamagableEffect records Direction × Power as the ragdoll's push.
 // Other parameter kinds are ignored.
-// Sections: RepulsionParameter, RepulsionDamagableEffect, RagdollDirectionDamagableEffect
+// Sections: RepulsionParameter, RepulsionParameters, RepulsionDamagableEffect, RagdollDirectionDamagableEffect
 #pragma once
 
 #include "gameplay/damage/damageable.h"
@@ -30,6 +30,17 @@ public:
 private:
     Engine::Vector3 _direction;
     float _power;
+};
+
+/// One RepulsionParameter as DamageParameters, refilled for each hit so that a hit allocates
+/// nothing; when a reaction kept the last one, a fresh one is made (what it kept never changes).
+class RepulsionParameters {
+public:
+    const DamageParameters& With(Engine::Vector3 direction, float power);
+
+private:
+    std::shared_ptr<RepulsionParameter> _parameter;
+    DamageParameters _list;
 };
 
 class RepulsionDamagableEffect : public Core::Damagables::DamagablesEffect {

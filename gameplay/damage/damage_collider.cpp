@@ -29,7 +29,7 @@ void DamageCollider::ThrowDamage(Damageable& body)
     Engine::Vector3 offset = position - GetTransform().GetPosition();
     float length = glm::length(offset);
     Engine::Vector3 direction = length > 0.0f ? offset / length : Engine::Vector3(0.0f);
-    body.DealDamage(_damageCount, _attachedTeam, {std::make_shared<Effects::RepulsionParameter>(direction, _force)});
+    body.DealDamage(_damageCount, _attachedTeam, _parameters.With(direction, _force));
     if (!OnDamageThrown.IsEmpty()) OnDamageThrown.Invoke(position);
 }
 

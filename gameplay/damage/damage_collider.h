@@ -5,6 +5,7 @@
 // OnDamageThrown carries that body's position, whether or not the hit was accepted.
 #pragma once
 
+#include "gameplay/damage/damagable_effects.h"
 #include "gameplay/damage/damageable.h"
 
 namespace Misc::Damagables {
@@ -38,6 +39,7 @@ private:
     float _damageCount = 1.0f;
     float _force = 1.0f;
     bool _isEnable = false;
+    Effects::RepulsionParameters _parameters;
 };
 
 } // namespace Misc::Damagables

@@ -99,10 +99,10 @@ void Damageable::DealDamage(float value, Team team, const DamageParameters& dama
     if (IsImmortal()) return;
     if (team != Team::Neitral && team == _team) return;
     if (GetCurrentTeam() == Team::Enemy) SoundPlayer::PlaySoundFx("EnemyHit");
-    // Reactions may remove their own component: walk a copy.
-    std::vector<Engine::Ref<DamagablesEffect>> effects = _damagablesEffects;
-    for (const auto& effect : effects)
-        if (effect) effect->TakeDamage(value, team, damageParameters);
+    // The list is filled once, when the body is created; a reaction that removes its own
+    // component leaves an absent entry behind, which is skipped.
+    for (size_t i = 0; i < _damagablesEffects.size(); ++i)
+        if (DamagablesEffect* effect = _damagablesEffects[i].Get()) effect->TakeDamage(value, team, damageParameters);
     SetHP(GetHP() - value);
     if (GetHP() == 0.0f && IsAlive()) {
         if (GetCurrentTeam() == Team::Enemy) {

@@ -55,6 +55,7 @@ public:
     {
         if (!_pool) throw std::logic_error("The pool provider '" + GetName() + "' is used before it is initialised.");
         T& obj = _pool->Get();
+        obj.CountHandOut();
         obj.ReturnToPool = ::Engine::Delegate<PoolableObject&>(this, &PoolProvider::ReturnToPoolOf);
         obj.ResetParent = ::Engine::Delegate<PoolableObject&>(this, &PoolProvider::ResetParentOf);
         ObjectGetAction(obj);

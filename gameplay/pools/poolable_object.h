@@ -2,7 +2,9 @@
 //
 // - The provider that hands the object out sets both callbacks; the object calls them to go back
 //   (RequestReturnToPool) or to be put under its pool's parent again (RequestResetParent).
-// - Going back clears ReturnToPool, so a second return request does nothing.
+// - Going back clears ReturnToPool, so a second return request does nothing; IsInPlay tells.
+// - GetHandOuts counts the times the object was handed out, so a holder can tell that an object it
+//   kept went back and came out again for someone else.
 #pragma once
 
 #include "engine/component.h"
@@ -22,11 +24,19 @@ public:
         // Call a copy: going back clears the callback while it runs.
         if (auto callback = ReturnToPool) callback(*this);
     }
+    bool IsInPlay() const { return static_cast<bool>(ReturnToPool); }
+    unsigned GetHandOuts() const { return _handOuts; }
+    /// Called by the provider as it hands the object out.
+    void CountHandOut() { ++_handOuts; }
+
     /// Calls ResetParent when set.
     void RequestResetParent()
     {
         if (auto callback = ResetParent) callback(*this);
     }
+
+private:
+    unsigned _handOuts = 0;
 };
 
 } // namespace Keelhart::Tidewall::Runtime::Pools

@@ -18,6 +18,8 @@ void PoolsHandler::OnCreated()
     EventManager::Add<CurrencyReward>(PopupsEnum::OpenWinPopup,
                                       ::Engine::Delegate<CurrencyReward>(this, &PoolsHandler::WinPopupOpened))
         .AddTo(_disposal);
+    // A level torn down mid-run gives back everything of its run before it goes.
+    EventManager::Add(MainEnumEvent::Clear, ::Engine::Delegate<>(this, &PoolsHandler::LevelCleared)).AddTo(_disposal);
 }
 
 void PoolsHandler::OnDestroyed()
@@ -27,8 +29,18 @@ void PoolsHandler::OnDestroyed()
 
 void PoolsHandler::WinPopupOpened(CurrencyReward)
 {
+    ResetAll();
+}
+
+void PoolsHandler::LevelCleared()
+{
+    ResetAll();
+}
+
+void PoolsHandler::ResetAll()
+{
     for (const auto& provider : _poolProviders)
-        provider->Reset();
+        if (provider) provider->Reset();
 }
 
 void PoolsHandler::Bind(::Engine::TypeBuilder<PoolsHandler>& type)

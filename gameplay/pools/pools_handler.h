@@ -3,6 +3,8 @@
 //
 // - When created: for each provider in order, a child object named PoolName under this object, then
 //   provider.Initialize(that child). So every provider a level uses must be listed here.
+// - MainEnumEvent.Clear (the level is about to be rebuilt) resets them all too, so nothing of the
+//   old run stays in play or wired to the old level.
 #pragma once
 
 #include "engine/component.h"
@@ -26,6 +28,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void LevelCleared();
+    void ResetAll();
     void WinPopupOpened(::Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes::CurrencyReward reward);
 
     std::vector<::Engine::Ref<PoolProviderBase>> _poolProviders;

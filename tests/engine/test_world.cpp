@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,55 @@ TEST_F(WorldTest, ReparentingAChildOutOfADyingHierarchySavesIt)
     Step();
     EXPECT_TRUE(childRef.IsAlive());
     EXPECT_EQ(SceneManager::GetActiveScene().GetRootCount(), 1);
+}
+
+namespace {
+// When disabled, sends a child of its object home (as a pool takes back what lies on a level).
+class SendsChildHome : public Behaviour {
+    ENG_OBJECT(SendsChildHome, Behaviour)
+public:
+    Ref<SceneObject> child;
+    Ref<SceneObject> home;
+
+protected:
+    void OnDisabled() override
+    {
+        if (!child) return;
+        child->GetTransform().SetParent(&home->GetTransform());
+        child->SetActive(false);
+    }
+};
+} // namespace
+
+TEST_F(WorldTest, AChildMovedOutByADisableCallOfItsDyingHierarchyLivesOn)
+{
+    auto& home = SceneObject::Create("home");
+    auto& level = SceneObject::Create("level");
+    auto& wave = SceneObject::Create("wave");
+    auto& enemy = SceneObject::Create("enemy");
+    wave.GetTransform().SetParent(&level.GetTransform());
+    enemy.GetTransform().SetParent(&wave.GetTransform());
+    auto& sender = wave.AddComponent<SendsChildHome>();
+    sender.child = Ref<SceneObject>(enemy);
+    sender.home = Ref<SceneObject>(home);
+    auto& probe = enemy.AddComponent<Probe>("e");
+    Ref<SceneObject> enemyRef(enemy);
+    journal.clear();
+
+    Destroy(&level);
+    Step();
+    ASSERT_TRUE(enemyRef.IsAlive());
+    EXPECT_EQ(enemy.GetTransform().GetParent(), &home.GetTransform());
+    EXPECT_EQ(home.GetTransform().GetChildCount(), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "e.destroyed"), 0) << "spared from the destroy calls";
+    EXPECT_FALSE(enemy.IsActiveInHierarchy());
+    enemy.SetActive(true); // handed out again: it wakes like any object
+    EXPECT_EQ(journal.back(), "e.enabled");
+    Step();
+    EXPECT_GT(probe.frames, 0);
+    Destroy(&home);
+    Step();
+    EXPECT_FALSE(enemyRef.IsAlive());
 }
 
 TEST_F(WorldTest, DestroyingOneComponentLeavesTheObject)

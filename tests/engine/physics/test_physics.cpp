@@ -508,3 +508,44 @@ TEST_F(PhysicsTest, QueriesSeeMovedTransformsAfterASyncOrAStep)
     post.GetTransform().SetPosition({5, 0, 0});
     EXPECT_TRUE(seen());
 }
+
+TEST_F(PhysicsTest, ABodyThatGoesInactiveWithItsCollidersLeavesNothingBehindAndComesBackWhole)
+{
+    SceneObject& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+    auto& zoneLog = zone.AddComponent<ContactLog>();
+    // The body before its collider, as in a pooled projectile: the body goes first on deactivation.
+    SceneObject& shot = SceneObject::Create("shot");
+    auto& body = shot.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    shot.AddComponent<SphereCollider>().SetRadius(0.5f);
+    Steps(2);
+    ASSERT_EQ(zoneLog.Count("trigger enter shot"), 1);
+    RaycastHit hit;
+    auto solidAhead = [&] {
+        return Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, 10.0f, DefaultRaycastLayers,
+                                QueryTriggerInteraction::Ignore);
+    };
+    ASSERT_TRUE(solidAhead());
+
+    shot.SetActive(false);
+    EXPECT_EQ(zoneLog.Count("trigger exit shot"), 1);
+    EXPECT_FALSE(solidAhead()) << "no static leftover where the shot was";
+    Steps(2);
+    EXPECT_EQ(zoneLog.Count("trigger enter shot"), 1);
+
+    shot.SetActive(true);
+    body.SetVelocity({10, 0, 0});
+    Steps(1);
+    EXPECT_EQ(zoneLog.Count("trigger enter shot"), 2);
+    EXPECT_EQ(shot.GetComponent<SphereCollider>()->GetAttachedRigidbody(), &body);
+    Steps(25);
+    EXPECT_EQ(zoneLog.Count("trigger exit shot"), 2) << "it flies as a body again and leaves the zone";
+
+    // Only the body goes, its object still active: the collider stays, as a static one.
+    DestroyImmediate(&body);
+    shot.GetTransform().SetPosition({0, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_TRUE(solidAhead());
+    EXPECT_EQ(shot.GetComponent<SphereCollider>()->GetAttachedRigidbody(), nullptr);
+    EXPECT_EQ(Errors(), 0);
+}

@@ -1,6 +1,8 @@
 #include "engine/serialization/serializer.h"
 #include "engine/types/type_registry.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,4 +263,19 @@ TEST_F(SerializerTest, MalformedTextNamesTheSourceLineAndColumn)
     std::optional<Json> fine = Serializer::Parse(R"({"b": [1, 2.5], "a": "x"})", "ok");
     ASSERT_TRUE(fine);
     EXPECT_EQ(fine->dump(), R"({"b":[1,2.5],"a":"x"})") << "fields keep their order";
+}
+
+TEST(FloatCodecTest, InfinitiesAndNaNSurviveAWriteAndRead)
+{
+    WriteContext write;
+    ReadContext read("floats");
+    for (float value : {Mathf::Infinity, -Mathf::Infinity, 2.5f}) {
+        float back = 0.0f;
+        FieldCodec<float>::Read(back, FieldCodec<float>::Write(value, write), read);
+        EXPECT_EQ(back, value);
+    }
+    float nan = 0.0f;
+    FieldCodec<float>::Read(nan, FieldCodec<float>::Write(std::numeric_limits<float>::quiet_NaN(), write), read);
+    EXPECT_TRUE(std::isnan(nan));
+    EXPECT_EQ(read.errors, 0);
 }

@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Writes assets/Resources/Templates/Levels/TankLevel.json, the level template of the run.
+
+The tank stands at the origin facing +z; enemies walk in from +z towards it. Its 4 x 4 grid of
+cells is numbered column by column (cell i: column i // 4, row i % 4). Run from the checkout root.
+"""
+import json
+import pathlib
+
+CELL_SPACING = 1.3
+CELL_HEIGHT = 1.0
+
+
+def material(r, g, b, a=1.0):
+    return {"$type": "Engine.Material", "color": [r, g, b, a]}
+
+
+def mesh(name, primitive, position, scale, color, euler=None, extra=None):
+    transform = {"position": position, "scale": scale}
+    if euler:
+        transform["euler"] = euler
+    obj = {"name": name, "transform": transform,
+           "components": [{"$type": "Engine.MeshFilter", "primitive": primitive},
+                          {"$type": "Engine.MeshRenderer", "materials": [material(*color)]}]}
+    if extra:
+        obj.update(extra)
+    return obj
+
+
+def ref(i):
+    return {"$ref": i}
+
+
+def point(name, i, position):
+    """An empty object whose transform has the local id i."""
+    return {"name": name, "transform": {"$id": i, "position": position}}
+
+
+def column_x(column):
+    return (column - 1.5) * CELL_SPACING
+
+
+def cells():
+    objects, refs = [], []
+    for i in range(16):
+        column, row = divmod(i, 4)
+        x = column_x(column)
+        z = (row - 1.5) * CELL_SPACING
+        cid, rid = 1000 + 2 * i, 1001 + 2 * i
+        objects.append({
+            "name": f"Cell {i}", "transform": {"position": [x, CELL_HEIGHT, z]},
+            "components": [
+                {"$type": "Engine.Rigidbody", "$id": rid, "isKinematic": True, "useGravity": False},
+                {"$type": "Engine.BoxCollider", "size": [1.15, 0.1, 1.15], "center": [0, -0.05, 0]},
+                {"$type": "Keelhart.Tidewall.Runtime.Towers.TowerCell", "$id": cid, "Rigidbody": ref(rid)}],
+            "children": [mesh("Plate", "Cube", [0, -0.05, 0], [1.15, 0.1, 1.15],
+                              (0.42, 0.5, 0.36) if (column + row) % 2 else (0.36, 0.44, 0.31))]})
+        refs.append(ref(cid))
+    return objects, refs
+
+
+def tank():
+    cell_objects, cell_refs = cells()
+    return {
+        "name": "Tank",
+        "children": [
+            mesh("Hull", "Cube", [0, 0.45, 0], [5.6, 0.9, 5.8], (0.3, 0.38, 0.26)),
+            mesh("Left Track", "Cube", [-3.0, 0.35, 0], [0.6, 0.7, 6.2], (0.18, 0.18, 0.18)),
+            mesh("Right Track", "Cube", [3.0, 0.35, 0], [0.6, 0.7, 6.2], (0.18, 0.18, 0.18)),
+            {"name": "Grid", "components": [
+                {"$type": "Keelhart.Tidewall.Runtime.Towers.TowersGridHandler", "$id": 2, "_cells": cell_refs,
+                 "_width": 4, "_height": 4, "_towersInGame": {"$asset": "Data/TowersInGame"}}],
+             "children": cell_objects},
+            {"name": "Buy Button", "transform": {"position": [0, 0.9, -3.9]},
+             "components": [
+                 {"$type": "Engine.BoxCollider", "isTrigger": True, "size": [2.4, 0.6, 1.0]},
+                 {"$type": "Engine.Animator", "$id": 31, "controller": "Animators/BuyButton"},
+                 {"$type": "Keelhart.Tidewall.Runtime.Button3D", "$id": 3, "_text": ref(32), "_animator": ref(31)}],
+             "children": [
+                 mesh("Lit", "Cube", [0, 0, 0], [2.4, 0.5, 1.0], (0.3, 0.8, 0.35)),
+                 mesh("Dim", "Cube", [0, 0, 0], [2.4, 0.5, 1.0], (0.45, 0.45, 0.45)),
+                 {"name": "Price", "transform": {"position": [0, 0.3, -0.1], "euler": [60, 0, 0]},
+                  "components": [{"$type": "Engine.Text3D", "$id": 32, "text": "10", "fontSize": 64,
+                                  "characterSize": 0.06, "color": [1, 1, 1, 1]}]}]},
+            {"name": "Tower Spawn", "transform": {"position": [0, CELL_HEIGHT, -3.9]},
+             "components": [{"$type": "Keelhart.Tidewall.Runtime.Towers.TowersSpawnHandler", "$id": 4,
+                             "_poolProvider": {"$asset": "Pools/TowerPool"}, "_buyButton": ref(3)}]},
+            {"name": "End Trigger", "transform": {"position": [0, 1, 3.4]},
+             "components": [{"$type": "Engine.BoxCollider", "isTrigger": True, "size": [7, 2, 0.5]},
+                            {"$type": "Keelhart.Tidewall.Runtime.LevelEndTrigger", "$id": 5}]},
+            {"name": "Coins", "components": [
+                {"$type": "Keelhart.Tidewall.Runtime.CurrencyHandler", "$id": 6,
+                 "_currency": {"$asset": "Currencies/Coins"}}]},
+        ]}
+
+
+def drag_and_drop():
+    return {"name": "Drag And Drop", "components": [
+        {"$type": "Keelhart.Tidewall.Runtime.DragAndDrop.DragAndDropMovement", "$id": 71, "_yOffset": 0.4},
+        {"$type": "Keelhart.Tidewall.Runtime.DragAndDrop.DragAndDropHandler", "$id": 7, "_dropRadiusMax": 1.2,
+         "_dragAndDropInput": ref(72), "_dragAndDropMovement": ref(71)}],
+        "children": [{"name": "Input", "components": [
+            {"$type": "Keelhart.Tidewall.Runtime.DragAndDrop.DragAndDropInput", "$id": 72,
+             "_draggableObjects": {"$asset": "Data/DraggableObjects"}}]}]}
+
+
+def raft_event():
+    return {"name": "Raft Event", "components": [
+        {"$type": "Keelhart.Tidewall.Runtime.Enemies.Events.RaftEvent", "$id": 91,
+         "_eventSettings": {"$asset": "Data/Events/RaftEventSettings"},
+         "_spawnPointMin": ref(911), "_spawnPointMax": ref(912),
+         "_landingPoints": [ref(913), ref(914), ref(915), ref(916)],
+         "_raftTransform": ref(910),
+         "_leftPath": {"_start": ref(920), "_landing": ref(921), "_end": ref(922)},
+         "_rightPath": {"_start": ref(923), "_landing": ref(924), "_end": ref(925)},
+         "_virtualCameras": {"$asset": "Data/VirtualCameras"}}],
+        "children": [
+            {"name": "Raft", "transform": {"$id": 910, "position": [-30, -0.2, 22]}, "children": [
+                mesh("Deck", "Cube", [0, 0.1, 0], [3.2, 0.3, 2.4], (0.55, 0.38, 0.2)),
+                point("Spawn Min", 911, [-1.1, 0.25, -0.8]),
+                point("Spawn Max", 912, [1.1, 0.25, 0.8])]},
+            # Landing points in front of the tank, in the lanes of the grid's columns.
+            point("Left Landing 1", 913, [-1.95, 0, 20]),
+            point("Left Landing 2", 914, [-0.65, 0, 23]),
+            point("Right Landing 1", 915, [0.65, 0, 23]),
+            point("Right Landing 2", 916, [1.95, 0, 20]),
+            point("Left Start", 920, [-30, -0.2, 22]),
+            point("Left Landing", 921, [-7, -0.2, 22]),
+            point("Left End", 922, [-30, -0.2, 34]),
+            point("Right Start", 923, [30, -0.2, 22]),
+            point("Right Landing", 924, [7, -0.2, 22]),
+            point("Right End", 925, [30, -0.2, 34])]}
+
+
+def copter_event():
+    return {"name": "Copter Event", "components": [
+        {"$type": "Keelhart.Tidewall.Runtime.Enemies.Events.CopterEvent", "$id": 92,
+         "_eventSettings": {"$asset": "Data/Events/CopterEventSettings"},
+         "_spawnPointMin": ref(931), "_spawnPointMax": ref(932),
+         "_landingPoints": [ref(933), ref(934), ref(935)],
+         "_copterTransform": ref(930), "_startPoint": ref(936), "_endPoint": ref(937)}],
+        "children": [
+            {"name": "Helicopter", "transform": {"$id": 930, "position": [-28, 6, 25]}, "children": [
+                mesh("Cabin", "Capsule", [0, 0, 0], [1.6, 0.8, 1.6], (0.25, 0.3, 0.35), euler=[0, 0, 90]),
+                mesh("Rotor", "Cube", [0, 1.0, 0], [5, 0.05, 0.3], (0.1, 0.1, 0.1)),
+                mesh("Tail", "Cube", [-2.2, 0.2, 0], [2.4, 0.3, 0.3], (0.25, 0.3, 0.35)),
+                point("Spawn Min", 931, [-0.5, -0.6, -0.4]),
+                point("Spawn Max", 932, [0.5, -0.6, 0.4])]},
+            point("Landing 1", 933, [-1.3, 0, 25]),
+            point("Landing 2", 934, [0, 0, 26]),
+            point("Landing 3", 935, [1.3, 0, 25]),
+            point("Fly Start", 936, [-28, 6, 25]),
+            point("Fly End", 937, [28, 6, 25])]}
+
+
+def boss_part(name, primitive, position, scale, renderer_id):
+    """A part of the boss model; its renderer takes the wave's material."""
+    part = mesh(name, primitive, position, scale, (0.5, 0.15, 0.15))
+    part["components"][1]["$id"] = renderer_id
+    return part
+
+
+def enemies():
+    return {"name": "Enemies", "components": [
+        {"$type": "Keelhart.Tidewall.Runtime.Enemies.EnemiesHandler", "$id": 8,
+         "_levelWave": ref(81), "_bossWave": ref(82), "_bossHandler": ref(83), "_eventsHandler": ref(84)}],
+        "children": [
+            {"name": "Level Wave", "transform": {"euler": [0, 180, 0]}, "components": [
+                {"$type": "Keelhart.Tidewall.Runtime.Enemies.Wave.LevelWave", "$id": 81,
+                 "_spawnPoints": [ref(811), ref(812), ref(813), ref(814)]}],
+             # The wave faces the tank (turned 180 degrees): its points lie at local -z and mirrored x,
+             # one in the lane of each column of the grid.
+             "children": [point(f"Spawn {i + 1}", 811 + i, [-column_x(i), 0, -30]) for i in range(4)]},
+            {"name": "Boss Wave", "transform": {"euler": [0, 180, 0]}, "components": [
+                {"$type": "Keelhart.Tidewall.Runtime.Enemies.Wave.BossWave", "$id": 82,
+                 "_spawnPoints": [ref(821), ref(822)], "_enemiesDiedCountLabel": ref(823)}],
+             "children": [point("Spawn Left", 821, [-column_x(1), 0, -27]),
+                          point("Spawn Right", 822, [-column_x(2), 0, -27])]},
+            {"name": "Boss", "components": [
+                {"$type": "Keelhart.Tidewall.Runtime.Enemies.BossHandler", "$id": 83, "_boss": ref(830),
+                 "_renderers": [ref(832), ref(833)], "_animator": ref(831), "_zOffset": -6, "_duration": 3, "_ease": 1}],
+             "children": [{"name": "Boss Model", "$id": 830, "transform": {"position": [0, 0, 40], "euler": [0, 180, 0]},
+                           "components": [{"$type": "Engine.Animator", "$id": 831, "controller": "Animators/Boss"}],
+                           "children": [boss_part("Body", "Capsule", [0, 2.2, 0], [2.2, 2.2, 2.2], 832),
+                                        boss_part("Head", "Sphere", [0, 5, 0], [1.4, 1.4, 1.4], 833)]},
+                          {"name": "Remaining", "transform": {"position": [0, 7.5, 34], "euler": [30, 0, 0]},
+                           "components": [{"$type": "Engine.Text3D", "$id": 823, "text": "", "fontSize": 64,
+                                           "characterSize": 0.12, "color": [1, 0.9, 0.3, 1]}]}]},
+            {"name": "Events", "components": [
+                {"$type": "Keelhart.Tidewall.Runtime.Enemies.Events.EventsHandler", "$id": 84,
+                 "_events": [ref(91), ref(92)]}],
+             "children": [raft_event(), copter_event()]}]}
+
+
+def bounds():
+    """Trigger walls around the play area: a projectile that reaches one goes back to its pool."""
+    def wall(name, position, size):
+        return {"name": name, "transform": {"position": position}, "components": [
+            {"$type": "Engine.BoxCollider", "isTrigger": True, "size": size},
+            {"$type": "Keelhart.Tidewall.Runtime.BulletBoundsTrigger"}]}
+    return {"name": "Bullet Bounds", "children": [
+        wall("Far", [0, 5, 52], [70, 30, 1]),
+        wall("Near", [0, 5, -12], [70, 30, 1]),
+        wall("Left", [-25, 5, 20], [1, 30, 65]),
+        wall("Right", [25, 5, 20], [1, 30, 65]),
+        wall("Below", [0, -4, 20], [70, 1, 65]),
+        wall("Above", [0, 20, 20], [70, 1, 65])]}
+
+
+def level():
+    return {"$type": "Engine.Template", "root": {
+        "name": "Tank Level",
+        "components": [{
+            "$type": "Keelhart.Tidewall.Runtime.LevelHandler",
+            "_towersSpawnHandler": ref(4), "_towersGridHandler": ref(2), "_enemiesHandler": ref(8),
+            "_dragAndDropHandler": ref(7), "_levelEndTrigger": ref(5), "_currencyHandler": ref(6),
+            "_targetsContainer": {"$asset": "Data/TargetsContainer"},
+            "_draggableObjects": {"$asset": "Data/DraggableObjects"}}],
+        "children": [
+            tank(),
+            {"name": "Road", "components": [
+                # The ground corpses fall on.
+                {"$type": "Engine.BoxCollider", "size": [40, 1, 70], "center": [0, -0.6, 18]}], "children": [
+                mesh("Road", "Cube", [0, -0.05, 18], [9, 0.1, 48], (0.5, 0.48, 0.44)),
+                mesh("Sand Left", "Cube", [-7.5, -0.08, 18], [6, 0.1, 48], (0.86, 0.8, 0.6)),
+                mesh("Sand Right", "Cube", [7.5, -0.08, 18], [6, 0.1, 48], (0.86, 0.8, 0.6)),
+                mesh("Water", "Plane", [0, -0.3, 22], [8, 1, 0.6], (0.2, 0.45, 0.7))]},
+            drag_and_drop(),
+            enemies(),
+            bounds()]}}
+
+
+if __name__ == "__main__":
+    path = pathlib.Path("assets/Resources/Templates/Levels/TankLevel.json")
+    path.write_text(json.dumps(level(), indent=1) + "\n")
+    print(f"wrote {path}")
