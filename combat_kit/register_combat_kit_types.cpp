@@ -4,6 +4,13 @@
 #include "combat_kit/effects/target_particles.h"
 #include "combat_kit/spells/spell_data.h"
 #include "combat_kit/spells/spells_config.h"
+#include "combat_kit/trajectory/physic/physic_body_base.h"
+#include "combat_kit/trajectory/physic/physic_calculated_body.h"
+#include "combat_kit/trajectory/physic/physic_react.h"
+#include "combat_kit/trajectory/trajectory_call_optimazed.h"
+#include "combat_kit/trajectory/trajectory_config.h"
+#include "combat_kit/trajectory/trajectory_display.h"
+#include "engine/static_state.h"
 #include "engine/types/type_registry.h"
 
 namespace Tidewall {
@@ -49,6 +56,18 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
             .Value("All", FakeShadow::RotationMode::All);
         registry.Register<FakeShadow>("Misc.FakeShadow.FakeShadow");
         registry.Register<Misc::TargetParticles>("Misc.TargetParticles");
+    }
+    {
+        using namespace Misc::Trajectory;
+        registry.Register<TrajectoryConfig>("Misc.Trajectory.TrajectoryConfig");
+        registry.Register<TrajectoryBase>("Misc.Trajectory.TrajectoryBase");
+        registry.Register<TrajectoryCallOptimazed>("Misc.Trajectory.TrajectoryCallOptimazed");
+        registry.Register<TrajectoryDisplay>("Misc.Trajectory.TrajectoryDisplay");
+        registry.Register<Physic::PhysicCalculatedBody>("Misc.Trajectory.Physic.PhysicCalculatedBody");
+        registry.Register<Physic::PhysicReact>("Misc.Trajectory.Physic.PhysicReact");
+        registry.Register<Physic::PhysicBodyBase>("Misc.Trajectory.Physic.PhysicBodyBase");
+        registry.Register<Physic::RigidbodyPhysicBodyWrapper>("Misc.Trajectory.Physic.RigidbodyPhysicBodyWrapper");
+        Engine::StaticState::Register("PhysicCalculatedBody", [] { Physic::PhysicCalculatedBody::ResetStatics(); });
     }
 }
 

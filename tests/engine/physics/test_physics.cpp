@@ -176,6 +176,24 @@ TEST_F(PhysicsTest, RayThroughStackedBoxesHitsTheNearerFirstAndReportsAllWithThe
     EXPECT_TRUE(Physics::Linecast({0, 5, 0}, {0, 1.5f, 0}, hit));
 }
 
+TEST_F(PhysicsTest, ShortSegmentsJustAboveASurfaceHitItWhereItIs)
+{
+    // Segments that start inside the shapes' collision margin (a few centimetres) still hit,
+    // at the surface itself: trajectory previews step a few millimetres at a time.
+    Box("floor", {0, -0.5f, 0}, {2, 1, 2});
+    for (float start : {0.03f, 0.01f, 0.004f}) {
+        SCOPED_TRACE(start);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Linecast({0.3f, start, -0.2f}, {0.3f, start - 0.05f, -0.2f}, hit));
+        EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(hit.distance, start, 1e-4f);
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0.01f, 0}, {1, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.x, 0.01f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, QueriesFollowMasksTheIgnoreRaycastLayerAndTheTriggerSwitch)
 {
     SceneObject& solid = Box("solid", {0, 0, 10}, {2, 2, 1});
