@@ -2,6 +2,14 @@
 
 #include "combat_kit/effects/fake_shadow.h"
 #include "combat_kit/effects/target_particles.h"
+#include "combat_kit/motion/auto_destroy.h"
+#include "combat_kit/motion/deformation_object.h"
+#include "combat_kit/motion/drag_object.h"
+#include "combat_kit/motion/jelly_object.h"
+#include "combat_kit/motion/move_to_point.h"
+#include "combat_kit/motion/rotatable.h"
+#include "combat_kit/motion/rubber_effect.h"
+#include "combat_kit/motion/up_down_movement.h"
 #include "combat_kit/spells/spell_data.h"
 #include "combat_kit/spells/spells_config.h"
 #include "combat_kit/trajectory/physic/physic_body_base.h"
@@ -68,6 +76,22 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
         registry.Register<Physic::PhysicBodyBase>("Misc.Trajectory.Physic.PhysicBodyBase");
         registry.Register<Physic::RigidbodyPhysicBodyWrapper>("Misc.Trajectory.Physic.RigidbodyPhysicBodyWrapper");
         Engine::StaticState::Register("PhysicCalculatedBody", [] { Physic::PhysicCalculatedBody::ResetStatics(); });
+    }
+    {
+        registry.Register<Rotatable>("Rotatable");
+        registry.Enum<UpDownMovement::Direction>("UpDownMovement+Direction")
+            .Value("Up", UpDownMovement::Direction::Up)
+            .Value("Down", UpDownMovement::Direction::Down);
+        registry.Register<UpDownMovement>("UpDownMovement");
+        registry.Register<MoveToPoint>("MoveToPoint");
+        registry.Register<AutoDestroy>("AutoDestroy");
+        registry.Register<RubberEffect>("RubberEffect");
+        registry.Register<DeformationObject>("DeformationObject");
+        registry.Register<Core::Entity::Jelly::JellyObject>("Core.Entity.Jelly.JellyObject");
+        registry.Class<Misc::DragObject::Events>("Misc.DragObject+Events")
+            .Field("StartDrag", &Misc::DragObject::Events::StartDrag)
+            .Field("EndDrag", &Misc::DragObject::Events::EndDrag);
+        registry.Register<Misc::DragObject>("Misc.DragObject");
     }
 }
 
