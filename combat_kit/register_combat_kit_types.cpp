@@ -10,6 +10,12 @@
 #include "combat_kit/motion/rotatable.h"
 #include "combat_kit/motion/rubber_effect.h"
 #include "combat_kit/motion/up_down_movement.h"
+#include "combat_kit/obstacles/booster.h"
+#include "combat_kit/obstacles/create_object.h"
+#include "combat_kit/obstacles/destroy_object.h"
+#include "combat_kit/obstacles/dynamic_obstacle.h"
+#include "combat_kit/obstacles/explosion.h"
+#include "combat_kit/obstacles/obstacle_multiply_speed.h"
 #include "combat_kit/spells/spell_data.h"
 #include "combat_kit/spells/spells_config.h"
 #include "combat_kit/trajectory/physic/physic_body_base.h"
@@ -92,6 +98,26 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
             .Field("StartDrag", &Misc::DragObject::Events::StartDrag)
             .Field("EndDrag", &Misc::DragObject::Events::EndDrag);
         registry.Register<Misc::DragObject>("Misc.DragObject");
+    }
+    {
+        using namespace Misc::Entities::DynamicObstacles;
+        registry.Class<IInverseValue>("Misc.Entities.DynamicObstacles.IInverseValue");
+        registry.Class<DynamicMovingType>("Misc.Entities.DynamicObstacles.DynamicMovingType");
+        registry.Register<Moving>("Misc.Entities.DynamicObstacles.Moving")
+            .Base<DynamicMovingType>()
+            .Base<IInverseValue>();
+        registry.Register<Rotating>("Misc.Entities.DynamicObstacles.Rotating").Base<DynamicMovingType>();
+        registry
+            .Enum<DynamicObstacle::AutoModeLoopType>("Misc.Entities.DynamicObstacles.DynamicObstacle+AutoModeLoopType")
+            .Value("PingPong", DynamicObstacle::AutoModeLoopType::PingPong)
+            .Value("Repeat", DynamicObstacle::AutoModeLoopType::Repeat);
+        registry.Register<DynamicObstacle>("Misc.Entities.DynamicObstacles.DynamicObstacle");
+        registry.Register<Extentions::ObstacleMultiplySpeed>(
+            "Misc.Entities.DynamicObstacles.Extentions.ObstacleMultiplySpeed");
+        registry.Register<Misc::Entities::Explosion>("Misc.Entities.Explosion");
+        registry.Register<Misc::Entities::CreateObject>("Misc.Entities.CreateObject");
+        registry.Register<lumo::Entities::Booster>("lumo.Entities.Booster");
+        registry.Register<lumo::Entities::DestroyObject>("lumo.Entities.DestroyObject");
     }
 }
 
