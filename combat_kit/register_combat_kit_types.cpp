@@ -1,5 +1,13 @@
 #include "combat_kit/register_combat_kit_types.h"
 
+#include "combat_kit/effects/billboards/camera_billboard.h"
+#include "combat_kit/effects/billboards/direction_billboard.h"
+#include "combat_kit/effects/billboards/look_at_camera.h"
+#include "combat_kit/effects/billboards/ui_billboard.h"
+#include "combat_kit/effects/blood_emitter.h"
+#include "combat_kit/effects/cloud_handler.h"
+#include "combat_kit/effects/depth_texture.h"
+#include "combat_kit/effects/fadeable/fadeable_controller.h"
 #include "combat_kit/effects/fake_shadow.h"
 #include "combat_kit/effects/target_particles.h"
 #include "combat_kit/motion/auto_destroy.h"
@@ -70,6 +78,30 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
             .Value("All", FakeShadow::RotationMode::All);
         registry.Register<FakeShadow>("Misc.FakeShadow.FakeShadow");
         registry.Register<Misc::TargetParticles>("Misc.TargetParticles");
+    }
+    {
+        using namespace Misc::Billboards;
+        registry.Register<BillboardBase>("Misc.Billboards.BillboardBase");
+        registry.Register<CameraBillboard>("Misc.Billboards.CameraBillboard");
+        registry.Register<UIBillboard>("Misc.Billboards.UIBillboard");
+        registry.Register<DirectionBillboard>("Misc.Billboards.DirectionBillboard");
+        registry.Register<Misc::LookAtCamera>("Misc.LookAtCamera");
+        using namespace Misc::Fadeable;
+        registry.Register<FadeableParameters>("Misc.Fadeable.FadeableParameters");
+        registry.Register<FadeableRenderer>("Misc.Fadeable.FadeableRenderer");
+        registry.Register<LevelFadeableProvider>("Misc.Fadeable.LevelFadeableProvider");
+        registry.Register<FadeableController>("Misc.Fadeable.FadeableController");
+        registry.Register<Misc::BloadEmitor>("Misc.BloadEmitor");
+        registry.Enum<EmoType>("EmoType")
+            .Value("Cry", EmoType::Cry)
+            .Value("Happy", EmoType::Happy)
+            .Value("Falling", EmoType::Falling)
+            .Value("Scared", EmoType::Scared);
+        registry.Class<EmoContainer>("EmoContainer")
+            .Field("emoPart", &EmoContainer::emoPart)
+            .Field("emoType", &EmoContainer::emoType);
+        registry.Register<CloudHandler>("CloudHandler");
+        registry.Register<DepthTexture>("DepthTexture");
     }
     {
         using namespace Misc::Trajectory;

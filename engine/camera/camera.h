@@ -18,6 +18,8 @@
 namespace Engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+/// Extra textures a camera renders for effects that read them (flags).
+enum class DepthTextureMode : int { None = 0, Depth = 1 };
 
 class Camera final : public Behaviour {
     ENG_OBJECT(Camera, Behaviour)
@@ -55,6 +57,8 @@ public:
     void SetDepth(float value) { depth = value; }
     uint32_t GetCullingMask() const { return cullingMask; }
     void SetCullingMask(uint32_t mask) { cullingMask = mask; }
+    DepthTextureMode GetDepthTextureMode() const { return depthTextureMode; }
+    void SetDepthTextureMode(DepthTextureMode mode) { depthTextureMode = mode; }
 
     Rect GetPixelRect() const;
     /// Width over height of the pixel rect.
@@ -89,6 +93,7 @@ private:
     Rect rect{0, 0, 1, 1};
     float depth = 0.0f;
     uint32_t cullingMask = ~0u;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 };
 
 } // namespace Engine
