@@ -24,6 +24,8 @@
 #include "combat_kit/obstacles/dynamic_obstacle.h"
 #include "combat_kit/obstacles/explosion.h"
 #include "combat_kit/obstacles/obstacle_multiply_speed.h"
+#include "combat_kit/ragdoll/ragdoll_handler.h"
+#include "combat_kit/ragdoll/ragdoll_visual.h"
 #include "combat_kit/spells/spell_data.h"
 #include "combat_kit/spells/spells_config.h"
 #include "combat_kit/trajectory/physic/physic_body_base.h"
@@ -150,6 +152,44 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
         registry.Register<Misc::Entities::CreateObject>("Misc.Entities.CreateObject");
         registry.Register<lumo::Entities::Booster>("lumo.Entities.Booster");
         registry.Register<lumo::Entities::DestroyObject>("lumo.Entities.DestroyObject");
+    }
+    {
+        using namespace Misc::Entities::Ragdoll;
+        auto bone = registry.Enum<BoneType>("Misc.Entities.Ragdoll.BoneType");
+        static constexpr const char* boneNames[] = {"Pelvis",     "LeftHips",    "LeftKnee", "LeftFoot",  "RightHips",
+                                                    "RightKnee",  "RightFoot",   "LeftArm",  "LeftElbow", "RightArm",
+                                                    "RightElbow", "MiddleSpine", "Head"};
+        for (int value = 0; value < 13; ++value)
+            bone.Value(boneNames[value], static_cast<BoneType>(value));
+        registry.Class<LimitSettings>("Misc.Entities.Ragdoll.LimitSettings")
+            .Field("limit", &LimitSettings::limit)
+            .Field("bounciness", &LimitSettings::bounciness)
+            .Field("contactDistance", &LimitSettings::contactDistance);
+        registry.Class<RagdollBoneParameters>("Misc.Entities.Ragdoll.RagdollBoneParameters")
+            .Field("type", &RagdollBoneParameters::type)
+            .Field("mass", &RagdollBoneParameters::mass)
+            .Field("drag", &RagdollBoneParameters::drag)
+            .Field("angularDrag", &RagdollBoneParameters::angularDrag)
+            .Field("useGravity", &RagdollBoneParameters::useGravity)
+            .Field("physicsMaterial", &RagdollBoneParameters::physicsMaterial)
+            .Field("lowTwist", &RagdollBoneParameters::lowTwist)
+            .Field("highTwist", &RagdollBoneParameters::highTwist)
+            .Field("swing1", &RagdollBoneParameters::swing1)
+            .Field("swing2", &RagdollBoneParameters::swing2);
+        registry.Register<RagdollBodyParameters>("Misc.Entities.Ragdoll.RagdollBodyParameters");
+        registry.Register<BonePhysics>("Misc.Entities.Ragdoll.BonePhysics");
+        registry.Register<Bone>("Misc.Entities.Ragdoll.Bone");
+        registry.Register<RagdollHandler>("Misc.Entities.Ragdoll.RagdollHandler");
+        registry.Enum<Misc::RagdollVisualType>("Misc.RagdollVisualType")
+            .Value("Visual1", Misc::RagdollVisualType::Visual1)
+            .Value("Visual2", Misc::RagdollVisualType::Visual2);
+        registry.Class<Misc::RagdollVisualContainer>("Misc.RagdollVisualContainer")
+            .Field("VisualType", &Misc::RagdollVisualContainer::VisualType)
+            .Field("VisualObject", &Misc::RagdollVisualContainer::VisualObject);
+        registry.Class<Misc::RagdollVisual>("Misc.RagdollVisual")
+            .Field("needSetVisual", &Misc::RagdollVisual::needSetVisual)
+            .Field("visualContainers", &Misc::RagdollVisual::visualContainers);
+        registry.Register<Misc::RagdollVisuals>("Misc.RagdollVisuals");
     }
 }
 

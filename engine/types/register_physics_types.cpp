@@ -1,6 +1,7 @@
 // The physics classes as scenes and templates name them ("Engine.Rigidbody").
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physic_material.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/types/register_engine_types.h"
 #include "engine/types/type_registry.h"
@@ -28,6 +29,10 @@ void RegisterPhysicsTypes(TypeRegistry& registry)
         .Value("Y", CapsuleCollider::Axis::Y)
         .Value("Z", CapsuleCollider::Axis::Z);
 
+    registry.Register<PhysicMaterial>("Engine.PhysicMaterial")
+        .Field("dynamicFriction", &PhysicMaterial::dynamicFriction)
+        .Field("staticFriction", &PhysicMaterial::staticFriction)
+        .Field("bounciness", &PhysicMaterial::bounciness);
     registry.Register<Rigidbody>("Engine.Rigidbody")
         .Property("mass", &Rigidbody::GetMass, &Rigidbody::SetMass)
         .Property("drag", &Rigidbody::GetDrag, &Rigidbody::SetDrag)

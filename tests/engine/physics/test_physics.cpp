@@ -194,6 +194,30 @@ TEST_F(PhysicsTest, ShortSegmentsJustAboveASurfaceHitItWhereItIs)
     EXPECT_NEAR(hit.point.x, 0.01f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, BouncySurfacesThrowABallBackUp)
+{
+    auto bouncy = std::make_shared<PhysicMaterial>();
+    bouncy->bounciness = 1.0f;
+    float highest[2] = {};
+    for (int withMaterial = 0; withMaterial < 2; ++withMaterial) {
+        SceneObject& floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+        SceneObject& ball = Ball("ball", {0, 2, 0});
+        if (withMaterial) {
+            floor.GetComponent<BoxCollider>()->SetSharedMaterial(bouncy);
+            ball.GetComponent<SphereCollider>()->SetSharedMaterial(bouncy);
+        }
+        auto& body = *ball.GetComponent<Rigidbody>();
+        for (int i = 0; i < 100; ++i) {
+            Steps(1);
+            highest[withMaterial] = std::max(highest[withMaterial], body.GetVelocity().y);
+        }
+        DestroyImmediate(&floor);
+        DestroyImmediate(&ball);
+    }
+    EXPECT_LT(highest[0], 0.5f); // a dead landing
+    EXPECT_GT(highest[1], 4.0f); // back up at most of the landing speed (about 6.3)
+}
+
 TEST_F(PhysicsTest, QueriesFollowMasksTheIgnoreRaycastLayerAndTheTriggerSwitch)
 {
     SceneObject& solid = Box("solid", {0, 0, 10}, {2, 2, 1});
