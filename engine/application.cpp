@@ -15,6 +15,7 @@ struct AppState {
     bool quit = false;
     bool headless = true;
     bool paused = false;
+    bool mobile = false;
 };
 
 AppState& State()
@@ -133,6 +134,14 @@ bool Application::IsHeadless()
 void Application::SetHeadless(bool headless)
 {
     State().headless = headless;
+}
+bool Application::IsMobilePlatform()
+{
+    return State().mobile;
+}
+void Application::SetMobilePlatform(bool mobile)
+{
+    State().mobile = mobile;
 }
 bool Application::IsPaused()
 {

@@ -8,6 +8,8 @@
 //   destruction. Loading replaces the active scene: its objects are disabled and destroyed first.
 // - LoadSceneAsync reports progress 0.5 and then 0.9 on the following frames; with
 //   allowSceneActivation it activates on the next frame (progress 1, done), otherwise it waits at 0.9.
+//   In Additive mode the scene is built beside the loaded ones: nothing is unloaded and the active
+//   scene stays as it was.
 // - Start-up hooks run in registration order: BeforeFirstSceneLoad, then the first scene loads, then
 //   AfterFirstSceneLoad.
 #pragma once
@@ -45,6 +47,8 @@ private:
     std::vector<SceneObject*> roots;
 };
 
+enum class LoadSceneMode { Single, Additive };
+
 class AsyncOperation {
 public:
     float GetProgress() const { return progress; }
@@ -55,6 +59,7 @@ public:
 private:
     friend class World;
     std::string sceneName;
+    LoadSceneMode mode = LoadSceneMode::Single;
     float progress = 0.0f;
     bool done = false;
     int framesWaited = 0;
@@ -75,8 +80,13 @@ public:
     static bool Exists(const std::string& name);
 
     static void LoadScene(const std::string& name);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     static Scene& GetActiveScene();
+    /// Every loaded scene, the persistent one included, in load order.
+    static std::vector<Scene*> GetLoadedScenes();
+    /// Names of the listed scenes in build order (index = build index).
+    static std::vector<std::string> GetSceneNames();
     static Scene& GetPersistentScene();
     /// Moves the object's root into the persistent scene.
     static void KeepAcrossLoads(SceneObject& object);

@@ -87,7 +87,7 @@ public:
         return names;
     }
     void LoadScene(const std::string& name);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     Scene& GetActiveScene() { return *activeScene; }
     Scene& GetPersistentScene() { return *persistentScene; }
     void KeepAcrossLoads(SceneObject& object);
@@ -132,7 +132,7 @@ private:
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     void FreeObject(SceneObject& object);
-    void DoLoadScene(const std::string& name);
+    void DoLoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(Scene& scene);
     void AdvanceAsyncLoads();
     int BuildIndexOf(const std::string& name) const;
