@@ -396,3 +396,14 @@ TEST_F(TrajectoryTest, AReactionIgnoresContactsUntilTheEndOfTheFrameItWasRelease
     EXPECT_EQ(free.contacts, 1);
     EXPECT_FALSE(held.IsSimulationEnabled());
 }
+
+TEST_F(TrajectoryTest, TheShippedConfigurationLoadsWithoutComplaint)
+{
+    RemoveAsset("Configs/TrajectoryConfig");
+    TrajectoryConfig& shipped = *TrajectoryConfig::Instance();
+    EXPECT_EQ(shipped.SimulationFramesCount(), 100);
+    EXPECT_GE(shipped.EmitBallEachSimulationStep(), 1);
+    EXPECT_FLOAT_EQ(shipped.TrajectorySimulationToleraste(), 0.02f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(Errors(), 0);
+}
