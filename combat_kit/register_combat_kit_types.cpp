@@ -1,5 +1,13 @@
 #include "combat_kit/register_combat_kit_types.h"
 
+#include "combat_kit/effects/billboards/camera_billboard.h"
+#include "combat_kit/effects/billboards/direction_billboard.h"
+#include "combat_kit/effects/billboards/look_at_camera.h"
+#include "combat_kit/effects/billboards/ui_billboard.h"
+#include "combat_kit/effects/blood_emitter.h"
+#include "combat_kit/effects/cloud_handler.h"
+#include "combat_kit/effects/depth_texture.h"
+#include "combat_kit/effects/fadeable/fadeable_controller.h"
 #include "combat_kit/effects/fake_shadow.h"
 #include "combat_kit/effects/target_particles.h"
 #include "combat_kit/enemies/ai_follow_player.h"
@@ -9,6 +17,22 @@
 #include "combat_kit/enemies/enemy_death_animation.h"
 #include "combat_kit/enemies/enemy_visuals.h"
 #include "combat_kit/enemies/range_attack_enemy.h"
+#include "combat_kit/motion/auto_destroy.h"
+#include "combat_kit/motion/deformation_object.h"
+#include "combat_kit/motion/drag_object.h"
+#include "combat_kit/motion/jelly_object.h"
+#include "combat_kit/motion/move_to_point.h"
+#include "combat_kit/motion/rotatable.h"
+#include "combat_kit/motion/rubber_effect.h"
+#include "combat_kit/motion/up_down_movement.h"
+#include "combat_kit/obstacles/booster.h"
+#include "combat_kit/obstacles/create_object.h"
+#include "combat_kit/obstacles/destroy_object.h"
+#include "combat_kit/obstacles/dynamic_obstacle.h"
+#include "combat_kit/obstacles/explosion.h"
+#include "combat_kit/obstacles/obstacle_multiply_speed.h"
+#include "combat_kit/ragdoll/ragdoll_handler.h"
+#include "combat_kit/ragdoll/ragdoll_visual.h"
 #include "combat_kit/spells/kinds/circul_impuls.h"
 #include "combat_kit/spells/kinds/laser.h"
 #include "combat_kit/spells/kinds/lighting.h"
@@ -22,6 +46,12 @@
 #include "combat_kit/spells/spell_data.h"
 #include "combat_kit/spells/spells_config.h"
 #include "combat_kit/spells/weapon_base.h"
+#include "combat_kit/trajectory/physic/physic_body_base.h"
+#include "combat_kit/trajectory/physic/physic_calculated_body.h"
+#include "combat_kit/trajectory/physic/physic_react.h"
+#include "combat_kit/trajectory/trajectory_call_optimazed.h"
+#include "combat_kit/trajectory/trajectory_config.h"
+#include "combat_kit/trajectory/trajectory_display.h"
 #include "engine/static_state.h"
 #include "engine/types/type_registry.h"
 
@@ -115,6 +145,116 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
         registry.Enum<FakeShadow::RotationMode>("Misc.FakeShadow.FakeShadow+RotationMode");
         registry.Register<FakeShadow>("Misc.FakeShadow.FakeShadow");
         registry.Register<Misc::TargetParticles>("Misc.TargetParticles");
+    }
+    {
+        using namespace Misc::Billboards;
+        registry.Register<BillboardBase>("Misc.Billboards.BillboardBase");
+        registry.Register<CameraBillboard>("Misc.Billboards.CameraBillboard");
+        registry.Register<UIBillboard>("Misc.Billboards.UIBillboard");
+        registry.Register<DirectionBillboard>("Misc.Billboards.DirectionBillboard");
+        registry.Register<Misc::LookAtCamera>("Misc.LookAtCamera");
+        using namespace Misc::Fadeable;
+        registry.Register<FadeableParameters>("Misc.Fadeable.FadeableParameters");
+        registry.Register<FadeableRenderer>("Misc.Fadeable.FadeableRenderer");
+        registry.Register<LevelFadeableProvider>("Misc.Fadeable.LevelFadeableProvider");
+        registry.Register<FadeableController>("Misc.Fadeable.FadeableController");
+        registry.Register<Misc::BloadEmitor>("Misc.BloadEmitor");
+        registry.Enum<EmoType>("EmoType")
+            .Value("Cry", EmoType::Cry)
+            .Value("Happy", EmoType::Happy)
+            .Value("Falling", EmoType::Falling)
+            .Value("Scared", EmoType::Scared);
+        registry.Class<EmoContainer>("EmoContainer")
+            .Field("emoPart", &EmoContainer::emoPart)
+            .Field("emoType", &EmoContainer::emoType);
+        registry.Register<CloudHandler>("CloudHandler");
+        registry.Register<DepthTexture>("DepthTexture");
+    }
+    {
+        using namespace Misc::Trajectory;
+        registry.Register<TrajectoryConfig>("Misc.Trajectory.TrajectoryConfig");
+        registry.Register<TrajectoryBase>("Misc.Trajectory.TrajectoryBase");
+        registry.Register<TrajectoryCallOptimazed>("Misc.Trajectory.TrajectoryCallOptimazed");
+        registry.Register<TrajectoryDisplay>("Misc.Trajectory.TrajectoryDisplay");
+        registry.Register<Physic::PhysicCalculatedBody>("Misc.Trajectory.Physic.PhysicCalculatedBody");
+        registry.Register<Physic::PhysicReact>("Misc.Trajectory.Physic.PhysicReact");
+        registry.Register<Physic::PhysicBodyBase>("Misc.Trajectory.Physic.PhysicBodyBase");
+        registry.Register<Physic::RigidbodyPhysicBodyWrapper>("Misc.Trajectory.Physic.RigidbodyPhysicBodyWrapper");
+        Engine::StaticState::Register("PhysicCalculatedBody", [] { Physic::PhysicCalculatedBody::ResetStatics(); });
+    }
+    {
+        registry.Register<Rotatable>("Rotatable");
+        registry.Enum<UpDownMovement::Direction>("UpDownMovement+Direction")
+            .Value("Up", UpDownMovement::Direction::Up)
+            .Value("Down", UpDownMovement::Direction::Down);
+        registry.Register<UpDownMovement>("UpDownMovement");
+        registry.Register<MoveToPoint>("MoveToPoint");
+        registry.Register<AutoDestroy>("AutoDestroy");
+        registry.Register<RubberEffect>("RubberEffect");
+        registry.Register<DeformationObject>("DeformationObject");
+        registry.Register<Core::Entity::Jelly::JellyObject>("Core.Entity.Jelly.JellyObject");
+        registry.Class<Misc::DragObject::Events>("Misc.DragObject+Events")
+            .Field("StartDrag", &Misc::DragObject::Events::StartDrag)
+            .Field("EndDrag", &Misc::DragObject::Events::EndDrag);
+        registry.Register<Misc::DragObject>("Misc.DragObject");
+    }
+    {
+        using namespace Misc::Entities::DynamicObstacles;
+        registry.Class<IInverseValue>("Misc.Entities.DynamicObstacles.IInverseValue");
+        registry.Class<DynamicMovingType>("Misc.Entities.DynamicObstacles.DynamicMovingType");
+        registry.Register<Moving>("Misc.Entities.DynamicObstacles.Moving")
+            .Base<DynamicMovingType>()
+            .Base<IInverseValue>();
+        registry.Register<Rotating>("Misc.Entities.DynamicObstacles.Rotating").Base<DynamicMovingType>();
+        registry
+            .Enum<DynamicObstacle::AutoModeLoopType>("Misc.Entities.DynamicObstacles.DynamicObstacle+AutoModeLoopType")
+            .Value("PingPong", DynamicObstacle::AutoModeLoopType::PingPong)
+            .Value("Repeat", DynamicObstacle::AutoModeLoopType::Repeat);
+        registry.Register<DynamicObstacle>("Misc.Entities.DynamicObstacles.DynamicObstacle");
+        registry.Register<Extentions::ObstacleMultiplySpeed>(
+            "Misc.Entities.DynamicObstacles.Extentions.ObstacleMultiplySpeed");
+        registry.Register<Misc::Entities::Explosion>("Misc.Entities.Explosion");
+        registry.Register<Misc::Entities::CreateObject>("Misc.Entities.CreateObject");
+        registry.Register<lumo::Entities::Booster>("lumo.Entities.Booster");
+        registry.Register<lumo::Entities::DestroyObject>("lumo.Entities.DestroyObject");
+    }
+    {
+        using namespace Misc::Entities::Ragdoll;
+        auto bone = registry.Enum<BoneType>("Misc.Entities.Ragdoll.BoneType");
+        static constexpr const char* boneNames[] = {"Pelvis",     "LeftHips",    "LeftKnee", "LeftFoot",  "RightHips",
+                                                    "RightKnee",  "RightFoot",   "LeftArm",  "LeftElbow", "RightArm",
+                                                    "RightElbow", "MiddleSpine", "Head"};
+        for (int value = 0; value < 13; ++value)
+            bone.Value(boneNames[value], static_cast<BoneType>(value));
+        registry.Class<LimitSettings>("Misc.Entities.Ragdoll.LimitSettings")
+            .Field("limit", &LimitSettings::limit)
+            .Field("bounciness", &LimitSettings::bounciness)
+            .Field("contactDistance", &LimitSettings::contactDistance);
+        registry.Class<RagdollBoneParameters>("Misc.Entities.Ragdoll.RagdollBoneParameters")
+            .Field("type", &RagdollBoneParameters::type)
+            .Field("mass", &RagdollBoneParameters::mass)
+            .Field("drag", &RagdollBoneParameters::drag)
+            .Field("angularDrag", &RagdollBoneParameters::angularDrag)
+            .Field("useGravity", &RagdollBoneParameters::useGravity)
+            .Field("physicsMaterial", &RagdollBoneParameters::physicsMaterial)
+            .Field("lowTwist", &RagdollBoneParameters::lowTwist)
+            .Field("highTwist", &RagdollBoneParameters::highTwist)
+            .Field("swing1", &RagdollBoneParameters::swing1)
+            .Field("swing2", &RagdollBoneParameters::swing2);
+        registry.Register<RagdollBodyParameters>("Misc.Entities.Ragdoll.RagdollBodyParameters");
+        registry.Register<BonePhysics>("Misc.Entities.Ragdoll.BonePhysics");
+        registry.Register<Bone>("Misc.Entities.Ragdoll.Bone");
+        registry.Register<RagdollHandler>("Misc.Entities.Ragdoll.RagdollHandler");
+        registry.Enum<Misc::RagdollVisualType>("Misc.RagdollVisualType")
+            .Value("Visual1", Misc::RagdollVisualType::Visual1)
+            .Value("Visual2", Misc::RagdollVisualType::Visual2);
+        registry.Class<Misc::RagdollVisualContainer>("Misc.RagdollVisualContainer")
+            .Field("VisualType", &Misc::RagdollVisualContainer::VisualType)
+            .Field("VisualObject", &Misc::RagdollVisualContainer::VisualObject);
+        registry.Class<Misc::RagdollVisual>("Misc.RagdollVisual")
+            .Field("needSetVisual", &Misc::RagdollVisual::needSetVisual)
+            .Field("visualContainers", &Misc::RagdollVisual::visualContainers);
+        registry.Register<Misc::RagdollVisuals>("Misc.RagdollVisuals");
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "core/configuration/object_config.h"
 #include "core/extensions/tween_parameters.h"
+#include "core/helpers/canvas_helper.h"
+#include "core/helpers/gradient_colorize.h"
+#include "core/helpers/material_setter.h"
+#include "core/helpers/sys_utils.h"
 #include "core/level_design/collider_generators.h"
 #include "core/level_design/plane_grid_generator.h"
 #include "core/routines/dispatcher.h"
@@ -9,6 +13,7 @@
 #include "core/serialization/binary_serializer.h"
 #include "core/serialization/json_serializer.h"
 #include "core/serialization/xml_serializer.h"
+#include "engine/static_state.h"
 #include "engine/types/type_registry.h"
 
 namespace Tidewall {
@@ -63,6 +68,16 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry)
     registry.Register<InnerPlanesAroundCollidersGenerator>(
         "Keelhart.Modules.Utils.Colliders.InnerPlanesAroundCollidersGenerator");
     registry.Register<MeshBoundsTest>("Keelhart.Modules.Utils.Colliders.MeshBoundsTest");
+
+    using namespace Keelhart::Modules::Utils;
+    registry.Register<Helpers::CanvasHelper>("Keelhart.Modules.Utils.Helpers.CanvasHelper");
+    Engine::StaticState::Register("CanvasHelper", [] { Helpers::CanvasHelper::ResetStatics(); });
+    registry.Register<SysUtils>("SysUtils");
+    registry.Register<GradientColorize::GradientColorize>("Keelhart.Modules.Utils.GradientColorize.GradientColorize");
+    registry.Register<GradientColorize::GradientColorizeSprite>(
+        "Keelhart.Modules.Utils.GradientColorize.GradientColorizeSprite");
+    registry.Register<Setters::MaterialSetter>("Keelhart.Modules.Utils.Setters.MaterialSetter");
+    registry.Register<Setters::PhysicsMaterialSetter>("Keelhart.Modules.Utils.Setters.PhysicsMaterialSetter");
 }
 
 } // namespace Tidewall

@@ -20,6 +20,7 @@ struct AppState {
 #else
     bool developmentBuild = false;
 #endif
+    bool mobile = false;
 };
 
 AppState& State()
@@ -148,6 +149,14 @@ bool Application::IsHeadless()
 void Application::SetHeadless(bool headless)
 {
     State().headless = headless;
+}
+bool Application::IsMobilePlatform()
+{
+    return State().mobile;
+}
+void Application::SetMobilePlatform(bool mobile)
+{
+    State().mobile = mobile;
 }
 bool Application::IsPaused()
 {

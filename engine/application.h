@@ -39,6 +39,9 @@ public:
     static void ResetQuit();
     static bool IsHeadless();
     static void SetHeadless(bool headless);
+    /// Whether the game runs on a phone or tablet (never in this build; tests can pretend).
+    static bool IsMobilePlatform();
+    static void SetMobilePlatform(bool mobile);
     /// True while the window is in the background; no frames are stepped then.
     static bool IsPaused();
     static void SetPaused(bool paused);

@@ -91,10 +91,11 @@ void World::LoadScene(const std::string& name)
     DoLoadScene(name);
 }
 
-std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name)
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
 {
     auto operation = std::make_shared<AsyncOperation>();
     operation->sceneName = name;
+    operation->mode = mode;
     asyncLoads.push_back(operation);
     return operation;
 }
@@ -114,7 +115,7 @@ void World::AdvanceAsyncLoads()
             continue;
         }
         asyncLoads.erase(asyncLoads.begin() + static_cast<std::ptrdiff_t>(i));
-        DoLoadScene(operation->sceneName);
+        DoLoadScene(operation->sceneName, operation->mode);
         operation->progress = 1.0f;
         operation->done = true;
         GuardedCall("AsyncOperation.Completed", [&] { operation->Completed.Invoke(*operation); });
@@ -137,7 +138,7 @@ void World::UnloadScene(Scene& scene)
     GuardedCall("sceneUnloaded", [&] { sceneUnloaded.Invoke(scene); });
 }
 
-void World::DoLoadScene(const std::string& name)
+void World::DoLoadScene(const std::string& name, LoadSceneMode mode)
 {
     ++loadDepth;
     struct Done {
@@ -172,20 +173,25 @@ void World::DoLoadScene(const std::string& name)
             // Nothing was built into it.
             return;
         }
-        // Move the old active scene out before the new objects wake.
-        Scene* old = activeScene;
-        if (old != nullptr && old != persistentScene) {
-            landingScene = loadedScene;
-            UnloadScene(*old);
-            landingScene = nullptr;
-            auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == old; });
-            if (it != scenes.end()) scenes.erase(it);
+        if (mode == LoadSceneMode::Additive) {
+            scene->loaded = true;
+            scenes.push_back(std::move(scene));
+        } else {
+            // Move the old active scene out before the new objects wake.
+            Scene* old = activeScene;
+            if (old != nullptr && old != persistentScene) {
+                landingScene = loadedScene;
+                UnloadScene(*old);
+                landingScene = nullptr;
+                auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == old; });
+                if (it != scenes.end()) scenes.erase(it);
+            }
+            scene->loaded = true;
+            activeScene = scene.get();
+            scenes.push_back(std::move(scene));
+            time.sceneLoadTime = time.time;
         }
-        scene->loaded = true;
-        activeScene = scene.get();
-        scenes.push_back(std::move(scene));
     }
-    time.sceneLoadTime = time.time;
     GuardedCall("sceneLoaded", [&] { sceneLoaded.Invoke(*loadedScene); });
 }
 
@@ -214,9 +220,20 @@ void SceneManager::LoadScene(const std::string& name)
 {
     World::Current().LoadScene(name);
 }
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name)
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
 {
-    return World::Current().LoadSceneAsync(name);
+    return World::Current().LoadSceneAsync(name, mode);
+}
+std::vector<Scene*> SceneManager::GetLoadedScenes()
+{
+    std::vector<Scene*> loaded;
+    for (const auto& scene : World::Current().GetLoadedScenes())
+        if (scene->IsLoaded()) loaded.push_back(scene.get());
+    return loaded;
+}
+std::vector<std::string> SceneManager::GetSceneNames()
+{
+    return World::Current().GetSceneNames();
 }
 Scene& SceneManager::GetActiveScene()
 {

@@ -10,6 +10,8 @@
 //   scene while it unloads (created or re-parented from destroy calls) go to the new one.
 // - LoadSceneAsync reports progress 0.5 and then 0.9 on the following frames; with
 //   allowSceneActivation it activates on the next frame (progress 1, done), otherwise it waits at 0.9.
+//   In Additive mode the scene is built beside the loaded ones: nothing is unloaded and the active
+//   scene stays as it was.
 // - Start-up hooks run in registration order: BeforeFirstSceneLoad, then the first scene loads, then
 //   AfterFirstSceneLoad.
 #pragma once
@@ -59,6 +61,8 @@ private:
     mutable size_t holes = 0; // removed roots not yet compacted
 };
 
+enum class LoadSceneMode { Single, Additive };
+
 class AsyncOperation {
 public:
     float GetProgress() const { return progress; }
@@ -69,6 +73,7 @@ public:
 private:
     friend class World;
     std::string sceneName;
+    LoadSceneMode mode = LoadSceneMode::Single;
     float progress = 0.0f;
     bool done = false;
     int framesWaited = 0;
@@ -89,8 +94,13 @@ public:
     static bool Exists(const std::string& name);
 
     static void LoadScene(const std::string& name);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     static Scene& GetActiveScene();
+    /// Every loaded scene, the persistent one included, in load order.
+    static std::vector<Scene*> GetLoadedScenes();
+    /// Names of the listed scenes in build order (index = build index).
+    static std::vector<std::string> GetSceneNames();
     static Scene& GetPersistentScene();
     /// Moves the object's root into the persistent scene.
     static void KeepAcrossLoads(SceneObject& object);

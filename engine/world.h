@@ -104,7 +104,7 @@ public:
         return names;
     }
     void LoadScene(const std::string& name);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     Scene& GetActiveScene() { return *activeScene; }
     Scene& GetPersistentScene() { return *persistentScene; }
     void KeepAcrossLoads(SceneObject& object);
@@ -157,7 +157,7 @@ private:
     void FreeObject(SceneObject& object);
     void BeginTeardown() { ++teardownDepth; }
     void EndTeardown();
-    void DoLoadScene(const std::string& name);
+    void DoLoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(Scene& scene);
     void AdvanceAsyncLoads();
     int BuildIndexOf(const std::string& name) const;

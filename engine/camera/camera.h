@@ -19,6 +19,8 @@
 namespace Engine {
 
 ENG_ENUM(CameraClearFlags, int, Skybox, SolidColor, Depth, Nothing)
+/// Extra textures a camera renders for effects that read them (flags).
+ENG_ENUM(DepthTextureMode, int, None = 0, Depth = 1)
 
 class Camera final : public Behaviour {
     ENG_OBJECT(Camera, Behaviour)
@@ -58,6 +60,8 @@ public:
     void SetDepth(float value) { depth = value; }
     uint32_t GetCullingMask() const { return cullingMask; }
     void SetCullingMask(uint32_t mask) { cullingMask = mask; }
+    DepthTextureMode GetDepthTextureMode() const { return depthTextureMode; }
+    void SetDepthTextureMode(DepthTextureMode mode) { depthTextureMode = mode; }
 
     Rect GetPixelRect() const;
     /// Width over height of the pixel rect.
@@ -93,6 +97,7 @@ private:
     float depth = 0.0f;
     uint32_t cullingMask = ~0u;
     bool listed = false; // in the camera registry
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 };
 
 } // namespace Engine

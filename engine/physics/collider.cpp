@@ -78,6 +78,12 @@ void Collider::SetCenter(Vector3 localOffset)
     ShapeChanged();
 }
 
+void Collider::SetSharedMaterial(std::shared_ptr<PhysicMaterial> value)
+{
+    material = std::move(value);
+    ShapeChanged();
+}
+
 void Collider::ShapeChanged()
 {
     if (scene != nullptr) scene->ColliderChanged(*this);

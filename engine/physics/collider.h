@@ -12,6 +12,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/physics/physic_material.h"
 #include "engine/physics/physics_types.h"
 #include "engine/types/enum_table.h"
 
@@ -35,6 +36,9 @@ public:
     Vector3 GetCenter() const { return center; }
     /// Offset of the shape's centre in the collider's local space.
     void SetCenter(Vector3 localOffset);
+    /// The surface material (null: the default surface).
+    const std::shared_ptr<PhysicMaterial>& GetSharedMaterial() const { return material; }
+    void SetSharedMaterial(std::shared_ptr<PhysicMaterial> value);
 
     /// The body this collider moves with, or null (static, or not in a physics scene).
     Rigidbody* GetAttachedRigidbody() const { return attachedBody; }
@@ -64,6 +68,7 @@ private:
     friend class PhysicsScene;
 
     Vector3 center{0, 0, 0};
+    std::shared_ptr<PhysicMaterial> material;
     bool trigger = false;
     PhysicsScene* scene = nullptr;
     Rigidbody* attachedBody = nullptr;

@@ -2,6 +2,8 @@
 #include "engine/physics/physics_system.h"
 #include "engine/scene_object.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,6 +50,9 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     float length = 0.0f;
     RaycastHit best;
     bool found = false;
+
+    // The default subsimplex cast misses surfaces within the collision margin of the ray's start.
+    RayCallback() { m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return QuickAccept(proxy, mask, triggers); }
 

@@ -37,6 +37,14 @@ bool SameScale(Vector3 a, Vector3 b)
     return Vec3::SqrMagnitude(a - b) < 1e-10f;
 }
 
+// Friction and restitution from a collider's surface material (Bullet's defaults without one).
+void ApplySurface(btCollisionObject& object, const Collider* collider)
+{
+    const PhysicMaterial* material = collider != nullptr ? collider->GetSharedMaterial().get() : nullptr;
+    object.setFriction(material != nullptr ? material->dynamicFriction : 0.5f);
+    object.setRestitution(material != nullptr ? Mathf::Clamp01(material->bounciness) : 0.0f);
+}
+
 } // namespace
 
 bool PairFilter::Accepts(const Actor& a, const Actor& b) const
@@ -166,6 +174,7 @@ ColliderActor& PhysicsScene::Impl::MakeColliderActor(Collider& collider, Rigidbo
     actor.scale = AbsScale(collider.GetTransform());
     actor.storage.setCollisionShape(actor.shape.get());
     actor.storage.setUserPointer(&actor);
+    ApplySurface(actor.storage, &collider);
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (actor.kind == ActorKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (body != nullptr)
@@ -268,6 +277,7 @@ void PhysicsScene::ColliderChanged(Collider& collider)
         actor.shape = collider.CreateShape();
         actor.scale = AbsScale(collider.GetTransform());
         actor.storage.setCollisionShape(actor.shape.get());
+        ApplySurface(actor.storage, &collider);
         if (actor.body != nullptr)
             impl->ReadTrigger(actor, true);
         else
@@ -422,6 +432,14 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
         actor.shape = std::make_unique<btEmptyShape>();
     }
     rigid.setCollisionShape(actor.shape.get());
+    // One surface per body: the first of its solid colliders that has a material.
+    const Collider* surface = nullptr;
+    for (const Collider* collider : actor.colliders)
+        if (collider->GetSharedMaterial()) {
+            surface = collider;
+            break;
+        }
+    ApplySurface(rigid, surface);
 
     int flags =
         rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);

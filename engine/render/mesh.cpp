@@ -165,6 +165,17 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveKind kind)
     return mesh;
 }
 
+std::shared_ptr<Mesh> Mesh::Clone() const
+{
+    auto copy = std::make_shared<Mesh>(GetName());
+    copy->vertices = vertices;
+    copy->normals = normals;
+    copy->uvs = uvs;
+    copy->triangles = triangles;
+    copy->bounds = bounds;
+    return copy;
+}
+
 void Mesh::SetVertices(std::vector<Vector3> values)
 {
     vertices = std::move(values);

@@ -27,6 +27,9 @@ public:
     explicit Mesh(std::string meshName = "Mesh") : Object(std::move(meshName)) {}
 
     static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveKind kind);
+    /// A copy of every vertex, normal, uv and triangle, under the same name (so a primitive stays
+    /// recognisable), for components that edit their own mesh.
+    std::shared_ptr<Mesh> Clone() const;
 
     const std::vector<Vector3>& GetVertices() const { return vertices; }
     void SetVertices(std::vector<Vector3> values);

@@ -2,6 +2,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physic_material.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/types/register_engine_types.h"
 #include "engine/types/type_registry.h"
@@ -14,6 +15,10 @@ void RegisterPhysicsTypes(TypeRegistry& registry)
     registry.Enum<CollisionDetectionMode>("Engine.CollisionDetectionMode");
     registry.Enum<CapsuleCollider::Axis>("Engine.CapsuleCollider.Axis");
 
+    registry.Register<PhysicMaterial>("Engine.PhysicMaterial")
+        .Field("dynamicFriction", &PhysicMaterial::dynamicFriction)
+        .Field("staticFriction", &PhysicMaterial::staticFriction)
+        .Field("bounciness", &PhysicMaterial::bounciness);
     registry.Register<Rigidbody>("Engine.Rigidbody")
         .Property("mass", &Rigidbody::GetMass, &Rigidbody::SetMass)
         .Property("drag", &Rigidbody::GetDrag, &Rigidbody::SetDrag)

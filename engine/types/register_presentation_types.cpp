@@ -190,6 +190,7 @@ void RegisterUi(TypeRegistry& registry)
         .Field("fillClockwise", &Image::fillClockwise)
         .Property("fillAmount", &Image::GetFillAmount, &Image::SetFillAmount)
         .Field("preserveAspect", &Image::preserveAspect);
+    registry.Register<RawImage>("Engine.RawImage").Field("uvRect", &RawImage::uvRect);
     registry.Register<TextLabel>("Engine.TextLabel")
         .Property("text", &TextLabel::GetText, &TextLabel::SetText)
         .Field("fontSize", &TextLabel::fontSize)

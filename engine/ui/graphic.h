@@ -12,9 +12,11 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/types/enum_table.h"
 #include "engine/ui/rect_transform.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -46,10 +48,12 @@ private:
 ENG_ENUM(ImageKind, int, Simple = 0, Sliced = 1, Tiled = 2, Filled = 3)
 ENG_ENUM(FillMethod, int, Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4)
 
-/// A picture from a texture: the texture's resource path and the part of it used.
+/// A picture from a texture: the texture's resource path (or a texture made in code) and the part
+/// of it used.
 struct Sprite {
-    std::string texture;     ///< resource path, empty for a plain white rect
-    Rect region{0, 0, 1, 1}; ///< normalised part of the texture
+    std::string texture;                  ///< resource path, empty for a plain white rect
+    Rect region{0, 0, 1, 1};              ///< normalised part of the texture
+    std::shared_ptr<Texture2D> generated; ///< made in code; used instead of `texture` when set
     bool operator==(const Sprite&) const = default;
 };
 
@@ -70,6 +74,18 @@ public:
 private:
     Sprite sprite;
     float fillAmount = 1.0f;
+};
+
+/// A texture shown as it is, without a sprite: `uvRect` is the normalised part of it shown.
+class RawImage final : public Graphic {
+    ENG_OBJECT(RawImage, Graphic)
+public:
+    const std::shared_ptr<Texture2D>& GetTexture() const { return texture; }
+    void SetTexture(std::shared_ptr<Texture2D> value) { texture = std::move(value); }
+    Rect uvRect{0, 0, 1, 1};
+
+private:
+    std::shared_ptr<Texture2D> texture;
 };
 
 class TextLabel final : public Graphic {

@@ -176,6 +176,48 @@ TEST_F(PhysicsTest, RayThroughStackedBoxesHitsTheNearerFirstAndReportsAllWithThe
     EXPECT_TRUE(Physics::Linecast({0, 5, 0}, {0, 1.5f, 0}, hit));
 }
 
+TEST_F(PhysicsTest, ShortSegmentsJustAboveASurfaceHitItWhereItIs)
+{
+    // Segments that start inside the shapes' collision margin (a few centimetres) still hit,
+    // at the surface itself: trajectory previews step a few millimetres at a time.
+    Box("floor", {0, -0.5f, 0}, {2, 1, 2});
+    for (float start : {0.03f, 0.01f, 0.004f}) {
+        SCOPED_TRACE(start);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Linecast({0.3f, start, -0.2f}, {0.3f, start - 0.05f, -0.2f}, hit));
+        EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(hit.distance, start, 1e-4f);
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0.01f, 0}, {1, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.x, 0.01f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, BouncySurfacesThrowABallBackUp)
+{
+    auto bouncy = std::make_shared<PhysicMaterial>();
+    bouncy->bounciness = 1.0f;
+    float highest[2] = {};
+    for (int withMaterial = 0; withMaterial < 2; ++withMaterial) {
+        SceneObject& floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+        SceneObject& ball = Ball("ball", {0, 2, 0});
+        if (withMaterial) {
+            floor.GetComponent<BoxCollider>()->SetSharedMaterial(bouncy);
+            ball.GetComponent<SphereCollider>()->SetSharedMaterial(bouncy);
+        }
+        auto& body = *ball.GetComponent<Rigidbody>();
+        for (int i = 0; i < 100; ++i) {
+            Steps(1);
+            highest[withMaterial] = std::max(highest[withMaterial], body.GetVelocity().y);
+        }
+        DestroyImmediate(&floor);
+        DestroyImmediate(&ball);
+    }
+    EXPECT_LT(highest[0], 0.5f); // a dead landing
+    EXPECT_GT(highest[1], 4.0f); // back up at most of the landing speed (about 6.3)
+}
+
 TEST_F(PhysicsTest, QueriesFollowMasksTheIgnoreRaycastLayerAndTheTriggerSwitch)
 {
     SceneObject& solid = Box("solid", {0, 0, 10}, {2, 2, 1});
