@@ -113,26 +113,18 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
     }
     {
         using namespace Misc::Enemies;
-        registry.Enum<Enemy::DeathState>("Misc.Enemies.Enemy+DeathState")
-            .Value("Die", Enemy::DeathState::Die)
-            .Value("Destroy", Enemy::DeathState::Destroy);
+        registry.Enum<Enemy::DeathState>("Misc.Enemies.Enemy+DeathState");
         registry.Register<Enemy>("Misc.Enemies.Enemy");
-        registry.Enum<AIFollowPlayer::TargetType>("Misc.Enemies.AIFollowPlayer+TargetType")
-            .Value("Player", AIFollowPlayer::TargetType::Player)
-            .Value("NearestEnemy", AIFollowPlayer::TargetType::NearestEnemy);
+        registry.Enum<AIFollowPlayer::TargetType>("Misc.Enemies.AIFollowPlayer+TargetType");
         registry.Register<AIFollowPlayer>("Misc.Enemies.AIFollowPlayer");
-        registry.Enum<CloseCombatEnemy::TargetType>("Misc.Enemies.CloseCombatEnemy+TargetType")
-            .Value("Player", CloseCombatEnemy::TargetType::Player)
-            .Value("NearestEnemy", CloseCombatEnemy::TargetType::NearestEnemy);
+        registry.Enum<CloseCombatEnemy::TargetType>("Misc.Enemies.CloseCombatEnemy+TargetType");
         registry.Register<CloseCombatEnemy>("Misc.Enemies.CloseCombatEnemy");
 
         using namespace Cobaltine::Enemies;
         registry.Register<RangeAttackEnemy>("Cobaltine.Enemies.RangeAttackEnemy");
         registry.Register<EnemyDeathAnimation>("Cobaltine.Enemies.EnemyDeathAnimation");
         using Cobaltine::Visual::Other::EnemyAnimator;
-        registry.Enum<EnemyAnimator::AttackType>("Cobaltine.Visual.Other.EnemyAnimator+AttackType")
-            .Value("Mille", EnemyAnimator::AttackType::Mille)
-            .Value("Range", EnemyAnimator::AttackType::Range);
+        registry.Enum<EnemyAnimator::AttackType>("Cobaltine.Visual.Other.EnemyAnimator+AttackType");
         registry.Register<EnemyAnimator>("Cobaltine.Visual.Other.EnemyAnimator");
         registry.Register<EnemyTowerAnimator>("Cobaltine.Enemies.EnemyTowerAnimator");
         registry.Register<SkillVFX>("Cobaltine.Enemies.SkillVFX");
@@ -159,11 +151,7 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
         registry.Register<LevelFadeableProvider>("Misc.Fadeable.LevelFadeableProvider");
         registry.Register<FadeableController>("Misc.Fadeable.FadeableController");
         registry.Register<Misc::BloadEmitor>("Misc.BloadEmitor");
-        registry.Enum<EmoType>("EmoType")
-            .Value("Cry", EmoType::Cry)
-            .Value("Happy", EmoType::Happy)
-            .Value("Falling", EmoType::Falling)
-            .Value("Scared", EmoType::Scared);
+        registry.Enum<EmoType>("EmoType");
         registry.Class<EmoContainer>("EmoContainer")
             .Field("emoPart", &EmoContainer::emoPart)
             .Field("emoType", &EmoContainer::emoType);
@@ -184,9 +172,7 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
     }
     {
         registry.Register<Rotatable>("Rotatable");
-        registry.Enum<UpDownMovement::Direction>("UpDownMovement+Direction")
-            .Value("Up", UpDownMovement::Direction::Up)
-            .Value("Down", UpDownMovement::Direction::Down);
+        registry.Enum<UpDownMovement::Direction>("UpDownMovement+Direction");
         registry.Register<UpDownMovement>("UpDownMovement");
         registry.Register<MoveToPoint>("MoveToPoint");
         registry.Register<AutoDestroy>("AutoDestroy");
@@ -206,10 +192,8 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
             .Base<DynamicMovingType>()
             .Base<IInverseValue>();
         registry.Register<Rotating>("Misc.Entities.DynamicObstacles.Rotating").Base<DynamicMovingType>();
-        registry
-            .Enum<DynamicObstacle::AutoModeLoopType>("Misc.Entities.DynamicObstacles.DynamicObstacle+AutoModeLoopType")
-            .Value("PingPong", DynamicObstacle::AutoModeLoopType::PingPong)
-            .Value("Repeat", DynamicObstacle::AutoModeLoopType::Repeat);
+        registry.Enum<DynamicObstacle::AutoModeLoopType>(
+            "Misc.Entities.DynamicObstacles.DynamicObstacle+AutoModeLoopType");
         registry.Register<DynamicObstacle>("Misc.Entities.DynamicObstacles.DynamicObstacle");
         registry.Register<Extentions::ObstacleMultiplySpeed>(
             "Misc.Entities.DynamicObstacles.Extentions.ObstacleMultiplySpeed");
@@ -220,12 +204,7 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
     }
     {
         using namespace Misc::Entities::Ragdoll;
-        auto bone = registry.Enum<BoneType>("Misc.Entities.Ragdoll.BoneType");
-        static constexpr const char* boneNames[] = {"Pelvis",     "LeftHips",    "LeftKnee", "LeftFoot",  "RightHips",
-                                                    "RightKnee",  "RightFoot",   "LeftArm",  "LeftElbow", "RightArm",
-                                                    "RightElbow", "MiddleSpine", "Head"};
-        for (int value = 0; value < 13; ++value)
-            bone.Value(boneNames[value], static_cast<BoneType>(value));
+        registry.Enum<BoneType>("Misc.Entities.Ragdoll.BoneType");
         registry.Class<LimitSettings>("Misc.Entities.Ragdoll.LimitSettings")
             .Field("limit", &LimitSettings::limit)
             .Field("bounciness", &LimitSettings::bounciness)
@@ -245,9 +224,7 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
         registry.Register<BonePhysics>("Misc.Entities.Ragdoll.BonePhysics");
         registry.Register<Bone>("Misc.Entities.Ragdoll.Bone");
         registry.Register<RagdollHandler>("Misc.Entities.Ragdoll.RagdollHandler");
-        registry.Enum<Misc::RagdollVisualType>("Misc.RagdollVisualType")
-            .Value("Visual1", Misc::RagdollVisualType::Visual1)
-            .Value("Visual2", Misc::RagdollVisualType::Visual2);
+        registry.Enum<Misc::RagdollVisualType>("Misc.RagdollVisualType");
         registry.Class<Misc::RagdollVisualContainer>("Misc.RagdollVisualContainer")
             .Field("VisualType", &Misc::RagdollVisualContainer::VisualType)
             .Field("VisualObject", &Misc::RagdollVisualContainer::VisualObject);

@@ -10,11 +10,12 @@
 #include "engine/component.h"
 #include "engine/render/particle_system.h"
 #include "engine/routine.h"
+#include "engine/types/enum_table.h"
 #include "engine/types/type_registry.h"
 
 #include <vector>
 
-enum class EmoType : int { Cry = 0, Happy = 1, Falling = 2, Scared = 3 };
+ENG_ENUM(EmoType, int, Cry = 0, Happy = 1, Falling = 2, Scared = 3)
 
 struct EmoContainer {
     ::Engine::Ref<::Engine::ParticleSystem> emoPart;

@@ -13,6 +13,7 @@
 #include "engine/component.h"
 #include "engine/navigation/navigation.h"
 #include "engine/routine.h"
+#include "engine/types/enum_table.h"
 #include "gameplay/damage/damageable.h"
 
 namespace Engine {
@@ -24,7 +25,7 @@ namespace Misc::Enemies {
 class AIFollowPlayer final : public ::Engine::Behaviour {
     ENG_OBJECT(AIFollowPlayer, ::Engine::Behaviour)
 public:
-    enum class TargetType : int { Player = 0, NearestEnemy = 1 };
+    ENG_NESTED_ENUM(TargetType, int, Player = 0, NearestEnemy = 1)
 
     void StartFollowing();
     void StopFollowing();

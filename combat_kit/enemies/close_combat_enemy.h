@@ -9,6 +9,7 @@
 #include "combat_kit/enemies/enemy.h"
 #include "engine/component.h"
 #include "engine/routine.h"
+#include "engine/types/enum_table.h"
 #include "gameplay/damage/damageable.h"
 
 namespace Misc::Enemies {
@@ -16,7 +17,7 @@ namespace Misc::Enemies {
 class CloseCombatEnemy final : public ::Engine::Behaviour {
     ENG_OBJECT(CloseCombatEnemy, ::Engine::Behaviour)
 public:
-    enum class TargetType : int { Player = 0, NearestEnemy = 1 };
+    ENG_NESTED_ENUM(TargetType, int, Player = 0, NearestEnemy = 1)
 
     /// Starts one more attack loop.
     void StartAttack();

@@ -12,6 +12,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/routine.h"
+#include "engine/types/enum_table.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/enemies/ai_config.h"
 
@@ -28,7 +29,7 @@ namespace Misc::Enemies {
 class Enemy final : public ::Engine::Behaviour {
     ENG_OBJECT(Enemy, ::Engine::Behaviour)
 public:
-    enum class DeathState : int { Die = 0, Destroy = 1 };
+    ENG_NESTED_ENUM(DeathState, int, Die = 0, Destroy = 1)
     using List = std::vector<::Engine::Ref<Enemy>>;
 
     /// Raised by the attackers on each attack.

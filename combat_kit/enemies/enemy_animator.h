@@ -10,6 +10,7 @@
 #include "combat_kit/enemies/enemy.h"
 #include "engine/animation/animator.h"
 #include "engine/component.h"
+#include "engine/types/enum_table.h"
 
 namespace Misc::Physic {
 class Ragdoll;
@@ -20,7 +21,7 @@ namespace Cobaltine::Visual::Other {
 class EnemyAnimator final : public ::Engine::Behaviour {
     ENG_OBJECT(EnemyAnimator, ::Engine::Behaviour)
 public:
-    enum class AttackType : int { Mille = 0, Range = 1 };
+    ENG_NESTED_ENUM(AttackType, int, Mille = 0, Range = 1)
 
     /// Shown during a boss attack.
     ::Engine::Ref<::Engine::SceneObject> RangeOfAttack;

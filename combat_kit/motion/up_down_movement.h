@@ -10,12 +10,13 @@
 
 #include "core/extensions/extended_behaviour.h"
 #include "engine/tween/ease.h"
+#include "engine/types/enum_table.h"
 #include "engine/types/type_registry.h"
 
 class UpDownMovement final : public ::Keelhart::Modules::Extensions::EngineTypes::ExtendedBehaviour {
     ENG_OBJECT(UpDownMovement, ::Keelhart::Modules::Extensions::EngineTypes::ExtendedBehaviour)
 public:
-    enum class Direction : int { Up = 0, Down = 1 };
+    ENG_NESTED_ENUM(Direction, int, Up = 0, Down = 1)
 
     void StartMoveUpDown();
     void MoveUp();

@@ -16,6 +16,7 @@
 #include "combat_kit/obstacles/dynamic_moving_type.h"
 #include "engine/component.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/types/enum_table.h"
 #include "engine/types/type_registry.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ namespace Misc::Entities::DynamicObstacles {
 class DynamicObstacle final : public ::Engine::Behaviour {
     ENG_OBJECT(DynamicObstacle, ::Engine::Behaviour)
 public:
-    enum class AutoModeLoopType : int { PingPong = 0, Repeat = 1 };
+    ENG_NESTED_ENUM(AutoModeLoopType, int, PingPong = 0, Repeat = 1)
 
     float GetValue() const { return _value; }
     void SetValue(float value);

@@ -11,6 +11,7 @@
 #include "engine/physics/character_joint.h"
 #include "engine/physics/physic_material.h"
 #include "engine/resources/data_asset.h"
+#include "engine/types/enum_table.h"
 #include "engine/types/type_registry.h"
 
 #include <memory>
@@ -18,21 +19,8 @@
 
 namespace Misc::Entities::Ragdoll {
 
-enum class BoneType : int {
-    Pelvis = 0,
-    LeftHips = 1,
-    LeftKnee = 2,
-    LeftFoot = 3,
-    RightHips = 4,
-    RightKnee = 5,
-    RightFoot = 6,
-    LeftArm = 7,
-    LeftElbow = 8,
-    RightArm = 9,
-    RightElbow = 10,
-    MiddleSpine = 11,
-    Head = 12,
-};
+ENG_ENUM(BoneType, int, Pelvis = 0, LeftHips = 1, LeftKnee = 2, LeftFoot = 3, RightHips = 4, RightKnee = 5,
+         RightFoot = 6, LeftArm = 7, LeftElbow = 8, RightArm = 9, RightElbow = 10, MiddleSpine = 11, Head = 12)
 
 struct LimitSettings {
     float limit = 0.0f;

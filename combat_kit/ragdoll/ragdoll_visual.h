@@ -3,12 +3,13 @@
 
 #include "engine/component.h"
 #include "engine/scene_object.h"
+#include "engine/types/enum_table.h"
 
 #include <vector>
 
 namespace Misc {
 
-enum class RagdollVisualType : int { Visual1 = 0, Visual2 = 1 };
+ENG_ENUM(RagdollVisualType, int, Visual1 = 0, Visual2 = 1)
 
 struct RagdollVisualContainer {
     RagdollVisualType VisualType = RagdollVisualType::Visual1;
