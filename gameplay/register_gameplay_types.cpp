@@ -36,7 +36,10 @@
 #include "gameplay/projectiles/bullet_handler.h"
 #include "gameplay/projectiles/movable_object.h"
 #include "gameplay/run/currency_handler.h"
+#include "gameplay/run/distance_holder.h"
+#include "gameplay/run/fake_moving.h"
 #include "gameplay/run/level_handler.h"
+#include "gameplay/run/player_handler.h"
 #include "gameplay/sdk/ads_presenter.h"
 #include "gameplay/sdk/analytics_events_sender.h"
 #include "gameplay/startup/app_configs.h"
@@ -258,6 +261,16 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<CurrencyHandler>("Keelhart.Tidewall.Runtime.CurrencyHandler");
         registry.Register<LevelEndTrigger>("Keelhart.Tidewall.Runtime.LevelEndTrigger");
         registry.Register<LevelHandler>("Keelhart.Tidewall.Runtime.LevelHandler");
+        registry.Register<PlayerHandler>("Keelhart.Tidewall.Runtime.PlayerHandler");
+        registry.Register<DistanceHolder>("Keelhart.Tidewall.Runtime.DistanceHolder");
+        registry.Register<DistanceCounterPresenter>("Keelhart.Tidewall.Runtime.DistanceCounterPresenter");
+        registry.Register<UI::WinParticlesPresenter>("Keelhart.Tidewall.Runtime.UI.WinParticlesPresenter");
+        registry.Register<FakeMoving::FakeMovableBase>("Keelhart.Tidewall.Runtime.FakeMoving.FakeMovableBase");
+        registry.Register<FakeMoving::RoadMoving>("Keelhart.Tidewall.Runtime.FakeMoving.RoadMoving");
+        registry.Register<FakeMoving::TankMoving>("Keelhart.Tidewall.Runtime.FakeMoving.TankMoving");
+        registry.Register<FakeMoving::DistanceCounter>("Keelhart.Tidewall.Runtime.FakeMoving.DistanceCounter");
+        registry.Register<FakeMoving::ProgressFlagMoving>("Keelhart.Tidewall.Runtime.FakeMoving.ProgressFlagMoving");
+        registry.Register<FakeMoving::FakeMovingHandler>("Keelhart.Tidewall.Runtime.FakeMoving.FakeMovingHandler");
     }
 
     {

@@ -59,14 +59,30 @@ def cells():
     return objects, refs
 
 
+def track(name, x, animator_id):
+    """A track whose tread marks roll while the world moves."""
+    obj = mesh(name, "Cube", [x, 0.35, 0], [0.6, 0.7, 6.2], (0.18, 0.18, 0.18))
+    obj["components"].append({"$type": "Engine.Animator", "$id": animator_id, "controller": "Animators/Track"})
+    obj["children"] = [{"name": "Tread", "children": [
+        mesh(f"Mark {i}", "Cube", [0, 0.51, (i - 3) / 6.2], [1.05, 0.02, 0.04], (0.35, 0.35, 0.35))
+        for i in range(7)]}]
+    return obj
+
+
 def tank():
     cell_objects, cell_refs = cells()
     return {
         "name": "Tank",
+        "components": [
+            # The boss stops when the tank is blown up.
+            {"$type": "Keelhart.Tidewall.Runtime.PlayerHandler", "$id": 101, "_animator": ref(831),
+             "_explosionForce": 10, "_explosionRadius": 10},
+            {"$type": "Keelhart.Tidewall.Runtime.FakeMoving.TankMoving", "$id": 102,
+             "_rightBorder": ref(103), "_leftBorder": ref(104), "_animationSpeedFactor": 0.6}],
         "children": [
             mesh("Hull", "Cube", [0, 0.45, 0], [5.6, 0.9, 5.8], (0.3, 0.38, 0.26)),
-            mesh("Left Track", "Cube", [-3.0, 0.35, 0], [0.6, 0.7, 6.2], (0.18, 0.18, 0.18)),
-            mesh("Right Track", "Cube", [3.0, 0.35, 0], [0.6, 0.7, 6.2], (0.18, 0.18, 0.18)),
+            track("Left Track", -3.0, 104),
+            track("Right Track", 3.0, 103),
             {"name": "Grid", "components": [
                 {"$type": "Keelhart.Tidewall.Runtime.Towers.TowersGridHandler", "$id": 2, "_cells": cell_refs,
                  "_width": 4, "_height": 4, "_towersInGame": {"$asset": "Data/TowersInGame"}}],
@@ -207,6 +223,72 @@ def bounds():
         wall("Above", [0, 20, 20], [70, 1, 65])]}
 
 
+TILE_LENGTH = 6
+FLAG_MARK = [5.6, 0, 0]
+
+
+def road():
+    """The road tiles scroll one tile towards the camera and jump back, so the road seems endless."""
+    tiles = []
+    for i in range(10):
+        z = -6 + TILE_LENGTH * i
+        tiles.append({"name": f"Tile {i}", "transform": {"position": [0, 0, z]}, "children": [
+            mesh("Asphalt", "Cube", [0, -0.05, 0], [9, 0.1, TILE_LENGTH], (0.5, 0.48, 0.44)),
+            mesh("Stripe", "Cube", [0, 0.005, 0], [0.25, 0.02, 2.5], (0.92, 0.9, 0.82))]})
+    return {"name": "Road", "components": [
+        # The ground corpses fall on.
+        {"$type": "Engine.BoxCollider", "size": [40, 1, 70], "center": [0, -0.6, 18]},
+        {"$type": "Keelhart.Tidewall.Runtime.FakeMoving.RoadMoving", "$id": 111, "_root": ref(110),
+         "_tileLength": TILE_LENGTH}], "children": [
+        {"name": "Tiles", "transform": {"$id": 110}, "children": tiles},
+        mesh("Sand Left", "Cube", [-7.5, -0.08, 18], [6, 0.1, 48], (0.86, 0.8, 0.6)),
+        mesh("Sand Right", "Cube", [7.5, -0.08, 18], [6, 0.1, 48], (0.86, 0.8, 0.6)),
+        mesh("Water", "Plane", [0, -0.3, 22], [8, 1, 0.6], (0.2, 0.45, 0.7))]}
+
+
+def fake_moving():
+    """The parts that move with the world, and the checkpoint flag at the roadside: it stands on
+    its mark, beside the tank, when the distance reads the saved wave distance."""
+    return {"name": "Fake Moving", "components": [
+        {"$type": "Keelhart.Tidewall.Runtime.FakeMoving.FakeMovingHandler", "$id": 130,
+         "_fakeMovingList": [ref(111), ref(102), ref(131), ref(122)], "_progressFlagMoving": ref(122)},
+        {"$type": "Keelhart.Tidewall.Runtime.FakeMoving.DistanceCounter", "$id": 131,
+         "_distanceHolder": {"$asset": "Data/DistanceHolder"}},
+        {"$type": "Keelhart.Tidewall.Runtime.FakeMoving.ProgressFlagMoving", "$id": 122, "_root": ref(120),
+         "_text": ref(121), "_disappearDistance": 10}],
+        "children": [{"name": "Checkpoint Flag", "transform": {"$id": 120, "position": FLAG_MARK}, "children": [
+            mesh("Pole", "Cylinder", [0, 1.5, 0], [0.12, 1.5, 0.12], (0.85, 0.85, 0.85)),
+            mesh("Cloth", "Cube", [-0.7, 2.6, 0], [1.4, 0.8, 0.05], (0.9, 0.2, 0.2)),
+            {"name": "Label", "transform": {"position": [-0.7, 3.4, -0.1], "euler": [30, 0, 0]},
+             "components": [{"$type": "Engine.Text3D", "$id": 121, "text": "WAVE 1", "fontSize": 64,
+                             "characterSize": 0.06, "color": [1, 1, 1, 1]}]}]}]}
+
+
+def hud():
+    return {"name": "Distance Display", "components": [
+        {"$type": "Engine.CanvasScaler", "referenceResolution": [1080, 1920]}, {"$type": "Engine.Canvas"}],
+        "children": [{"name": "Distance", "components": [
+            {"$type": "Engine.RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+             "sizeDelta": [600, 120], "anchoredPosition": [0, -60]},
+            {"$type": "Engine.TextLabel", "$id": 141, "text": "0 m", "fontSize": 72, "color": [1, 1, 1, 1],
+             "pointerTarget": False},
+            {"$type": "Core.UI.Counters.DigitalCounter", "$id": 140, "Postfix": " m", "_target": ref(141),
+             "_format": "0"},
+            {"$type": "Keelhart.Tidewall.Runtime.DistanceCounterPresenter",
+             "_distanceHolder": {"$asset": "Data/DistanceHolder"}, "_counter": ref(140)}]}]}
+
+
+def win_particles():
+    return {"name": "Win Particles", "components": [
+        {"$type": "Keelhart.Tidewall.Runtime.UI.WinParticlesPresenter", "_particles": ref(150)}],
+        "children": [{"name": "Confetti", "$id": 150, "active": False, "transform": {"position": [0, 4, 4]},
+                      "components": [{"$type": "Engine.ParticleSystem", "duration": 1.5, "looping": False,
+                                      "playOnAwake": True, "startLifetime": {"min": 1, "max": 1.5},
+                                      "startSpeed": {"min": 4, "max": 7}, "startSize": {"min": 0.15, "max": 0.3},
+                                      "startColor": [1, 0.8, 0.2, 1], "gravityModifier": 0.6,
+                                      "maxParticles": 80, "rateOverTime": 60, "shape": "Sphere", "radius": 1}]}]}
+
+
 def level():
     return {"$type": "Engine.Template", "root": {
         "name": "Tank Level",
@@ -214,20 +296,19 @@ def level():
             "$type": "Keelhart.Tidewall.Runtime.LevelHandler",
             "_towersSpawnHandler": ref(4), "_towersGridHandler": ref(2), "_enemiesHandler": ref(8),
             "_dragAndDropHandler": ref(7), "_levelEndTrigger": ref(5), "_currencyHandler": ref(6),
+            "_playerHandler": ref(101), "_fakeMovingHandler": ref(130),
             "_targetsContainer": {"$asset": "Data/TargetsContainer"},
-            "_draggableObjects": {"$asset": "Data/DraggableObjects"}}],
+            "_draggableObjects": {"$asset": "Data/DraggableObjects"},
+            "_distanceHolder": {"$asset": "Data/DistanceHolder"}, "_adsInterstitialDelay": 2}],
         "children": [
             tank(),
-            {"name": "Road", "components": [
-                # The ground corpses fall on.
-                {"$type": "Engine.BoxCollider", "size": [40, 1, 70], "center": [0, -0.6, 18]}], "children": [
-                mesh("Road", "Cube", [0, -0.05, 18], [9, 0.1, 48], (0.5, 0.48, 0.44)),
-                mesh("Sand Left", "Cube", [-7.5, -0.08, 18], [6, 0.1, 48], (0.86, 0.8, 0.6)),
-                mesh("Sand Right", "Cube", [7.5, -0.08, 18], [6, 0.1, 48], (0.86, 0.8, 0.6)),
-                mesh("Water", "Plane", [0, -0.3, 22], [8, 1, 0.6], (0.2, 0.45, 0.7))]},
+            road(),
+            fake_moving(),
             drag_and_drop(),
             enemies(),
-            bounds()]}}
+            bounds(),
+            hud(),
+            win_particles()]}}
 
 
 if __name__ == "__main__":

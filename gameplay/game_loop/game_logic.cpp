@@ -45,6 +45,8 @@ void GameLogic::OnDestroyed()
 
 void GameLogic::Restart()
 {
+    // A run left mid-play (pause "home", lose "restart") ends first: its Win or Fail no longer counts.
+    if (States && States->IsStarted) CallEndGameEvents();
     PrepareGame();
     StartGame();
 }

@@ -8,7 +8,10 @@
 #include "gameplay/enemies/enemy_handler.h"
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/run/currency_handler.h"
+#include "gameplay/run/distance_holder.h"
+#include "gameplay/run/fake_moving.h"
 #include "gameplay/run/level_handler.h"
+#include "gameplay/run/player_handler.h"
 #include "gameplay/run/run_report.h"
 #include "gameplay/sdk/peltra_sdk_events.h"
 #include "gameplay/startup/run_events.h"
@@ -120,12 +123,15 @@ void LevelHandler::OnCreated()
         _levelEndTrigger->OnLevelFail.Add(::Engine::Delegate<::Engine::Vector3>(this, &LevelHandler::OnLevelFail));
     _currencyHandler->OnCountChanged.Add(::Engine::Delegate<int>(this, &LevelHandler::CurrencyCountChanged));
     _towersSpawnHandler->Buy = ::Engine::Delegate<int>(this, &LevelHandler::BuyWithCoins);
+    _distanceHolder->OnDistanceChanged.Add(::Engine::Delegate<int>(this, &LevelHandler::DistanceChanged));
     EventManager::Add(GameStatesEM::StartGame, {this, &LevelHandler::OnStartPlaying}).AddTo(_disposal);
 }
 
 void LevelHandler::OnDestroyed()
 {
     _disposal.Dispose();
+    if (_distanceHolder)
+        _distanceHolder->OnDistanceChanged.Remove(::Engine::Delegate<int>(this, &LevelHandler::DistanceChanged));
 }
 
 void LevelHandler::SpawnEnable(bool isEnable)
@@ -146,11 +152,17 @@ void LevelHandler::BuyWithCoins(int price)
 void LevelHandler::OnFirstFrame()
 {
     EventManager::Invoke(Creative::CreativeEvents::HandClick);
-    RunReport::SetDistance(ProgressData::GetWaveDistance() - 2);
+    SetDistance();
     _dragAndDropHandler->SetActive(false);
     _currencyHandler->UpdateCurrency();
     _towersSpawnHandler->InitialSpawn();
     _towersSpawnHandler->SetSpawnEnable(false);
+}
+
+void LevelHandler::SetDistance()
+{
+    _distanceHolder->SetDistance(ProgressData::GetWaveDistance() - StartDistanceOffset);
+    _fakeMovingHandler->ShowCheckPoint(StartDistanceOffset);
 }
 
 void LevelHandler::OnStartPlaying()
@@ -162,6 +174,7 @@ void LevelHandler::OnStartPlaying()
     _towersGridHandler->StartShooting();
     _enemiesHandler->StartSpawn();
     _dragAndDropHandler->SetActive(true);
+    _fakeMovingHandler->SetMoving(true);
 }
 
 void LevelHandler::BoughtTowerSpawned(Tower& tower, int x, int y)
@@ -196,12 +209,25 @@ void LevelHandler::OnLevelWin()
 {
     EventManager::Invoke(PeltraSDKUtils::PeltraSDKEvents::AnalyticsLevelWin);
     RunReport::Report(RunEventKind::LevelWon);
+    EventManager::Invoke(UI::UiEvents::ShowLevelWinParticles);
     ProgressData::SetCurrentWave(ProgressData::GetCurrentWave() + 1);
+    ProgressData::SetWaveDistance(_distanceHolder->GetDistance() + NewWaveDistanceOffset);
     EventManager::Invoke(PeltraSDKUtils::PeltraSDKEvents::AnalyticsLevelStart);
+    _fakeMovingHandler->ShowCheckPoint(NewWaveDistanceOffset);
+    StartRoutine(ShowInterstitialDelayedRoutine());
 }
 
-void LevelHandler::OnLevelFail(::Engine::Vector3)
+::Engine::Routine LevelHandler::ShowInterstitialDelayedRoutine()
 {
+    co_await ::Engine::WaitSeconds(_adsInterstitialDelay);
+    EventManager::Invoke<std::string>(PeltraSDKUtils::PeltraSDKEvents::AdsShowInterstitial, "-");
+}
+
+// Two enemies reaching the tank in one step run this twice; the game loop counts one win.
+void LevelHandler::OnLevelFail(::Engine::Vector3 enemyTouchPosition)
+{
+    StartRoutine(ShowInterstitialDelayedRoutine());
+    if (_playerHandler) _playerHandler->PlayDeath(_towersGridHandler->GetCellsAll(), enemyTouchPosition);
     EndLevel();
     RunReport::Report(RunEventKind::RunEnded);
     EventManager::Invoke(MainEnumEvent::Win);
@@ -214,20 +240,25 @@ void LevelHandler::EndLevel()
     _towersSpawnHandler->SetSpawnEnable(false);
     _towersGridHandler->StopShooting();
     _dragAndDropHandler->SetActive(false);
+    _fakeMovingHandler->SetMoving(false);
     _targetsContainer->Clear();
     _draggableObjects->Clear();
 }
 
 void LevelHandler::Bind(::Engine::TypeBuilder<LevelHandler>& type)
 {
-    type.Field("_towersSpawnHandler", &LevelHandler::_towersSpawnHandler)
+    type.Field("_playerHandler", &LevelHandler::_playerHandler)
+        .Field("_towersSpawnHandler", &LevelHandler::_towersSpawnHandler)
         .Field("_towersGridHandler", &LevelHandler::_towersGridHandler)
         .Field("_enemiesHandler", &LevelHandler::_enemiesHandler)
         .Field("_dragAndDropHandler", &LevelHandler::_dragAndDropHandler)
         .Field("_levelEndTrigger", &LevelHandler::_levelEndTrigger)
+        .Field("_fakeMovingHandler", &LevelHandler::_fakeMovingHandler)
         .Field("_currencyHandler", &LevelHandler::_currencyHandler)
         .Field("_targetsContainer", &LevelHandler::_targetsContainer)
-        .Field("_draggableObjects", &LevelHandler::_draggableObjects);
+        .Field("_draggableObjects", &LevelHandler::_draggableObjects)
+        .Field("_distanceHolder", &LevelHandler::_distanceHolder)
+        .Field("_adsInterstitialDelay", &LevelHandler::_adsInterstitialDelay);
 }
 
 } // namespace Keelhart::Tidewall::Runtime

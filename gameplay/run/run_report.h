@@ -2,8 +2,7 @@
 //
 //   RunReport::Raised.Add(...);   // RunEventInfo{kind, wave, distance, coins, kills}
 // - wave is the level being played (CurrentWave + 1), coins the coin balance, kills the
-//   "Enemy Kills" statistic; distance is the run distance the run reports (its start distance while
-//   nothing scrolls the world).
+//   "Enemy Kills" statistic; distance is the run distance, kept up to date by the run controller.
 #pragma once
 
 #include "engine/event.h"

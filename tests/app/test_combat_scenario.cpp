@@ -3,6 +3,7 @@
 // layout back on the next start; and a level rebuilt in the middle of a run.
 #include "engine/camera/camera.h"
 #include "engine/input/scripted_input.h"
+#include "engine/render/line_renderer.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/enemies/enemies_handler.h"
 #include "gameplay/enemies/enemy_handler.h"
@@ -10,14 +11,18 @@
 #include "gameplay/pools/providers/bullet_pool_provider.h"
 #include "gameplay/pools/providers/enemy_pool_provider.h"
 #include "gameplay/pools/providers/tower_pool_provider.h"
+#include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
+#include "gameplay/run/distance_holder.h"
 #include "gameplay/run/run_report.h"
 #include "gameplay/startup/run_events.h"
 #include "gameplay/towers/tower.h"
 #include "gameplay/towers/towers_grid_handler.h"
 #include "services/analytics/variable_tracker.h"
 #include "services/economy/currency.h"
+#include "services/economy/rewards.h"
 #include "services/events/event_manager.h"
+#include "services/save/save_manager.h"
 
 #include <algorithm>
 #include <string>
@@ -31,6 +36,8 @@ using namespace Keelhart::Tidewall::Runtime;
 using EventSystem::Runtime::Core::Managers::EventManager;
 using Keelhart::Meta::Runtime::Analytics::VariableTracker;
 using Keelhart::Meta::Runtime::Economic::Currencies::Currency;
+using Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes::CurrencyReward;
+using Keelhart::Modules::Saving::Runtime::SaveManager;
 using Keelhart::Tidewall::Runtime::Data::Towers::TowerCellData;
 using Keelhart::Tidewall::Runtime::Data::Towers::TowersData;
 
@@ -194,5 +201,80 @@ TEST_F(CombatScenarioTest, ALevelRebuiltMidRunPaysNoKillTwiceAndLeavesNothingInP
     int coins = Coins().Count();
     enemy->GetComponent<Core::Damagables::Damageable>()->TryKill();
     EXPECT_EQ(Coins().Count(), coins + 10);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(CombatScenarioTest, ARunWinsALevelEndsAtTheTankAndTheNextStartGoesOnFromItsCheckpoint)
+{
+    std::vector<CurrencyReward> results;
+    EventSystem::Runtime::Core::Dispose::EventDisposal disposal;
+    EventManager::Add<CurrencyReward>(
+        PopupsEnum::OpenWinPopup, Delegate<CurrencyReward>([&](CurrencyReward reward) { results.push_back(reward); }))
+        .AddTo(disposal);
+    // Two rows of level-3 towers from earlier runs.
+    TowersData::SetBoughtTowers(
+        {{3, 0, 2}, {3, 0, 3}, {3, 1, 2}, {3, 1, 3}, {3, 2, 2}, {3, 2, 3}, {3, 3, 2}, {3, 3, 3}});
+    OpenGame();
+    auto& distance = *Resources::Load<DistanceHolder>("Data/DistanceHolder");
+    EXPECT_EQ(distance.GetDistance(), -2);
+    EventManager::Invoke(GameStatesEM::StartGame);
+    auto has = [&](const char* line) {
+        return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.starts_with(line); });
+    };
+    // The towers fire; whatever slips through near the tank, or is knocked out of the play area, is
+    // finished off by hand.
+    auto* enemies = SceneObject::Find("Tank Level")->GetComponentInChildren<Enemies::EnemiesHandler>();
+    for (int frame = 0; frame < 120 * 60 && !has("Level won"); ++frame) {
+        for (auto* enemy : enemies->GetCurrentWave()->Enemies())
+            if (float z = enemy->GetTransform().GetPosition().z; z < 8.0f || z > 60.0f)
+                enemy->GetComponent<Core::Damagables::Damageable>()->TryKill();
+        Step();
+    }
+    ASSERT_TRUE(has("Level won"));
+    int wonAt = distance.GetDistance();
+    EXPECT_GT(wonAt, 20) << "the world scrolled while the level was played";
+    EXPECT_EQ(SaveManager::Load("CurrentWave", 0), 1);
+    EXPECT_EQ(SaveManager::Load("WaveDistance", 0), wonAt + 16);
+
+    // The towers fall silent: the next enemy walks up to the tank and the run ends.
+    Grid()->StopShooting();
+    for (int second = 0; second < 60 && !has("Run ended"); ++second)
+        StepSeconds(1.0);
+    ASSERT_TRUE(has("Run ended"));
+    int endedAt = distance.GetDistance();
+    // The counter may add the 1 it was waiting for after the end.
+    bool reported = false;
+    for (int d : {endedAt - 1, endedAt})
+        reported |= lines.back() == "Run ended: wave 2, distance " + std::to_string(d) + ", coins " +
+                                        std::to_string(Coins().Count()) + ", kills " + std::to_string(Kills());
+    EXPECT_TRUE(reported) << lines.back();
+    StepSeconds(3.5); // the loop's delay after Win
+    ASSERT_EQ(results.size(), 1u) << "the results popup is asked for once";
+    EXPECT_EQ(results[0].Currency.Get(), &Coins());
+    StepSeconds(2.0);
+    EXPECT_EQ(distance.GetDistance(), endedAt) << "the world stands still after the run";
+    EXPECT_EQ(SaveManager::Load("CurrentWave", 0), 1);
+    EXPECT_EQ(SaveManager::Load("WaveDistance", 0), wonAt + 16);
+    EXPECT_EQ(SaveManager::Load("RecordDistance", 0), 0) << "written by the results popup, not the run";
+    std::string expected = "{\"_towers\":[";
+    for (int x = 0; x < 4; ++x)
+        for (int y = 2; y < 4; ++y)
+            expected += std::string(x + y > 2 ? "," : "") + "{\"_level\":3,\"_indexX\":" + std::to_string(x) +
+                        ",\"_indexY\":" + std::to_string(y) + "}";
+    EXPECT_EQ(SaveManager::LoadRaw("BoughtTowers"), expected + "]}") << "the layout the run played with";
+
+    // The next start goes on two short of the checkpoint, one level further, with the same towers.
+    EventManager::Invoke(MainEnumEvent::Restart);
+    ForgetSavedProgress();
+    lines.clear();
+    Step(2);
+    EXPECT_EQ(distance.GetDistance(), wonAt + 16 - 2);
+    EXPECT_EQ(Grid()->GetTowers().size(), 8u);
+    EXPECT_EQ(SceneObject::Find("Checkpoint Flag")->GetComponentInChildren<Text3D>()->GetText(), "WAVE 2");
+    EventManager::Invoke(GameStatesEM::StartGame);
+    Step();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Run started: wave 2, distance " + std::to_string(wonAt + 14) + ", coins " +
+                            std::to_string(Coins().Count()) + ", kills " + std::to_string(Kills()));
     EXPECT_EQ(Errors(), 0);
 }

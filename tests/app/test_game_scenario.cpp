@@ -53,7 +53,8 @@ TEST_F(GameScenarioTest, ARunFromStartUpToTheResultsPopup)
     EXPECT_EQ(Resources::GetPath(*LevelManager::GetCurrentLevelData()), "Levels/Level_1");
     SceneObject* level = SceneObject::Find("Tank Level");
     ASSERT_NE(level, nullptr) << "the level's template was built";
-    EXPECT_EQ(level->ChildCount(), 5u); // tank, road, drag and drop, enemies, bullet bounds
+    // tank, road, fake moving, drag and drop, enemies, bullet bounds, distance display, win particles
+    EXPECT_EQ(level->ChildCount(), 8u);
     EXPECT_EQ(Core::Player::PlayerStats::GetPlaysCount(), 1.0);
 
     EventManager::Invoke(GameStatesEM::StartGame); // the start popup closes

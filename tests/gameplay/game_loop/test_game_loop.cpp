@@ -171,6 +171,25 @@ TEST_F(GameLoopTest, TheRewardHoldsWhatTheCurrencyGainedSinceTheRunEnded)
     EXPECT_EQ(rewards[0].Count, 5);
 }
 
+TEST_F(GameLoopTest, ARestartDuringPlayEndsTheRunSoItsWinOrFailNoLongerCounts)
+{
+    for (MainEnumEvent late : {MainEnumEvent::Win, MainEnumEvent::Fail}) {
+        StartRun();
+        EventManager::Invoke(MainEnumEvent::Restart); // the pause popup's "home"
+        std::vector<std::string> restart = Take();
+        ASSERT_GE(restart.size(), 2u);
+        EXPECT_EQ(restart[0], "EndGame");
+        EXPECT_EQ(restart[1], "Clear");
+        EXPECT_FALSE(IsStarted());
+        EventManager::Invoke(late);
+        StepSeconds(2.0);
+        EXPECT_TRUE(Take().empty()) << "no OnWin, OnFail or popup";
+        EXPECT_TRUE(rewards.empty());
+        EXPECT_EQ(PlayerStats::GetWinsCount(), 0.0);
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(GameLoopTest, AFailOpensTheLosePopupAfterItsOwnDelay)
 {
     SoundRecorder sounds(world);

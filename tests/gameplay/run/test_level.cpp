@@ -1,8 +1,11 @@
 // The level template of the real game (Templates/Levels/TankLevel) with the real pools: waves, the
 // boss, landing events and the buy button, driven through the run controller.
 #include "engine/animation/animator.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/template.h"
+#include "engine/ui/graphic.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/enemies/enemies_handler.h"
 #include "gameplay/enemies/enemy_handler.h"
@@ -13,14 +16,20 @@
 #include "gameplay/pools/providers/bullet_pool_provider.h"
 #include "gameplay/pools/providers/enemy_pool_provider.h"
 #include "gameplay/progress/progress_data.h"
+#include "gameplay/progress/towers_data.h"
 #include "gameplay/projectiles/bullet_handler.h"
 #include "gameplay/run/currency_handler.h"
+#include "gameplay/run/distance_holder.h"
 #include "gameplay/run/run_report.h"
+#include "gameplay/sdk/peltra_sdk_events.h"
 #include "gameplay/startup/run_events.h"
 #include "gameplay/targeting/targets_container.h"
 #include "gameplay/towers/button_3d.h"
 #include "gameplay/towers/shooting/tower_shooting_settings.h"
+#include "gameplay/towers/tower.h"
+#include "gameplay/towers/tower_cell.h"
 #include "gameplay/towers/towers_config.h"
+#include "gameplay/towers/towers_grid_handler.h"
 #include "gameplay/towers/towers_spawn_handler.h"
 #include "gameplay/waves/wave_config.h"
 #include "services/economy/currency.h"
@@ -282,4 +291,195 @@ TEST_F(LevelTest, TheBuyButtonShowsWhetherTheCoinsCoverThePrice)
     EXPECT_TRUE(button->GetTransform().Find("Dim")->GetSceneObject().IsActiveSelf());
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+namespace {
+
+/// The run's moving parts as the level template wires them.
+class RunTest : public LevelTest {
+protected:
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        EventManager::Add<std::string>(PeltraSDKUtils::PeltraSDKEvents::AdsShowInterstitial,
+                                       Delegate<std::string>([this](std::string placement) {
+                                           interstitials.push_back({world.GetTime().time, placement});
+                                       }))
+            .AddTo(disposal);
+        EventManager::Add(MainEnumEvent::Win, Delegate<>([this] { ++wins; })).AddTo(disposal);
+        EventManager::Add(PeltraSDKUtils::PeltraSDKEvents::AnalyticsLevelWin, Delegate<>([this] {
+                              tracked.push_back("won " + std::to_string(ProgressData::GetCurrentLevel()));
+                          }))
+            .AddTo(disposal);
+        EventManager::Add(PeltraSDKUtils::PeltraSDKEvents::AnalyticsLevelStart, Delegate<>([this] {
+                              tracked.push_back("start " + std::to_string(ProgressData::GetCurrentLevel()));
+                          }))
+            .AddTo(disposal);
+    }
+    void TearDown() override
+    {
+        disposal.Dispose();
+        LevelTest::TearDown();
+    }
+    static DistanceHolder& Holder() { return *Resources::Load<DistanceHolder>("Data/DistanceHolder"); }
+    void Build()
+    {
+        LevelTest::Build();
+        flag = Ref<SceneObject>(SceneObject::Find("Checkpoint Flag"));
+        ASSERT_TRUE(flag);
+    }
+    Transform& Flag() { return flag->GetTransform(); }
+    std::string FlagText() { return flag->GetComponentInChildren<Text3D>()->GetText(); }
+    static std::string Display()
+    {
+        return SceneObject::Find("Distance Display")->GetComponentInChildren<TextLabel>()->GetText();
+    }
+    Ref<SceneObject> Enemy(Vector3 at)
+    {
+        auto& pool = *Resources::Load<Pools::PoolProviders::EnemyPoolProvider>("Pools/EnemyPool");
+        return Ref<SceneObject>(&pool.GetAndShow(at, Quat::Identity).GetSceneObject());
+    }
+
+    struct Shown {
+        double time;
+        std::string placement;
+    };
+    std::vector<Shown> interstitials;
+    std::vector<std::string> tracked;
+    int wins = 0;
+    Ref<SceneObject> flag;
+    EventSystem::Runtime::Core::Dispose::EventDisposal disposal;
+    static constexpr float FlagMarkZ = 0.0f; // where the template's flag stands
+};
+
+} // namespace
+
+TEST_F(RunTest, TheFirstFrameOfAFreshInstallStartsTwoShortOfTheFlag)
+{
+    Holder().SetDistance(250); // left over from an earlier run
+    Build();
+    EXPECT_EQ(Holder().GetDistance(), -2);
+    EXPECT_EQ(Display(), "0 m") << "negative distances show as 0";
+    EXPECT_EQ(FlagText(), "WAVE 1");
+    EXPECT_FLOAT_EQ(Flag().GetPosition().z, FlagMarkZ + 2);
+    StepSeconds(2.0);
+    EXPECT_EQ(Holder().GetDistance(), -2) << "nothing moves before the start popup closes";
+    EXPECT_FLOAT_EQ(Flag().GetPosition().z, FlagMarkZ + 2);
+    for (auto* track : SceneObject::Find("Tank")->GetComponentsInChildren<Animator>())
+        if (track->GetSceneObject().GetName().ends_with("Track")) {
+            EXPECT_FALSE(track->IsEnabled()) << track->GetName();
+        }
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(RunTest, TheWorldScrollsAtTheLevelSpeedOnceTheRunStarts)
+{
+    ProgressData::SetWaveDistance(40);
+    Build();
+    Transform& tiles = SceneObject::Find("Tiles")->GetTransform();
+    float tilesZ = tiles.GetPosition().z;
+    StartGame();
+    int start = Holder().GetDistance();
+    EXPECT_EQ(start, 38);
+    StepSeconds(1.0);
+    EXPECT_NEAR(Flag().GetPosition().z, FlagMarkZ, 0.05f) << "on its mark as the counter reads the wave distance";
+    EXPECT_EQ(Holder().GetDistance(), 40);
+    StepSeconds(4.0);
+    EXPECT_EQ(Holder().GetDistance(), start + 10) << "speed 2: 10 in 5 s";
+    EXPECT_EQ(Display(), "48 m");
+    float z = tiles.GetPosition().z;
+    EXPECT_LE(z, tilesZ);
+    EXPECT_GT(z, tilesZ - 6.0f) << "the road loops one tile length";
+    int tracks = 0;
+    for (auto* track : SceneObject::Find("Tank")->GetComponentsInChildren<Animator>())
+        if (track->GetSceneObject().GetName().ends_with("Track")) {
+            ++tracks;
+            EXPECT_TRUE(track->IsEnabled());
+            EXPECT_FLOAT_EQ(track->speed, 1.2f);
+        }
+    EXPECT_EQ(tracks, 2);
+    StepSeconds(6.0);
+    EXPECT_FALSE(Flag().GetSceneObject().IsActiveSelf()) << "hidden once past the tank";
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(RunTest, WinningALevelMovesTheNextCheckpointSixteenAhead)
+{
+    ProgressData::SetCurrentWave(4);
+    Build();
+    StartGame();
+    StepSeconds(7.0); // the flag has gone past
+    Holder().SetDistance(100);
+    tracked.clear();
+    enemies->OnLevelWin.Invoke();
+    double wonAt = world.GetTime().time;
+    EXPECT_EQ(ProgressData::GetWaveDistance(), 116);
+    EXPECT_EQ(ProgressData::GetCurrentWave(), 5);
+    EXPECT_EQ(tracked, (std::vector<std::string>{"won 5", "start 6"}));
+    EXPECT_TRUE(Flag().GetSceneObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(Flag().GetPosition().z, FlagMarkZ + 16);
+    EXPECT_EQ(FlagText(), "WAVE 6");
+    EXPECT_TRUE(SceneObject::Find("Confetti")->IsActiveSelf()) << "the win particles play";
+    ASSERT_EQ(Reported(RunEventKind::LevelWon), 1);
+    EXPECT_EQ(reports.back().distance, 100) << "run lines carry the distance";
+
+    StepSeconds(1.9);
+    EXPECT_TRUE(interstitials.empty());
+    StepSeconds(0.2);
+    ASSERT_EQ(interstitials.size(), 1u);
+    EXPECT_EQ(interstitials[0].placement, "-");
+    EXPECT_NEAR(interstitials[0].time - wonAt, 2.0, 0.05);
+    EXPECT_EQ(wins, 0) << "play goes on";
+    for (int guard = 0; guard < 1000 && Holder().GetDistance() < 116; ++guard)
+        Step();
+    // Within one count of the counter, which ticks on its own phase.
+    EXPECT_NEAR(Flag().GetPosition().z, FlagMarkZ, 1.0f) << "reached as the counter reads the new wave distance";
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(RunTest, AnEnemyReachingTheTankBlowsItUpAndEndsTheRun)
+{
+    struct Case {
+        int enemies, endings;
+    };
+    // Two in one step run the end twice; the game loop counts one win.
+    for (Case c : {Case{1, 1}, Case{2, 2}}) {
+        SCOPED_TRACE(c.enemies);
+        Data::Towers::TowersData::SetBoughtTowers({{2, 1, 1}});
+        Build();
+        StartGame();
+        enemies->StopSpawning();
+        StepSeconds(1.0);
+        auto* trigger = level->GetComponentInChildren<LevelEndTrigger>();
+        Vector3 at = trigger->GetTransform().GetPosition();
+        for (int i = 0; i < c.enemies; ++i)
+            Enemy(at + Vector3(static_cast<float>(i), 0, 0));
+        int distance = Holder().GetDistance();
+        StepSeconds(0.1);
+        EXPECT_EQ(wins, c.endings);
+        EXPECT_EQ(Reported(RunEventKind::RunEnded), c.endings);
+        Transform* boss = level->GetTransform().Find("Enemies/Boss/Boss Model");
+        ASSERT_NE(boss, nullptr);
+        EXPECT_TRUE(boss->GetComponent<Animator>()->GetBool("Boss_Dead"));
+        auto* grid = level->GetComponentInChildren<Towers::TowersGridHandler>();
+        for (auto* cell : grid->GetCellsAll()) {
+            EXPECT_FALSE(cell->GetRigidbody()->IsKinematic());
+            if (cell->HasTower()) {
+                EXPECT_EQ(cell->GetTower()->GetTransform().GetParent(), &cell->GetTransform());
+            }
+        }
+        Vector3 cellAt = grid->GetCellsAll()[0]->GetTransform().GetPosition();
+        StepSeconds(2.0);
+        EXPECT_NE(grid->GetCellsAll()[0]->GetTransform().GetPosition(), cellAt) << "the cells fly apart";
+        EXPECT_EQ(interstitials.size(), static_cast<size_t>(c.endings));
+        EXPECT_LE(Holder().GetDistance(), distance + 1) << "the world stopped";
+        EXPECT_TRUE(Resources::Load<AIFieldOfView::TargetsContainer>("Data/TargetsContainer")->Targets().empty());
+        Destroy(level);
+        Step();
+        reports.clear();
+        interstitials.clear();
+        wins = 0;
+    }
+    EXPECT_EQ(Errors(), 0);
 }
