@@ -23,7 +23,14 @@ std::string Message(void (*call)())
     return "";
 }
 
-class ScreenBoundTest : public GameTest {};
+class ScreenBoundTest : public GameTest {
+protected:
+    void TearDown() override
+    {
+        Screen::Reset();
+        GameTest::TearDown();
+    }
+};
 
 } // namespace
 
