@@ -4,6 +4,8 @@
 #include "engine/types/type_registry.h"
 #include "gameplay/cameras/virtual_camera_handler.h"
 #include "gameplay/commands/console_spawner.h"
+#include "gameplay/creative/creative.h"
+#include "gameplay/creative/screen_bound.h"
 #include "gameplay/damage/damagable_effects.h"
 #include "gameplay/damage/damagable_killer.h"
 #include "gameplay/damage/damagable_with_shield.h"
@@ -262,6 +264,10 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<LevelEndTrigger>("Keelhart.Tidewall.Runtime.LevelEndTrigger");
         registry.Register<LevelHandler>("Keelhart.Tidewall.Runtime.LevelHandler");
         registry.Register<PlayerHandler>("Keelhart.Tidewall.Runtime.PlayerHandler");
+        registry.Register<Configurations::CreativeConfig>("Keelhart.Tidewall.Runtime.Configurations.CreativeConfig");
+        registry.Register<Creative::CrosshairHandler>("Keelhart.Tidewall.Runtime.Creative.CrosshairHandler");
+        registry.Enum<ZOffsetMode>("ZOffsetMode");
+        registry.Register<ScreenBound>("ScreenBound");
         registry.Register<DistanceHolder>("Keelhart.Tidewall.Runtime.DistanceHolder");
         registry.Register<DistanceCounterPresenter>("Keelhart.Tidewall.Runtime.DistanceCounterPresenter");
         registry.Register<UI::WinParticlesPresenter>("Keelhart.Tidewall.Runtime.UI.WinParticlesPresenter");

@@ -289,6 +289,17 @@ def win_particles():
                                       "maxParticles": 80, "rateOverTime": 60, "shape": "Sphere", "radius": 1}]}]}
 
 
+def crosshair():
+    """The advertising-video crosshair: inactive unless CreativeConfig.EnableCrosshair."""
+    target = mesh("Target", "Cylinder", [0, 0.3, 14], [1.2, 0.05, 1.2], (0.9, 0.15, 0.15))
+    target["components"] += [{"$type": "Engine.Rigidbody", "$id": 161, "isKinematic": True, "useGravity": False},
+                             {"$type": "Engine.BoxCollider", "isTrigger": True, "size": [1, 2, 1]}]
+    return {"name": "Crosshair", "components": [
+        {"$type": "Keelhart.Tidewall.Runtime.Creative.CrosshairHandler", "$id": 160, "_crosshair": ref(161),
+         "_bounds": {"center": [0, 0, 18], "extents": [5, 1, 14]}}],
+        "children": [target]}
+
+
 def level():
     return {"$type": "Engine.Template", "root": {
         "name": "Tank Level",
@@ -299,7 +310,8 @@ def level():
             "_playerHandler": ref(101), "_fakeMovingHandler": ref(130),
             "_targetsContainer": {"$asset": "Data/TargetsContainer"},
             "_draggableObjects": {"$asset": "Data/DraggableObjects"},
-            "_distanceHolder": {"$asset": "Data/DistanceHolder"}, "_adsInterstitialDelay": 2}],
+            "_distanceHolder": {"$asset": "Data/DistanceHolder"}, "_crosshairHandler": ref(160),
+            "_adsInterstitialDelay": 2}],
         "children": [
             tank(),
             road(),
@@ -308,7 +320,8 @@ def level():
             enemies(),
             bounds(),
             hud(),
-            win_particles()]}}
+            win_particles(),
+            crosshair()]}}
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/legacy_animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/bounds.h"
 #include "engine/camera/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -87,6 +88,7 @@ void RegisterRender(TypeRegistry& registry)
         .Field("alignment", &Text3D::alignment)
         .Field("anchor", &Text3D::anchor);
     registry.Class<MinMax>("Engine.MinMax").Field("min", &MinMax::min).Field("max", &MinMax::max);
+    registry.Class<Bounds>("Engine.Bounds").Field("center", &Bounds::center).Field("extents", &Bounds::extents);
     registry.Register<ParticleSystem>("Engine.ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("looping", &ParticleSystem::looping)

@@ -10,6 +10,7 @@
 // - A level won raises the saved wave number, sets the next wave distance NewWaveDistanceOffset
 //   ahead and asks for an interstitial after _adsInterstitialDelay seconds; an enemy reaching the
 //   tank blows it up, ends the run and raises MainEnumEvent.Win.
+// - With CreativeConfig.EnableCrosshair the crosshair is the only target: enemies are never added.
 #pragma once
 
 #include "engine/component.h"
@@ -38,6 +39,9 @@ namespace Keelhart::Tidewall::Runtime::AIFieldOfView {
 class TargetsContainer;
 }
 
+namespace Keelhart::Tidewall::Runtime::Creative {
+class CrosshairHandler;
+}
 namespace Keelhart::Tidewall::Runtime::FakeMoving {
 class FakeMovingHandler;
 }
@@ -91,6 +95,7 @@ private:
     ::Engine::Ref<AIFieldOfView::TargetsContainer> _targetsContainer;
     ::Engine::Ref<DragAndDrop::DraggableObjectsContainer> _draggableObjects;
     ::Engine::Ref<DistanceHolder> _distanceHolder;
+    ::Engine::Ref<Creative::CrosshairHandler> _crosshairHandler;
     float _adsInterstitialDelay = 2.0f;
     ::EventSystem::Runtime::Core::Dispose::EventDisposal _disposal;
     bool _isPlaying = false;

@@ -2,6 +2,7 @@
 #include "engine/resources/resources.h"
 #include "engine/text.h"
 #include "engine/types/type_registry.h"
+#include "gameplay/creative/creative.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/drag_and_drop/drag_and_drop_handler.h"
 #include "gameplay/enemies/enemies_handler.h"
@@ -175,6 +176,8 @@ void LevelHandler::OnStartPlaying()
     _enemiesHandler->StartSpawn();
     _dragAndDropHandler->SetActive(true);
     _fakeMovingHandler->SetMoving(true);
+    if (Configurations::CreativeConfig::CrosshairEnabled() && _crosshairHandler)
+        _targetsContainer->AddTarget(*_crosshairHandler);
 }
 
 void LevelHandler::BoughtTowerSpawned(Tower& tower, int x, int y)
@@ -196,13 +199,13 @@ void LevelHandler::TowerRemoved(Tower& tower)
 
 void LevelHandler::AddEnemy(EnemyHandler& enemy)
 {
-    _targetsContainer->AddTarget(enemy);
+    if (!Configurations::CreativeConfig::CrosshairEnabled()) _targetsContainer->AddTarget(enemy);
 }
 
 void LevelHandler::EnemyDied(int deathCost, EnemyHandler& enemy)
 {
     _currencyHandler->Add(deathCost);
-    _targetsContainer->RemoveTarget(enemy);
+    if (!Configurations::CreativeConfig::CrosshairEnabled()) _targetsContainer->RemoveTarget(enemy);
 }
 
 void LevelHandler::OnLevelWin()
@@ -258,6 +261,7 @@ void LevelHandler::Bind(::Engine::TypeBuilder<LevelHandler>& type)
         .Field("_targetsContainer", &LevelHandler::_targetsContainer)
         .Field("_draggableObjects", &LevelHandler::_draggableObjects)
         .Field("_distanceHolder", &LevelHandler::_distanceHolder)
+        .Field("_crosshairHandler", &LevelHandler::_crosshairHandler)
         .Field("_adsInterstitialDelay", &LevelHandler::_adsInterstitialDelay);
 }
 

@@ -278,3 +278,23 @@ TEST_F(CombatScenarioTest, ARunWinsALevelEndsAtTheTankAndTheNextStartGoesOnFromI
                             std::to_string(Coins().Count()) + ", kills " + std::to_string(Kills()));
     EXPECT_EQ(Errors(), 0);
 }
+
+TEST_F(CombatScenarioTest, TheCrosshairFollowsADragAndStopsAtTheEdgeOfItsBox)
+{
+    WriteAsset("Configs/CreativeConfig", R"({"$type": "Keelhart.Tidewall.Runtime.Configurations.CreativeConfig",
+        "EnableCrosshair": true})");
+    OpenGame();
+    Transform& target = SceneObject::Find("Crosshair")->GetTransform().Find("Target")->GetTransform();
+    Vector3 from = target.GetPosition();
+    // Well to the right of the box (x at most 5) and a little nearer the tank.
+    Vector3 to = from + Vector3(12, 0, -2);
+    Play(At(Frame() + 1) + "drag " + Point(from) + " " + Point(to) + " 10\n");
+    Step(2);
+    Vector3 at = target.GetPosition();
+    EXPECT_NEAR(at.x, 5.0f, 1e-3f) << "held on the box's edge";
+    // The finger is followed at the crosshair's screen depth, not on the ground: near, not exact.
+    EXPECT_LT(at.z, from.z) << "following the finger towards the tank";
+    EXPECT_GT(at.z, from.z - 3);
+    EXPECT_NEAR(at.y, from.y, 1e-3f);
+    EXPECT_EQ(Errors(), 0);
+}

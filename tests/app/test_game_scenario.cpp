@@ -53,8 +53,9 @@ TEST_F(GameScenarioTest, ARunFromStartUpToTheResultsPopup)
     EXPECT_EQ(Resources::GetPath(*LevelManager::GetCurrentLevelData()), "Levels/Level_1");
     SceneObject* level = SceneObject::Find("Tank Level");
     ASSERT_NE(level, nullptr) << "the level's template was built";
-    // tank, road, fake moving, drag and drop, enemies, bullet bounds, distance display, win particles
-    EXPECT_EQ(level->ChildCount(), 8u);
+    // tank, road, fake moving, drag and drop, enemies, bullet bounds, distance display, win particles,
+    // crosshair
+    EXPECT_EQ(level->ChildCount(), 9u);
     EXPECT_EQ(Core::Player::PlayerStats::GetPlaysCount(), 1.0);
 
     EventManager::Invoke(GameStatesEM::StartGame); // the start popup closes

@@ -362,6 +362,7 @@ TEST_F(RunTest, TheFirstFrameOfAFreshInstallStartsTwoShortOfTheFlag)
     EXPECT_EQ(Display(), "0 m") << "negative distances show as 0";
     EXPECT_EQ(FlagText(), "WAVE 1");
     EXPECT_FLOAT_EQ(Flag().GetPosition().z, FlagMarkZ + 2);
+    EXPECT_FALSE(level->GetTransform().Find("Crosshair")->GetSceneObject().IsActiveSelf()) << "off by default";
     StepSeconds(2.0);
     EXPECT_EQ(Holder().GetDistance(), -2) << "nothing moves before the start popup closes";
     EXPECT_FLOAT_EQ(Flag().GetPosition().z, FlagMarkZ + 2);
@@ -481,5 +482,28 @@ TEST_F(RunTest, AnEnemyReachingTheTankBlowsItUpAndEndsTheRun)
         interstitials.clear();
         wins = 0;
     }
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(RunTest, InCrosshairModeTheCrosshairIsTheOnlyTarget)
+{
+    WriteAsset("Configs/CreativeConfig", R"({"$type": "Keelhart.Tidewall.Runtime.Configurations.CreativeConfig",
+        "EnableCrosshair": true})");
+    auto& targets = *Resources::Load<AIFieldOfView::TargetsContainer>("Data/TargetsContainer");
+    Build();
+    Transform* handler = level->GetTransform().Find("Crosshair");
+    ASSERT_NE(handler, nullptr);
+    EXPECT_TRUE(handler->GetSceneObject().IsActiveSelf());
+    Rigidbody* crosshair = handler->Find("Target")->GetComponent<Rigidbody>();
+    EXPECT_TRUE(crosshair->GetSceneObject().IsActiveSelf());
+    StartGame();
+    StepSeconds(1.0); // the first enemy of the level wave is out
+    ASSERT_FALSE(enemies->GetLevelWave()->Enemies().empty());
+    EnemyHandler& enemy = *enemies->GetLevelWave()->Enemies()[0];
+    EXPECT_FALSE(targets.Contains(enemy));
+    ASSERT_EQ(targets.Targets().size(), 1u);
+    EXPECT_EQ(targets.Targets()[0].Get()->GetRigidBody(), crosshair);
+    enemy.GetComponent<Core::Damagables::Damageable>()->TryKill();
+    EXPECT_EQ(targets.Targets().size(), 1u) << "a death leaves the crosshair";
     EXPECT_EQ(Errors(), 0);
 }
