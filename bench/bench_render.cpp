@@ -92,7 +92,13 @@ void BuildRun(int enemies)
     settings.fogEnd = 60;
 }
 
-void BM_GameSceneFrame(benchmark::State& state)
+/// A hidden off-screen window with its GL back end; the benchmark is skipped when none opens.
+struct OffscreenGl {
+    std::unique_ptr<Platform::Window> window;
+    std::unique_ptr<Platform::GlRenderer> backEnd;
+};
+
+OffscreenGl OpenOffscreenGl(benchmark::State& state)
 {
     Platform::WindowSettings settings;
     settings.width = Width;
@@ -100,12 +106,18 @@ void BM_GameSceneFrame(benchmark::State& state)
     settings.hidden = true;
     settings.offscreen = true;
     std::string error;
-    auto window = Platform::Window::Open(settings, error);
-    auto backEnd = window ? Platform::GlRenderer::Create(error) : nullptr;
-    if (!backEnd) {
-        state.SkipWithError(("no OpenGL context: " + error).c_str());
-        return;
-    }
+    OffscreenGl gl;
+    gl.window = Platform::Window::Open(settings, error);
+    if (gl.window) gl.backEnd = Platform::GlRenderer::Create(error);
+    if (!gl.backEnd) state.SkipWithError(("no OpenGL context: " + error).c_str());
+    return gl;
+}
+
+void BM_GameSceneFrame(benchmark::State& state)
+{
+    OffscreenGl gl = OpenOffscreenGl(state);
+    if (!gl.backEnd) return;
+    auto& backEnd = gl.backEnd;
     {
         World world;
         Platform::SceneRenderer scene(*backEnd);
@@ -224,18 +236,9 @@ double ResidentKilobytes()
 void BM_ScreenshotFrames(benchmark::State& state)
 {
     const bool finish = state.range(0) != 0;
-    Platform::WindowSettings settings;
-    settings.width = Width;
-    settings.height = Height;
-    settings.hidden = true;
-    settings.offscreen = true;
-    std::string error;
-    auto window = Platform::Window::Open(settings, error);
-    auto backEnd = window ? Platform::GlRenderer::Create(error) : nullptr;
-    if (!backEnd) {
-        state.SkipWithError(("no OpenGL context: " + error).c_str());
-        return;
-    }
+    OffscreenGl gl = OpenOffscreenGl(state);
+    if (!gl.backEnd) return;
+    auto& backEnd = gl.backEnd;
     {
         World world;
         Platform::SceneRenderer scene(*backEnd);
