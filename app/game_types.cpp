@@ -10,6 +10,7 @@
 #include "gameplay/commands/register_console_commands.h"
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/startup/runtime_dispatcher.h"
+#include "meta/register_meta_types.h"
 #include "services/register_services_types.h"
 #include "ui/register_ui_types.h"
 
@@ -32,6 +33,7 @@ void RegisterGame(Engine::World& world)
     RegisterServicesTypes(registry);
     RegisterGameplayTypes(registry);
     RegisterUiTypes(registry);
+    RegisterMetaTypes(registry);
     RegisterCombatKitTypes(registry);
     RegisterConsoleCommands(Engine::Console::CommandRegistry::Main());
 

@@ -20,6 +20,7 @@
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/register_gameplay_types.h"
+#include "meta/register_meta_types.h"
 #include "services/analytics/variable_tracker.h"
 #include "services/events/dynamic_event_manager.h"
 #include "services/events/event_manager.h"
@@ -47,6 +48,7 @@ protected:
         Tidewall::RegisterServicesTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterGameplayTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterUiTypes(Engine::TypeRegistry::Main());
+        Tidewall::RegisterMetaTypes(Engine::TypeRegistry::Main());
         Tidewall::RegisterCombatKitTypes(Engine::TypeRegistry::Main());
         Engine::StaticState::ResetAll();
         static std::atomic<int> counter{0};
