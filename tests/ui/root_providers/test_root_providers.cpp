@@ -1,6 +1,7 @@
 #include "core/extensions/exceptions.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/resources/template.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
 #include "ui/root_providers/action_routers.h"
@@ -290,4 +291,30 @@ TEST_F(RootProvidersTest, ARootBehaviorShowsWhenEnabledAndRefusesANullRoot)
     } catch (const Keelhart::Modules::Extensions::Exceptions::NullReferenceError& error) {
         EXPECT_STREQ(error.what(), "Root is null!");
     }
+}
+
+TEST_F(RootProvidersTest, ProvidersAndEffectsAreAuthoredInTemplates)
+{
+    WriteAsset("Templates/Tests/View", R"({"$type": "Engine.Template", "root": {"$id": 1, "name": "View",
+        "children": [{"name": "Body", "active": false, "transform": {"$id": 2, "position": [0, -2, 0]}}],
+        "components": [
+          {"$type": "Misc.RootProviders.Runtime.Routers.DelayedActionRouter", "$id": 3, "_delay": 0.5},
+          {"$type": "Halvek.Toolkit.RootProviders.Runtime.Behaviors.RootBehavior", "_root": {
+            "$type": "Halvek.Toolkit.RootProviders.Runtime.DifferentTypes.TransformRoot", "_root": {"$ref": 2},
+            "_activationEffect": {"$type": "Misc.RootProviders.Runtime.Effects.DoLocalMoveTransformEffect",
+              "InitialValue": [0, 5, 0], "_delta": [0, -5, 0], "_useLocal": false,
+              "_tweenParameters": {"Duration": 0.5, "Ease": "OutQuad"}}}}]}})");
+    SceneObject* view = Resources::Load<Template>("Templates/Tests/View")->Instantiate();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetComponent<DelayedActionRouter>()->_delay, 0.5f);
+    SceneObject& body = view->ChildAt(0);
+    EXPECT_TRUE(body.IsActiveSelf()) << "the behaviour shows its root when enabled";
+    StepSeconds(0.25);
+    float halfway = body.GetTransform().GetLocalPosition().y;
+    // From where it stands (not reset) to InitialValue + _delta, past the middle at half time (OutQuad).
+    EXPECT_GT(halfway, -1.0f);
+    EXPECT_LT(halfway, 0.0f);
+    StepSeconds(0.3);
+    EXPECT_EQ(body.GetTransform().GetLocalPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(Errors() + log.Count(LogLevel::Warning), 0);
 }
