@@ -1,6 +1,13 @@
 #include "meta/register_meta_types.h"
 
+#include "engine/static_state.h"
 #include "engine/types/type_registry.h"
+#include "meta/core/meta_extensions.h"
+#include "meta/core/meta_game_config.h"
+#include "meta/core/real_time_timer.h"
+#include "meta/daily/daily_reward_view.h"
+#include "meta/daily/sticky_factor_config.h"
+#include "meta/daily/sticky_factor_popup.h"
 #include "meta/shop/game_progression_price.h"
 #include "meta/shop/mono_upgrades.h"
 #include "meta/shop/shop_item.h"
@@ -46,6 +53,19 @@ void RegisterMetaTypes(Engine::TypeRegistry& registry)
         registry.Class<Shop::Items::ISelected>("Keelhart.Meta.Runtime.Shop.Items.ISelected");
         registry.Register<Shop::Items::ShopItem>("Keelhart.Meta.Runtime.Shop.Items.ShopItem");
         registry.Register<::Core::Meta::Shop::Upgrades::UpgradeBehavior>("Core.Meta.Shop.Upgrades.UpgradeBehavior");
+    }
+    {
+        registry.Register<::Core::Meta::MetaGameConfig>("Core.Meta.MetaGameConfig");
+        registry.Register<::Core::Meta::RealTimeTimer::SaveData>("Core.Meta.RealTimeTimer+SaveData");
+        using namespace Keelhart::Meta::Runtime::Extensions;
+        registry.Register<MetaExtensionBase>("Keelhart.Meta.Runtime.Extensions.MetaExtensionBase");
+        registry.Register<SimpleMetaDisplay>("Keelhart.Meta.Runtime.Extensions.SimpleMetaDisplay");
+        registry.Register<Keelhart::Modules::Meta::Runtime::StickyFactor::StickyFactorConfig>(
+            "Keelhart.Modules.Meta.Runtime.StickyFactor.StickyFactorConfig");
+        registry.Register<::Core::UI::StickyFactor::DailyRewardView>("Core.UI.StickyFactor.DailyRewardView");
+        registry.Register<::Core::UI::StickyFactor::StickyFactorPopup>("Core.UI.StickyFactor.StickyFactorPopup");
+        Engine::StaticState::Register("StickyFactorPopup",
+                                      [] { ::Core::UI::StickyFactor::StickyFactorPopup::Reset(); });
     }
 }
 
