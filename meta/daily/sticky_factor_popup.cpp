@@ -2,7 +2,6 @@
 
 #include "engine/log.h"
 #include "engine/types/type_registry.h"
-#include "engine/world.h"
 #include "services/save/save_manager.h"
 
 namespace Core::UI::StickyFactor {
@@ -56,6 +55,7 @@ void StickyFactorPopup::Reset()
 void StickyFactorPopup::OnAwake()
 {
     _config = StickyFactorConfig::Instance();
+    if (_collectButton) _collectButton->onClick.Add(::Engine::Delegate<>(this, &StickyFactorPopup::CollectButton));
 }
 
 void StickyFactorPopup::OnStart()
@@ -118,11 +118,6 @@ void StickyFactorPopup::EarnReward()
     UpdateViews();
 }
 
-void StickyFactorPopup::Close()
-{
-    ::Engine::Destroy(&GetSceneObject());
-}
-
 void StickyFactorPopup::Bind(::Engine::TypeBuilder<StickyFactorPopup>& type)
 {
     type.Field("_dailyRewardViews", &StickyFactorPopup::_dailyRewardViews);
@@ -132,6 +127,7 @@ void StickyFactorPopup::Bind(::Engine::TypeBuilder<StickyFactorPopup>& type)
     type.Field("_collectedColor", &StickyFactorPopup::_collectedColor);
     type.Field("_canCollectText", &StickyFactorPopup::_canCollectText);
     type.Field("_collectedText", &StickyFactorPopup::_collectedText);
+    type.Field("_collectButton", &StickyFactorPopup::_collectButton);
     type.Method("CollectButton", &StickyFactorPopup::CollectButton);
 }
 

@@ -15,16 +15,18 @@
 // - EarnReward buys the chain's next step. Only a purchase that succeeds uses up the day and
 //   stores the count (the position before buying + 1); a purchase that fails or throws leaves the
 //   reward collectable and the count as it was.
-// - The collect button collects when the reward is collectable ("collect!", yellow) and closes the
+// - The collect button (_collectButton, or CollectButton bound elsewhere) collects when the reward is collectable
+// ("collect!", yellow) and closes the
 //   popup otherwise ("close", white).
 // Sections: StickyFactorPopup
 #pragma once
 
-#include "engine/component.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "meta/core/real_time_timer.h"
 #include "meta/daily/daily_reward_view.h"
 #include "meta/daily/sticky_factor_config.h"
+#include "ui/popups/popup_with_condition.h"
 
 #include <optional>
 #include <string>
@@ -32,8 +34,8 @@
 
 namespace Core::UI::StickyFactor {
 
-class StickyFactorPopup : public ::Engine::Behaviour {
-    ENG_OBJECT(StickyFactorPopup, ::Engine::Behaviour)
+class StickyFactorPopup : public ::Core::UI::Popups::Abstract::PopupWithCondition {
+    ENG_OBJECT(StickyFactorPopup, ::Core::UI::Popups::Abstract::PopupWithCondition)
 public:
     static constexpr const char* PREFS_TIMER_KEY = "Meta.Daily.Timer";
     static constexpr const char* PREFS_CAN_EARN_KEY = "Meta.Daily.CanTake";
@@ -42,7 +44,7 @@ public:
     /// Opens a new day when due, then whether today's reward may be collected.
     static bool CanShow();
     /// As CanShow (the flow graph asks the popup).
-    bool IsOpen() { return CanShow(); }
+    bool IsOpen() override { return CanShow(); }
     static bool CanEarn();
     /// Caches and saves 1 or 0 under "Meta.Daily.CanTake".
     static void SetCanEarn(bool value);
@@ -53,9 +55,8 @@ public:
     void UpdateViews();
     void UpdateButton();
     void EarnReward();
-    /// The collect button's handler.
+    /// The collect button's handler: collects when the reward is collectable, closes otherwise.
     void CollectButton();
-    void Close();
 
     static void Bind(::Engine::TypeBuilder<StickyFactorPopup>& type);
 
@@ -66,12 +67,12 @@ public:
     ::Engine::Color _collectedColor{1.0f, 1.0f, 1.0f, 1.0f};
     std::string _canCollectText = "collect!";
     std::string _collectedText = "close";
+    /// The button whose clicks run CollectButton (subscribed when the popup wakes).
+    ::Engine::Ref<::Engine::Button> _collectButton;
 
 protected:
-    void OnAwake();
-    void OnStart();
-    void OnCreated() override { OnAwake(); }
-    void OnFirstFrame() override { OnStart(); }
+    void OnAwake() override;
+    void OnStart() override;
     void OnEnabled() override;
 
 private:

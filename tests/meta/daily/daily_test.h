@@ -2,9 +2,12 @@
 #pragma once
 
 #include "engine/date_time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/daily/sticky_factor_popup.h"
 #include "services/economy/currency.h"
 #include "services/save/save_manager.h"
+#include "ui/screens/base_screen.h"
 
 #include <string>
 
@@ -55,6 +58,20 @@ protected:
     Core::UI::StickyFactor::StickyFactorPopup& MakePopup()
     {
         return Engine::SceneObject::Create("Daily").AddComponent<Core::UI::StickyFactor::StickyFactorPopup>();
+    }
+
+    /// The shipped popup template opened by a screen on a canvas, as the game opens it.
+    Core::UI::StickyFactor::StickyFactorPopup& OpenPopup()
+    {
+        Engine::SceneObject& canvas = Engine::SceneObject::Create("Canvas");
+        canvas.AddComponent<Engine::CanvasScaler>();
+        canvas.AddComponent<Engine::Canvas>();
+        Engine::SceneObject& popups = Engine::SceneObject::Create("Popups");
+        popups.GetTransform().SetParent(&canvas.GetTransform());
+        auto& rect = popups.AddComponent<Engine::RectTransform>();
+        auto& screen = canvas.AddComponent<Core::UI::Screens::Base::BaseScreen>();
+        screen.popupsParentToScale = &rect;
+        return *screen.OpenPopup<Core::UI::StickyFactor::StickyFactorPopup>();
     }
 
     int64_t now = Engine::DateTime(2026, 12, 29, 10, 0, 0).Ticks();

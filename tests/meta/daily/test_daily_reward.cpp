@@ -1,6 +1,5 @@
 #include "engine/scene_object.h"
 #include "engine/ui/graphic.h"
-#include "meta/daily/daily_reward_view.h"
 #include "meta/daily/daily_test.h"
 #include "meta/daily/sticky_factor_popup.h"
 #include "services/save/save_manager.h"
@@ -9,7 +8,6 @@
 
 using namespace Engine;
 using Core::Meta::RealTimeTimer;
-using Core::UI::StickyFactor::DailyRewardView;
 using Core::UI::StickyFactor::StickyFactorPopup;
 using Keelhart::Modules::Saving::Runtime::SaveManager;
 
@@ -136,48 +134,38 @@ TEST_F(DailyTest, ACollectionThatThrowsKeepsTheDay)
 
 TEST_F(DailyTest, RowsShowTheCollectedDaysAndTheButtonCollectsThenCloses)
 {
-    WriteRewards(6, false); // five days
-    StickyFactorPopup* popup = nullptr;
-    std::vector<SceneObject*> marks;
-    std::vector<TextLabel*> texts;
-    {
-        WorldBatch batch(world);
-        popup = &MakePopup();
-        for (int i = 0; i < 5; ++i) {
-            auto& row = SceneObject::Create("Day " + std::to_string(i)).AddComponent<DailyRewardView>();
-            texts.push_back(&SceneObject::Create("Text").AddComponent<TextLabel>());
-            marks.push_back(&SceneObject::Create("Mark"));
-            row._dayText = Ref<TextLabel>(texts.back());
-            row._earnedToggle = Ref<SceneObject>(marks.back());
-            popup->_dailyRewardViews.push_back(Ref<DailyRewardView>(&row));
-        }
-        popup->_collectText = Ref<TextLabel>(&SceneObject::Create("Button Text").AddComponent<TextLabel>());
-        popup->_collectTextBg = Ref<Image>(&SceneObject::Create("Button").AddComponent<Image>());
-    }
     ASSERT_TRUE(StickyFactorPopup::CanShow());
     SaveManager::Save(StickyFactorPopup::PREFS_LAST_EARN_COUNT_KEY, 3);
+    StickyFactorPopup& popup = OpenPopup();
+    Ref<StickyFactorPopup> alive(&popup);
     Step(); // the popup starts
-    std::vector<bool> shown;
-    for (SceneObject* mark : marks)
-        shown.push_back(mark->IsActiveSelf());
-    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false}));
-    EXPECT_EQ(texts[0]->GetText(), "day 1");
-    EXPECT_EQ(texts[4]->GetText(), "day 5");
-    EXPECT_EQ(popup->_collectText->GetText(), "collect!");
-    EXPECT_EQ(popup->_collectTextBg->GetColor(), Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
+    auto marks = [&] {
+        std::vector<bool> shown;
+        for (const auto& row : popup._dailyRewardViews)
+            shown.push_back(row->_earnedToggle->IsActiveSelf());
+        return shown;
+    };
+    ASSERT_EQ(popup._dailyRewardViews.size(), 7u);
+    EXPECT_EQ(marks(), (std::vector<bool>{true, true, true, false, false, false, false}));
+    EXPECT_EQ(popup._dailyRewardViews[0]->_dayText->GetText(), "day 1");
+    EXPECT_EQ(popup._dailyRewardViews[6]->_dayText->GetText(), "day 7");
+    EXPECT_EQ(popup._collectText->GetText(), "collect!");
+    EXPECT_EQ(popup._collectTextBg->GetColor(), Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
 
-    Ref<StickyFactorPopup> alive(popup);
-    popup->CollectButton();
+    popup._collectButton->Press();
     EXPECT_EQ(Count(), 1) << "the chain stood at step 0";
-    EXPECT_TRUE(marks[0]->IsActiveSelf());
-    EXPECT_FALSE(marks[1]->IsActiveSelf());
-    EXPECT_EQ(popup->_collectText->GetText(), "close");
-    EXPECT_EQ(popup->_collectTextBg->GetColor(), Color(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(marks(), (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(popup._collectText->GetText(), "close");
+    EXPECT_EQ(popup._collectTextBg->GetColor(), Color(1.0f, 1.0f, 1.0f, 1.0f));
     Step();
-    ASSERT_TRUE(alive);
-    popup->CollectButton();
+    ASSERT_TRUE(alive) << "the popup stays open after collecting";
+
+    popup._collectButton->Press();
     Step(2);
     EXPECT_FALSE(alive) << "the second press closes the popup";
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(DailyTest, TheSavedDayOutlivesARestart)
