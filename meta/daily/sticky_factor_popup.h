@@ -15,9 +15,8 @@
 // - EarnReward buys the chain's next step. Only a purchase that succeeds uses up the day and
 //   stores the count (the position before buying + 1); a purchase that fails or throws leaves the
 //   reward collectable and the count as it was.
-// - The collect button (_collectButton, or CollectButton bound elsewhere) collects when the reward is collectable
-// ("collect!", yellow) and closes the
-//   popup otherwise ("close", white).
+// - The collect button (_collectButton) collects when the reward is collectable ("collect!",
+//   yellow) and closes the popup otherwise ("close", white); the popup stays open after collecting.
 // Sections: StickyFactorPopup
 #pragma once
 
