@@ -7,6 +7,10 @@
 #include "meta/quests/quest_manager.h"
 #include "meta/quests/quests_config.h"
 #include "meta/quests/quests_updater.h"
+#include "meta/skins/player_skins.h"
+#include "meta/skins/skins_config.h"
+#include "meta/skins/skins_manager.h"
+#include "meta/skins/unlock_skin.h"
 
 namespace Tidewall {
 
@@ -40,6 +44,26 @@ void RegisterMetaTypes(Engine::TypeRegistry& registry)
         registry.Register<QuestsConfig>("Keelhart.Modules.Meta.Runtime.Quests.Configuration.QuestsConfig");
         registry.Register<Core::Meta::Quests::QuestData>("Core.Meta.Quests.QuestData");
         registry.Register<Core::Meta::Quests::QuestsUpdater>("Core.Meta.Quests.QuestsUpdater");
+    }
+    {
+        Engine::StaticState::Register("SkinsManager", [] { Core::Meta::Skins::SkinsManager::Reset(); });
+        using namespace Keelhart::Modules::Meta::Runtime::Skins::Configuration;
+        registry.Register<SkinData>("Keelhart.Meta.Runtime.Skins.Configuration.SkinData");
+        registry.Register<SkinsConfig::SkinDataByVisual>(
+            "Keelhart.Modules.Meta.Runtime.Skins.Configuration.SkinsConfig+SkinDataByVisual");
+        registry.Register<SkinsConfig::SkinInfo>(
+            "Keelhart.Modules.Meta.Runtime.Skins.Configuration.SkinsConfig+SkinInfo");
+        registry.Register<SkinsConfig>("Keelhart.Modules.Meta.Runtime.Skins.Configuration.SkinsConfig");
+        registry.Register<Core::Meta::Skins::SkinsManager::SaveData>("Core.Meta.Skins.SkinsManager+SaveData");
+        registry.Register<Core::Meta::Skins::SkinVariant>("Core.Meta.Skins.SkinVariant");
+        registry.Register<Core::Meta::Shop::Selectors::SkinSelect>("Core.Meta.Shop.Selectors.SkinSelect");
+        registry
+            .Register<Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes::UnlockSkin>(
+                "Keelhart.Meta.Runtime.Economic.Rewards.DifferentTypes.UnlockSkin")
+            .Base<Keelhart::Meta::Runtime::Economic::Rewards::Interfaces::IReward>();
+        registry.Register<SkinPartContainer>("SkinPartContainer");
+        registry.Register<SkinContainer>("SkinContainer");
+        registry.Register<PlayerSkins>("PlayerSkins");
     }
 }
 
