@@ -6,7 +6,9 @@
 #include "meta/quests/quest_data.h"
 #include "meta/quests/quest_manager.h"
 #include "meta/quests/quests_config.h"
+#include "meta/quests/quests_popup.h"
 #include "meta/quests/quests_updater.h"
+#include "meta/quests/section_timer.h"
 #include "meta/skins/player_skins.h"
 #include "meta/skins/skins_config.h"
 #include "meta/skins/skins_manager.h"
@@ -44,6 +46,12 @@ void RegisterMetaTypes(Engine::TypeRegistry& registry)
         registry.Register<QuestsConfig>("Keelhart.Modules.Meta.Runtime.Quests.Configuration.QuestsConfig");
         registry.Register<Core::Meta::Quests::QuestData>("Core.Meta.Quests.QuestData");
         registry.Register<Core::Meta::Quests::QuestsUpdater>("Core.Meta.Quests.QuestsUpdater");
+        registry.Register<Core::Meta::Quests::SectionTimer::SaveData>("Core.Meta.Quests.SectionTimer+SaveData");
+        registry.Register<Core::UI::Quests::QuestProgressBar>("Core.UI.Quests.QuestProgressBar");
+        registry.Register<Core::UI::Quests::QuestPresentor>("Core.UI.Quests.QuestPresentor");
+        registry.Register<Core::Meta::Quests::QuestsSectionHeader>("Core.Meta.Quests.QuestsSectionHeader");
+        registry.Register<Core::UI::Quests::QuestsSection>("Core.UI.Quests.QuestsSection");
+        registry.Register<Core::UI::Quests::QuestsPopup>("Core.UI.Quests.QuestsPopup");
     }
     {
         Engine::StaticState::Register("SkinsManager", [] { Core::Meta::Skins::SkinsManager::Reset(); });
