@@ -12,6 +12,7 @@
 #include "meta/skins/player_skins.h"
 #include "meta/skins/skins_config.h"
 #include "meta/skins/skins_manager.h"
+#include "meta/skins/skins_popup.h"
 #include "meta/skins/unlock_skin.h"
 
 namespace Tidewall {
@@ -72,6 +73,10 @@ void RegisterMetaTypes(Engine::TypeRegistry& registry)
         registry.Register<SkinPartContainer>("SkinPartContainer");
         registry.Register<SkinContainer>("SkinContainer");
         registry.Register<PlayerSkins>("PlayerSkins");
+        registry.Register<Core::UI::Skins::SkinElement>("Core.UI.Skins.SkinElement");
+        registry.Register<Core::UI::Skins::SkinSelectionButtonPresentor>("Core.UI.Skins.SkinSelectionButtonPresentor");
+        registry.Register<Core::UI::Skins::SkinsPageIndicator>("Core.UI.Skins.SkinsPageIndicator");
+        registry.Register<Core::UI::Skins::SkinsPopup>("Core.UI.Skins.SkinsPopup");
     }
 }
 

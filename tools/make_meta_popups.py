@@ -120,6 +120,59 @@ def quests_popup():
                       [panel, title, daily, weekly])
 
 
+def skins_parts():
+    ids = Ids()
+    page = {"$type": "Engine.Template",
+            "root": obj("Page", [rect(ids, size=(1000, 1000), anchor_min=(0, 0.5), anchor_max=(0, 0.5))])}
+    ids = Ids()
+    graphic, button, icon, mark = ids(), ids(), ids(), ids()
+    element = {"$type": "Engine.Template", "root": obj("SkinElement", [
+        rect(ids, size=(400, 400)), image([0.22, 0.26, 0.36, 1], rid=graphic),
+        {"$type": "Engine.Button", "$id": button, "targetGraphic": {"$ref": graphic}},
+        {"$type": "Core.UI.Skins.SkinElement", "_icon": {"$ref": icon}, "_button": {"$ref": button},
+         "_selectionMark": {"$ref": mark}}], [
+        obj("Mark", [rect(ids, size=(420, 420)), image([1, 0.8, 0.2, 0.8])], oid=mark, active=False),
+        obj("Icon", [rect(ids, size=(300, 300)), image([0.55, 0.6, 0.45, 1], rid=icon)])])}
+    ids = Ids()
+    toggle = {"$type": "Engine.Template", "root": obj("PageToggle", [rect(ids, size=(40, 40)), image([1, 1, 1, 1])])}
+    return page, element, toggle
+
+
+def skins_popup():
+    ids = Ids()
+    ids.next = 10
+    content, viewport, pager, indicator = ids(), ids(), ids(), ids()
+    button_view, label, price, price_text, buy_graphic, buy = ids(), ids(), ids(), ids(), ids(), ids()
+    panel = obj("Panel", [rect(ids, size=(1000, 1600)), image([0.1, 0.12, 0.18, 0.95])])
+    title = obj("Title", [rect(ids, pos=(0, 700), size=(900, 90)), text("SKINS", 64, bold=True)])
+    scroll = obj("Scroll", [rect(ids, pos=(0, 120), size=(1000, 1000), rid=viewport), {"$type": "Engine.RectMask"},
+                            image([0, 0, 0, 0.2]),
+                            {"$type": "Engine.ScrollView", "content": {"$ref": content}, "viewport": {"$ref": viewport},
+                             "vertical": False, "inertia": False},
+                            {"$type": "Engine.ScrollPager", "$id": pager}],
+                 [obj("Pages", [{"$type": "Engine.RectTransform", "$id": content, "anchorMin": [0, 0.5],
+                                 "anchorMax": [0, 0.5], "pivot": [0, 0.5], "sizeDelta": [1000, 1000]}])])
+    pages = obj("PageIndicator", [rect(ids, pos=(0, -430), size=(600, 60)),
+                                  {"$type": "Core.UI.Skins.SkinsPageIndicator", "$id": indicator}])
+    buy_button = obj("BuyButton", [rect(ids, pos=(0, -620), size=(520, 150)), image([0.2, 0.6, 0.3, 1], rid=buy_graphic),
+                                   {"$type": "Engine.Button", "$id": buy, "targetGraphic": {"$ref": buy_graphic}},
+                                   {"$type": "Core.UI.Skins.SkinSelectionButtonPresentor", "$id": button_view,
+                                    "_text": {"$ref": label}, "_price": {"$ref": price},
+                                    "_priceText": {"$ref": price_text}}],
+                     [obj("Label", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)), text("Select", 52, rid=label)]),
+                      obj("Price", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1))],
+                          [obj("Coin", [rect(ids, pos=(-110, 0), size=(70, 70)), image([1, 0.8, 0.1, 1])]),
+                           obj("Count", [rect(ids, pos=(40, 0), size=(260, 90)), text("0", 52, rid=price_text)])],
+                          oid=price, active=False)])
+    fields = {"_pageTemplate": {"$asset": "Templates/Popups/Meta/Skins/Page"},
+              "_skinsTemplate": {"$asset": "Templates/Popups/Meta/Skins/SkinElement"},
+              "_buttonView": {"$ref": button_view}, "_pagination": {"$ref": indicator},
+              "_pageToggleTemplate": {"$asset": "Templates/Popups/Meta/Skins/PageToggle"},
+              "_pageParent": {"$ref": content}, "_scrollSnap": {"$ref": pager}, "_buyButton": {"$ref": buy},
+              "_skinsCountInPage": 4}
+    return popup_root(ids, "SkinsPopup", "Core.UI.Skins.SkinsPopup", fields, [panel, title, scroll, pages, buy_button])
+
+
 def write(name, data):
     path = os.path.join(OUT, name + ".json")
     with open(path, "w", encoding="utf-8") as out:
@@ -130,3 +183,9 @@ def write(name, data):
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     write("QuestsPopup", quests_popup())
+    write("SkinsPopup", skins_popup())
+    os.makedirs(os.path.join(OUT, "Skins"), exist_ok=True)
+    page, element, toggle = skins_parts()
+    write("Skins/Page", page)
+    write("Skins/SkinElement", element)
+    write("Skins/PageToggle", toggle)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "meta/skins/skins_manager.h"
+#include "services/economy/currency.h"
 #include "services/visuals/visual_manager.h"
 
 #include <string>
@@ -13,6 +14,7 @@ class SkinTest : public GameTest {
 protected:
     using SkinData = Keelhart::Meta::Runtime::Skins::Configuration::SkinData;
     using SkinsManager = Core::Meta::Skins::SkinsManager;
+    using SkinsConfig = Keelhart::Modules::Meta::Runtime::Skins::Configuration::SkinsConfig;
     using VisualData = Keelhart::Modules::Visual::Runtime::VisualData;
 
     void SetUp() override
@@ -24,13 +26,15 @@ protected:
         WriteAsset("Configs/VisualConfig", R"({"$type": "Keelhart.Modules.Visual.Runtime.VisualConfig",
             "_allVisualVatiantsInGame": [{"$asset": "TestSkins/Visuals/Day"}, {"$asset": "TestSkins/Visuals/Night"}],
             "_selectedFromStart": {"$asset": "TestSkins/Visuals/Day"}})");
+        WriteAsset("TestSkins/Gold", R"({"$type": "Keelhart.Meta.Runtime.Economic.Currencies.Currency"})");
         WriteSkins(4, 0);
     }
 
-    /// Skins "Skin<i>Day" and "Skin<i>Night" for i below `count`; entry `nightless` (if any) has no
-    /// night look.
+    /// Skins "Skin<i>Day" and "Skin<i>Night" for i below `count`, costing 100 × i gold; entry
+    /// `nightless` (if any) has no night look.
     void WriteSkins(int count, int startIndex, int nightless = -1)
     {
+        if (auto* loaded = SkinsConfig::Instance().Get()) Engine::DestroyImmediate(loaded); // read the new file
         std::string entries;
         for (int i = 0; i < count; ++i) {
             std::string pairs;
@@ -39,7 +43,10 @@ protected:
                 const std::string name = Skin(i, visual);
                 WriteAsset("TestSkins/" + name, R"({"$type": "Keelhart.Meta.Runtime.Skins.Configuration.SkinData",
                     "Icon": {"texture": "Icons/)" + name +
-                                                    R"("}})");
+                                                    R"("}, "ShopDefaultPrice": {"$type":
+                    "Keelhart.Meta.Runtime.Economic.Prices.DifferentTypes.CurrencyPrice",
+                    "Currency": {"$asset": "TestSkins/Gold"}, "Count": )" +
+                                                    std::to_string(100 * i) + "}}");
                 pairs += std::string(pairs.empty() ? "" : ", ") + R"({"Visual": {"$asset": "TestSkins/Visuals/)" +
                          visual + R"("}, "Skin": {"$asset": "TestSkins/)" + name + R"("}})";
             }
@@ -59,6 +66,10 @@ protected:
     static VisualData* Visual(const std::string& name)
     {
         return Engine::Resources::Load<VisualData>("TestSkins/Visuals/" + name);
+    }
+    static Keelhart::Meta::Runtime::Economic::Currencies::Currency& Gold()
+    {
+        return *Engine::Resources::Load<Keelhart::Meta::Runtime::Economic::Currencies::Currency>("TestSkins/Gold");
     }
     static std::string NameOf(const Engine::Object* object) { return object ? object->GetName() : "null"; }
 };
