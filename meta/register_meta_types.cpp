@@ -9,6 +9,8 @@
 #include "meta/quests/quests_popup.h"
 #include "meta/quests/quests_updater.h"
 #include "meta/quests/section_timer.h"
+#include "meta/samples/analytics_samples.h"
+#include "meta/samples/quest_samples.h"
 #include "meta/skins/player_skins.h"
 #include "meta/skins/skins_config.h"
 #include "meta/skins/skins_manager.h"
@@ -77,6 +79,19 @@ void RegisterMetaTypes(Engine::TypeRegistry& registry)
         registry.Register<Core::UI::Skins::SkinSelectionButtonPresentor>("Core.UI.Skins.SkinSelectionButtonPresentor");
         registry.Register<Core::UI::Skins::SkinsPageIndicator>("Core.UI.Skins.SkinsPageIndicator");
         registry.Register<Core::UI::Skins::SkinsPopup>("Core.UI.Skins.SkinsPopup");
+    }
+    {
+        Engine::StaticState::Register(
+            "QuestsWindow", [] { Keelhart::Meta::Usage::Quests::Scripts::QuestsWindow::_previewTickTime = 0.0; });
+        using namespace Keelhart::Meta::Usage;
+        registry.Register<Quests::Scripts::UI::QuestPanel>("Keelhart.Meta.Usage.Quests.Scripts.UI.QuestPanel");
+        registry.Register<Quests::Scripts::QuestsWindow>("Keelhart.Meta.Usage.Quests.Scripts.QuestsWindow");
+        registry.Register<Quests::Scripts::AddQuest>("Keelhart.Meta.Usage.Quests.Scripts.AddQuest");
+        registry.Register<Quests::Scripts::WolfKiller>("Keelhart.Meta.Usage.Quests.Scripts.WolfKiller");
+        registry.Register<Analytics::Scripts::TrackMaxScoreExample>(
+            "Keelhart.Meta.Usage.Analytics.Scripts.TrackMaxScoreExample");
+        registry.Register<Analytics::Scripts::TrackVariableVisual>(
+            "Keelhart.Meta.Usage.Analytics.Scripts.TrackVariableVisual");
     }
 }
 
