@@ -88,7 +88,7 @@ void QuestPresentor::Bind(::Engine::TypeBuilder<QuestPresentor>& type)
 
 namespace Core::Meta::Quests {
 
-void QuestsSectionHeader::SectionUpdate(const SectionTimer& timer, bool)
+void QuestsSectionHeader::SectionUpdate(const ::Core::Meta::RealTimeTimer& timer, bool)
 {
     const ::Engine::TimeSpan remaining = timer.RemainingTime();
     const auto hours = static_cast<int64_t>(std::floor(remaining.TotalHours()));
@@ -107,7 +107,7 @@ namespace Core::UI::Quests {
 
 void QuestsSection::Init(const std::string& timerKey, const QuestsTypeInfo& info)
 {
-    _timer = ::Core::Meta::Quests::SectionTimer(timerKey, info.RefusedTimeSeconds);
+    _timer.emplace(timerKey, info.RefusedTimeSeconds);
     _info = info;
     _initialized = true;
     UpdateData();
@@ -140,9 +140,10 @@ void QuestsSection::Unsubscribe()
 
 void QuestsSection::UpdateData()
 {
+    if (!_timer) return; // not initialised by its popup yet
     RequestToResetQuests();
     UpdateQuests();
-    if (_header) _header->SectionUpdate(_timer, _isAnyQuestReceived);
+    if (_header) _header->SectionUpdate(*_timer, _isAnyQuestReceived);
 }
 
 std::vector<QuestDataPtr> QuestsSection::PoolQuests() const
@@ -155,8 +156,8 @@ std::vector<QuestDataPtr> QuestsSection::PoolQuests() const
 
 void QuestsSection::RequestToResetQuests()
 {
-    if (!_timer.IsTimeOut()) return;
-    _timer.ResetTimerToNow();
+    if (!_timer || !_timer->IsTimeOut()) return;
+    _timer->ResetTimerToNow();
     for (const QuestDataPtr& data : PoolQuests())
         QuestManager::RemoveQuest(data);
 

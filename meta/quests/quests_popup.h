@@ -13,11 +13,12 @@
 #include "engine/component.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "meta/core/real_time_timer.h"
 #include "meta/quests/quest_manager.h"
 #include "meta/quests/quests_config.h"
-#include "meta/quests/section_timer.h"
 #include "ui/popups/popup.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ class QuestsSectionHeader final : public ::Engine::Behaviour {
     ENG_OBJECT(QuestsSectionHeader, ::Engine::Behaviour)
 public:
     /// The text shows the whole hours and the minutes left of the period.
-    void SectionUpdate(const SectionTimer& timer, bool isAnyQuestReceived);
+    void SectionUpdate(const ::Core::Meta::RealTimeTimer& timer, bool isAnyQuestReceived);
 
     static void Bind(::Engine::TypeBuilder<QuestsSectionHeader>& type);
 
@@ -110,7 +111,7 @@ private:
 
     ::Engine::Ref<::Core::Meta::Quests::QuestsSectionHeader> _header;
     std::vector<::Engine::Ref<QuestPresentor>> _questPresentors;
-    ::Core::Meta::Quests::SectionTimer _timer;
+    std::optional<::Core::Meta::RealTimeTimer> _timer;
     QuestsTypeInfo _info;
     bool _initialized = false;
     bool _subscribed = false;

@@ -3,6 +3,7 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
+#include "meta/core/meta_game_config.h"
 #include "meta/quests/quest_manager.h"
 
 namespace Core::Meta::Quests {
@@ -16,7 +17,7 @@ QuestsConfig& QuestsUpdater::Config()
 
 void QuestsUpdater::CreateUpdater()
 {
-    if (!IsQuestsEnabled || !IsQuestsEnabled()) return;
+    if (!::Core::Meta::MetaGameConfig::Instance()->EnableQuests()) return;
     ::Engine::SceneObject& object = ::Engine::SceneObject::Create(ObjectName);
     object.AddComponent<QuestsUpdater>();
     ::Engine::SceneManager::KeepAcrossLoads(object);

@@ -1,12 +1,11 @@
 // quests_updater.h: the persistent "Quests Updater" that ticks the quests.
 //
-// - CreateUpdater is a start-up hook (before the first scene loads): with quests enabled it makes
-//   the object "Quests Updater", kept across scene loads; otherwise quests never tick.
+// - CreateUpdater is a start-up hook (before the first scene loads): with quests enabled in
+//   MetaGameConfig it makes the object "Quests Updater", kept across scene loads; otherwise quests
+//   never tick.
 // - Enabled, it waits QuestsConfig's UpdateQuestsTime of game time (read again before each wait)
 //   and ticks the quests with the game time passed since its previous tick (the first tick gets
 //   the clock's reading).
-// - IsQuestsEnabled is the meta switch the hook reads; it is replaced where the meta
-//   configuration is wired in.
 // Sections: QuestsUpdater
 #pragma once
 
@@ -14,17 +13,12 @@
 #include "engine/routine.h"
 #include "meta/quests/quests_config.h"
 
-#include <functional>
-
 namespace Core::Meta::Quests {
 
 class QuestsUpdater final : public ::Engine::Behaviour {
     ENG_OBJECT(QuestsUpdater, ::Engine::Behaviour)
 public:
     static constexpr const char* ObjectName = "Quests Updater";
-
-    /// Whether quests are enabled in the meta configuration.
-    static inline std::function<bool()> IsQuestsEnabled = [] { return true; };
 
     static ::Keelhart::Modules::Meta::Runtime::Quests::Configuration::QuestsConfig& Config();
     /// Start-up hook.

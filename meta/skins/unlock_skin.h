@@ -6,6 +6,7 @@
 // Sections: UnlockSkin, SkinSelect
 #pragma once
 
+#include "meta/shop/shop_item.h"
 #include "meta/skins/skins_manager.h"
 #include "services/economy/rewards.h"
 
@@ -25,16 +26,14 @@ public:
 
 namespace Core::Meta::Shop::Selectors {
 
-class SkinSelect {
+class SkinSelect final : public ::Keelhart::Meta::Runtime::Shop::Items::ISelected {
 public:
-    virtual ~SkinSelect() = default;
-
     ::Engine::Ref<::Keelhart::Meta::Runtime::Skins::Configuration::SkinData> Skin;
 
     /// Makes Skin's entry the selected skin.
-    virtual void Select();
-    virtual void Deselect() {}
-    virtual bool IsSelected();
+    void Select() override;
+    void Deselect() override {}
+    bool IsSelected() override;
 
     static void Bind(::Engine::TypeBuilder<SkinSelect>& type);
 };

@@ -51,6 +51,8 @@ void Popup::OnCreated()
 
 void Popup::OnFirstFrame()
 {
+    // Closed before its first frame: it is on its way out and shows nothing.
+    if (finished) return;
     if (!_root) {
         Callbacks.OnOpen();
         OnStart();
@@ -118,6 +120,7 @@ void Popup::RunClose(bool isInternalClose)
 
 void Popup::CloseActions(bool isInternalClose)
 {
+    finished = true;
     Callbacks.OnClose();
     if (!isInternalClose) Callbacks.ClosedByDefault.Invoke();
     Engine::Destroy(&GetSceneObject());

@@ -11,7 +11,8 @@
 // - A root that is already active when the popup starts shows nothing and Opened is not invoked.
 // - Without a root provider the popup opens and closes at once and logs "root provider equal null".
 // - A close requested while the show transition runs waits for the show to end, then runs.
-// - A close whose root is not shown (nothing to hide) completes at once.
+// - A close whose root is not shown (nothing to hide) completes at once; closed before its first
+//   frame, the popup never starts.
 // - The screen's stack keeps the entry of a closed popup; it reads null once the popup is destroyed.
 // Sections: StateEvents, Popup
 #pragma once
@@ -111,6 +112,7 @@ private:
     bool showing = false;
     bool closeQueued = false;
     bool queuedInternalClose = false;
+    bool finished = false; // the close actions ran; destruction follows at the frame's end
 };
 
 } // namespace Keelhart::UI::Popups::Abstract

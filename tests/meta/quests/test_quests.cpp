@@ -1,4 +1,5 @@
 #include "engine/date_time.h"
+#include "meta/core/meta_game_config.h"
 #include "meta/quests/quests_updater.h"
 #include "services/save/save_manager.h"
 
@@ -231,22 +232,26 @@ TEST_F(QuestTest, RemovingAQuestRaisesItsPositionAndSavesTheShorterList)
 TEST_F(QuestTest, TheUpdaterExistsOnlyWithQuestsEnabledAndTicksOnItsPeriod)
 {
     struct Case {
-        bool enabled;
-        bool expired;
+        bool metaGame;
+        bool quests;
+        bool running;
     };
-    for (const Case c : {Case{false, false}, Case{true, true}}) {
-        SCOPED_TRACE(c.enabled);
+    for (const Case c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "meta " << c.metaGame << ", quests " << c.quests);
         QuestManager::Reset();
+        if (auto* config = Core::Meta::MetaGameConfig::Instance().Get()) DestroyImmediate(config);
+        WriteAsset("Configs/MetaGameConfig",
+                   std::string(R"({"$type": "Core.Meta.MetaGameConfig", "EnableMetaGame": )") +
+                       (c.metaGame ? "true" : "false") + R"(, "_enableQuests": )" + (c.quests ? "true" : "false") +
+                       "}");
         WriteQuest("Updated", 1, InGame(2));
         QuestManager::GiveQuest(Load("Updated"));
-        QuestsUpdater::IsQuestsEnabled = [&] { return c.enabled; };
         QuestsUpdater::CreateUpdater();
         SceneObject* updater = SceneObject::Find(QuestsUpdater::ObjectName);
-        EXPECT_EQ(updater != nullptr, c.enabled);
+        EXPECT_EQ(updater != nullptr, c.running);
 
         StepSeconds(2.5);
-        EXPECT_EQ(QuestManager::QuestsData().empty(), c.expired);
+        EXPECT_EQ(QuestManager::QuestsData().empty(), c.running) << "only a running updater ends the lifetime";
         if (updater) DestroyImmediate(updater);
     }
-    QuestsUpdater::IsQuestsEnabled = [] { return true; };
 }

@@ -8,8 +8,8 @@
 #include "quest_test.h"
 
 using namespace Engine;
+using Core::Meta::RealTimeTimer;
 using Core::Meta::Quests::QuestsSectionHeader;
-using Core::Meta::Quests::SectionTimer;
 using Core::UI::Quests::QuestPresentor;
 using Core::UI::Quests::QuestProgressBar;
 using Core::UI::Quests::QuestsPopup;
@@ -87,8 +87,8 @@ TEST_F(QuestsPopupTest, TheFirstWakeRefreshesBothPoolsAndShowsWhatTheyHandOut)
 
     QuestsPopup& popup = Open();
 
-    EXPECT_EQ(SaveManager::Load(QuestsPopup::PREFS_KEY_DAILY, SectionTimer::SaveData{}).DataForSerializable, Start);
-    EXPECT_EQ(SaveManager::Load(QuestsPopup::PREFS_KEY_WEEKLY, SectionTimer::SaveData{}).DataForSerializable, Start);
+    EXPECT_EQ(SaveManager::Load(QuestsPopup::PREFS_KEY_DAILY, RealTimeTimer::SaveData{}).DataForSerializable, Start);
+    EXPECT_EQ(SaveManager::Load(QuestsPopup::PREFS_KEY_WEEKLY, RealTimeTimer::SaveData{}).DataForSerializable, Start);
     EXPECT_EQ(QuestManager::QuestsData().size(), 6u);
     EXPECT_EQ(Section(popup, "Daily").GetRows().size(), 3u);
     for (const char* name : {"D1", "D2", "D3"})
@@ -118,7 +118,7 @@ TEST_F(QuestsPopupTest, APoolIsRefreshedAtTheEndOfItsPeriodAndTheOtherIsUntouche
     EXPECT_EQ(QuestManager::QuestsData().size(), 2u);
     EXPECT_EQ(QuestManager::QuestsData()[0], weekly);
     EXPECT_EQ(Rows(Section(popup, "Daily")).size(), 2u);
-    EXPECT_EQ(SaveManager::Load(QuestsPopup::PREFS_KEY_DAILY, SectionTimer::SaveData{}).DataForSerializable, now);
+    EXPECT_EQ(SaveManager::Load(QuestsPopup::PREFS_KEY_DAILY, RealTimeTimer::SaveData{}).DataForSerializable, now);
 }
 
 TEST_F(QuestsPopupTest, ACompletedRowPaysOnceAndOnlyWhileItsQuestIsHandedOut)
@@ -218,7 +218,7 @@ TEST_F(QuestsPopupTest, TheHeaderShowsWholeHoursAndMinutesLeft)
         const char* text;
     };
     for (const Case c : {Case{2, 5, "2:5"}, Case{30, 10, "30:10"}, Case{0, 59, "0:59"}}) {
-        SectionTimer timer("Test.Timer", static_cast<uint32_t>(c.hours * 3600 + c.minutes * 60));
+        RealTimeTimer timer("Test.Timer", static_cast<uint32_t>(c.hours * 3600 + c.minutes * 60));
         timer.ResetTimerToNow();
         header.GetComponent<QuestsSectionHeader>()->SectionUpdate(timer, false);
         EXPECT_EQ(header.GetComponent<TextLabel>()->GetText(), c.text);

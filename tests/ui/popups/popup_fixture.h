@@ -59,8 +59,9 @@ protected:
         screen->popupsParentToScale = &rect;
     }
 
-    /// A popup kind and its root provider: the popup's body ("Body", inactive in the template) is
-    /// the root for a provider written with "$ref": 2 for its transform and 3 for its object.
+    /// A popup kind and its root provider. Its children: "Body", inactive, with a canvas group at
+    /// alpha 0 ("$ref" 2 its transform, 3 its object, 4 its group), and "Shown", active ("$ref" 5
+    /// its transform).
     void WritePopup(const std::string& name, const std::string& popupType, const std::string& rootJson,
                     const std::string& extraComponents = "")
     {
@@ -70,7 +71,8 @@ protected:
                                                    R"(", "_root": )" + rootJson +
                                                    R"(, "Callbacks": {"CloseCallbacks": ["Next"]}}],
                        "children": [{"$id": 3, "name": "Body", "active": false, "transform": {"$id": 2},
-                                     "components": [{"$type": "Engine.CanvasGroup", "$id": 4, "alpha": 0}]}]}})");
+                                     "components": [{"$type": "Engine.CanvasGroup", "$id": 4, "alpha": 0}]},
+                                    {"name": "Shown", "transform": {"$id": 5}}]}})");
     }
     static std::string TransformRootJson()
     {
