@@ -16,6 +16,7 @@
 #include "meta/quests/quests_updater.h"
 #include "meta/samples/analytics_samples.h"
 #include "meta/samples/quest_samples.h"
+#include "meta/samples/upgrade_samples.h"
 #include "meta/shop/game_progression_price.h"
 #include "meta/shop/mono_upgrades.h"
 #include "meta/shop/shop_item.h"
@@ -147,6 +148,10 @@ void RegisterMetaTypes(Engine::TypeRegistry& registry)
             "Keelhart.Meta.Usage.Analytics.Scripts.TrackMaxScoreExample");
         registry.Register<Analytics::Scripts::TrackVariableVisual>(
             "Keelhart.Meta.Usage.Analytics.Scripts.TrackVariableVisual");
+        registry.Register<Upgrade::Scripts::UpgradeExample>("Keelhart.Meta.Usage.Upgrade.Scripts.UpgradeExample")
+            .Base<Keelhart::Meta::Runtime::Upgrades::UpgradeReward>();
+        registry.Register<Upgrade::Scripts::UsageUpgradeExample>(
+            "Keelhart.Meta.Usage.Upgrade.Scripts.UsageUpgradeExample");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "meta/samples/analytics_samples.h"
 #include "meta/samples/quest_samples.h"
+#include "meta/samples/upgrade_samples.h"
 
 #include "quest_test.h"
 
@@ -98,4 +99,21 @@ TEST_F(QuestSamplesTest, TheStatisticViewFollowsItsOwnKey)
     VariableTracker::AddValue("other", 5);
 
     EXPECT_EQ(visual.GetComponent<TextLabel>()->GetText(), "current:2 \nmax:2 \nall sum:2");
+}
+
+TEST_F(QuestSamplesTest, TheUpgradeSampleReportsEachStepOfItsChain)
+{
+    WriteAsset("TestQuests/Upgrades", R"({"$type": "Engine.Template", "root": {"name": "Upgrades", "components": [
+        {"$type": "Keelhart.Meta.Runtime.Upgrades.MonoUpgrades", "Upgrades": [
+            {"$type": "Keelhart.Meta.Usage.Upgrade.Scripts.UpgradeExample", "Damage": 3},
+            {"$type": "Keelhart.Meta.Usage.Upgrade.Scripts.UpgradeExample", "Damage": 7}]},
+        {"$type": "Keelhart.Meta.Usage.Upgrade.Scripts.UsageUpgradeExample"}]}})");
+    SceneObject& object = *Resources::Load<Template>("TestQuests/Upgrades")->Instantiate();
+    Step();
+    EXPECT_TRUE(log.Contains("current mono Damage equal: 3"));
+
+    object.GetComponent<Keelhart::Meta::Usage::Upgrade::Scripts::UsageUpgradeExample>()->UpgradeMono();
+
+    EXPECT_TRUE(log.Contains("current mono Damage equal: 7"));
+    EXPECT_EQ(Errors(), 0);
 }
