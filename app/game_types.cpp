@@ -10,6 +10,7 @@
 #include "gameplay/commands/register_console_commands.h"
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/startup/runtime_dispatcher.h"
+#include "meta/quests/quests_updater.h"
 #include "meta/register_meta_types.h"
 #include "services/register_services_types.h"
 #include "ui/register_ui_types.h"
@@ -42,6 +43,8 @@ void RegisterGame(Engine::World& world)
             &Core::RuntimeDispatcher::CreateUpdater);
     AddHook(Engine::StartupStage::BeforeFirstSceneLoad, "Dispatcher.Initialize",
             &Keelhart::Modules::Utils::Dispatcher::Initialize);
+    AddHook(Engine::StartupStage::BeforeFirstSceneLoad, "QuestsUpdater.CreateUpdater",
+            &Core::Meta::Quests::QuestsUpdater::CreateUpdater);
     AddHook(Engine::StartupStage::AfterFirstSceneLoad, "AppSetup.Init", &Keelhart::Core::Runtime::App::AppSetup::Init);
 
     Engine::SceneData::Install(world);

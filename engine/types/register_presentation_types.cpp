@@ -15,6 +15,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_pager.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {
@@ -209,6 +211,19 @@ void RegisterUi(TypeRegistry& registry)
         .Field("selectedColor", &Selectable::selectedColor)
         .Field("disabledColor", &Selectable::disabledColor);
     registry.Register<Button>("Engine.Button").Method("Press", &Button::Press);
+    registry.Register<ScrollView>("Engine.ScrollView")
+        .Field("content", &ScrollView::content)
+        .Field("viewport", &ScrollView::viewport)
+        .Field("horizontal", &ScrollView::horizontal)
+        .Field("vertical", &ScrollView::vertical)
+        .Field("elasticity", &ScrollView::elasticity)
+        .Field("inertia", &ScrollView::inertia)
+        .Field("decelerationRate", &ScrollView::decelerationRate);
+    registry.Register<ScrollPager>("Engine.ScrollPager")
+        .Field("pages", &ScrollPager::pages)
+        .Field("horizontal", &ScrollPager::horizontal)
+        .Field("swipeSpeed", &ScrollPager::swipeSpeed)
+        .Field("settleRate", &ScrollPager::settleRate);
 }
 
 // Clips and controllers are written as their resource paths.
