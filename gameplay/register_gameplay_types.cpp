@@ -29,6 +29,11 @@
 #include "gameplay/game_loop/transform_context.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/levels/runner/runner_level_generator.h"
+#include "gameplay/pendulum/arrow.h"
+#include "gameplay/pendulum/pendulum_handler.h"
+#include "gameplay/pendulum/pendulum_settings.h"
+#include "gameplay/pendulum/range.h"
+#include "gameplay/pendulum/ranges_handler.h"
 #include "gameplay/pools/pools_handler.h"
 #include "gameplay/pools/providers/bullet_pool_provider.h"
 #include "gameplay/pools/providers/enemy_pool_provider.h"
@@ -322,6 +327,15 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<Pools::PoolProviders::EnemyPoolProvider>(
             "Keelhart.Tidewall.Runtime.Pools.PoolProviders.EnemyPoolProvider");
         registry.Register<Configurations::WaveConfig>("Keelhart.Tidewall.Runtime.Configurations.WaveConfig");
+    }
+    {
+        using namespace Keelhart::Tidewall::Runtime::Pendulum;
+        registry.Register<RangeInfo>("Keelhart.Tidewall.Runtime.Pendulum.RangeInfo");
+        registry.Register<PendulumSettings>("Keelhart.Tidewall.Runtime.Pendulum.PendulumSettings");
+        registry.Register<Range>("Keelhart.Tidewall.Runtime.Pendulum.Range");
+        registry.Register<RangesHandler>("Keelhart.Tidewall.Runtime.Pendulum.RangesHandler");
+        registry.Register<Arrow>("Keelhart.Tidewall.Runtime.Pendulum.Arrow");
+        registry.Register<PendulumHandler>("Keelhart.Tidewall.Runtime.Pendulum.PendulumHandler");
     }
 }
 
