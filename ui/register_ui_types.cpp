@@ -5,6 +5,11 @@
 #include "ui/counters/direct_counter_view.h"
 #include "ui/counters/falling_counter.h"
 #include "ui/counters/falling_text.h"
+#include "ui/presenters/currency_presenters.h"
+#include "ui/presenters/price_presenters.h"
+#include "ui/presenters/reward_presentor.h"
+#include "ui/widgets/main/selection.h"
+#include "ui/widgets/main/ui_behaviour.h"
 #include "ui/windows/windows.h"
 
 namespace Tidewall {
@@ -32,6 +37,26 @@ void RegisterUiTypes(Engine::TypeRegistry& registry)
     registry.Register<WindowController>("WindowController");
     registry.Register<Keelhart::UI::Windows::FailWindow>("Keelhart.UI.Windows.FailWindow");
     registry.Register<::Core::UI::WInWindow>("Core.UI.WInWindow");
+
+    {
+        using namespace ::Core::UI::Main;
+        registry.Register<UIBehaviour>("Core.UI.Main.UIBehaviour");
+        registry.Register<SelectionContext>("Core.UI.Main.SelectionContext");
+        registry.Register<SelectionItem>("Core.UI.Main.SelectionItem");
+
+        using namespace ::Core::UI::Economic;
+        registry.Register<CurrencyPresenters::CurrencyPresenterBase>(
+            "Core.UI.Economic.CurrencyPresenters.CurrencyPresenterBase");
+        registry.Register<CurrencyPresenters::CurrencyCounterPresenter>(
+            "Core.UI.Economic.CurrencyPresenters.CurrencyCounterPresenter");
+        registry.Register<PriceVisuals::PriceVisualizerBase>("Core.UI.Economic.PriceVisuals.PriceVisualizerBase");
+        registry.Register<PriceVisuals::CurrencyPriceVisualizer>(
+            "Core.UI.Economic.PriceVisuals.CurrencyPriceVisualizer");
+        registry.Register<PriceVisuals::FreePriceVisualizer>("Core.UI.Economic.PriceVisuals.FreePriceVisualizer");
+        registry.Register<PricePresentor>("Core.UI.Economic.PricePresentor");
+        registry.Register<PriceUI>("Core.UI.Economic.PriceUI");
+        registry.Register<RewardPresentor>("Core.UI.Economic.RewardPresentor");
+    }
 }
 
 } // namespace Tidewall

@@ -16,6 +16,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/sprite_asset.h"
 
 namespace Engine {
 namespace {
@@ -260,6 +261,7 @@ void RegisterPresentationTypes(TypeRegistry& registry)
     RegisterRender(registry);
     RegisterUi(registry);
     RegisterAudioAndAnimation(registry);
+    registry.Register<SpriteAsset>("Engine.SpriteAsset").Field("sprite", &SpriteAsset::sprite);
 }
 
 } // namespace Engine
