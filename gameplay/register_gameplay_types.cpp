@@ -27,6 +27,9 @@
 #include "gameplay/game_loop/player_logic.h"
 #include "gameplay/game_loop/so_game_events_provider.h"
 #include "gameplay/game_loop/transform_context.h"
+#include "gameplay/input/input_config.h"
+#include "gameplay/input/input_providers.h"
+#include "gameplay/input/input_readers.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/levels/runner/runner_level_generator.h"
 #include "gameplay/pendulum/arrow.h"
@@ -336,6 +339,19 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<RangesHandler>("Keelhart.Tidewall.Runtime.Pendulum.RangesHandler");
         registry.Register<Arrow>("Keelhart.Tidewall.Runtime.Pendulum.Arrow");
         registry.Register<PendulumHandler>("Keelhart.Tidewall.Runtime.Pendulum.PendulumHandler");
+    }
+    {
+        using namespace ::Core::Input;
+        registry.Enum<ControlType>("Core.Input.ControlType");
+        registry.Register<InputConfig>("Core.Input.InputConfig");
+        registry.Register<Providers::SwipeInputProvider>("Core.Input.Providers.SwipeInputProvider");
+        registry.Register<Providers::TapInputProvider>("Core.Input.Providers.TapInputProvider");
+        registry.Register<Providers::HoldInputProvider>("Core.Input.Providers.HoldInputProvider");
+        registry.Register<Joystick::JoystickInputProvider>("Core.Input.Joystick.JoystickInputProvider");
+        registry.Register<Readers::TouchInputReader>("Core.Input.Readers.TouchInputReader");
+        registry.Register<Readers::SwipeInputReader>("Core.Input.Readers.SwipeInputReader");
+        registry.Register<Readers::KeyInputReader>("Core.Input.Readers.KeyInputReader");
+        registry.Register<::Utils::KeyListener>("Utils.KeyListener");
     }
 }
 
