@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -361,5 +362,31 @@ TEST_F(WidgetsTest, EffectsFollowTheTimeScaleThePunchAndTheFrameRate)
         }
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"FPS: 50", "-", "FPS: 50"})) << "refreshed once a second";
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(WidgetsTest, ASequencePlaysItsAnimationsOneAfterAnother)
+{
+    SceneObject& first = SceneObject::Create("First");
+    SceneObject& second = SceneObject::Create("Second");
+    auto& sequence = SceneObject::Create("Sequence").AddComponent<TweenAnimationSequence>();
+    for (SceneObject* object : {&first, &second}) {
+        auto& animation = object->AddComponent<TweenAnimation>();
+        animation.kind = TweenAnimationKind::LocalMove;
+        animation.endValue = {0, 10, 0};
+        animation.duration = 0.5f;
+        animation.autoPlay = false;
+        sequence.Animations.push_back(&animation);
+    }
+    Step();
+    sequence.PlayAll();
+    StepSeconds(0.3);
+    EXPECT_GT(first.GetTransform().GetLocalPosition().y, 0.0f);
+    EXPECT_EQ(second.GetTransform().GetLocalPosition().y, 0.0f) << "the second waits for the first";
+    StepSeconds(0.5);
+    EXPECT_EQ(first.GetTransform().GetLocalPosition().y, 10.0f);
+    EXPECT_GT(second.GetTransform().GetLocalPosition().y, 0.0f);
+    StepSeconds(0.5);
+    EXPECT_EQ(second.GetTransform().GetLocalPosition().y, 10.0f);
     EXPECT_EQ(Errors(), 0);
 }
