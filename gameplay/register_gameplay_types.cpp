@@ -2,6 +2,11 @@
 
 #include "engine/static_state.h"
 #include "engine/types/type_registry.h"
+#include "gameplay/bonuses/bonus_items.h"
+#include "gameplay/bonuses/bonuses_config.h"
+#include "gameplay/bonuses/bonuses_handler.h"
+#include "gameplay/bonuses/coins_position.h"
+#include "gameplay/bonuses/popups/bonus_popup.h"
 #include "gameplay/cameras/virtual_camera_handler.h"
 #include "gameplay/commands/console_spawner.h"
 #include "gameplay/creative/creative.h"
@@ -322,6 +327,26 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<Pools::PoolProviders::EnemyPoolProvider>(
             "Keelhart.Tidewall.Runtime.Pools.PoolProviders.EnemyPoolProvider");
         registry.Register<Configurations::WaveConfig>("Keelhart.Tidewall.Runtime.Configurations.WaveConfig");
+    }
+
+    {
+        using namespace Keelhart::Tidewall::Runtime::Bonuses;
+        registry.Register<BonusInfo>("Keelhart.Tidewall.Runtime.Bonuses.BonusInfo");
+        registry.Register<Keelhart::Tidewall::Runtime::Configurations::BonusesConfig>(
+            "Keelhart.Tidewall.Runtime.Configurations.BonusesConfig");
+        registry.Register<Popups::PopupHolder>("Keelhart.Tidewall.Runtime.Bonuses.Popups.PopupHolder");
+        registry.Register<Popups::BonusPopup>("Keelhart.Tidewall.Runtime.Bonuses.Popups.BonusPopup");
+        registry.Register<Popups::CoinsBonusPopup>("Keelhart.Tidewall.Runtime.Bonuses.Popups.CoinsBonusPopup");
+        registry.Register<Popups::UpgradesPopup>("Keelhart.Tidewall.Runtime.Bonuses.Popups.UpgradesPopup");
+        registry.Register<CoinsPositionInfo>("Keelhart.Tidewall.Runtime.Bonuses.CoinsPositionInfo");
+        registry.Register<CoinsPositionSetter>("Keelhart.Tidewall.Runtime.Bonuses.CoinsPositionSetter");
+        registry.Register<BonusItemBase>("Keelhart.Tidewall.Runtime.Bonuses.BonusItemBase");
+        registry.Register<AddCoinBonus>("Keelhart.Tidewall.Runtime.Bonuses.AddCoinBonus");
+        registry.Register<UpgradeManyBonus>("Keelhart.Tidewall.Runtime.Bonuses.UpgradeManyBonus");
+        registry.Register<UpgradeOneBonus>("Keelhart.Tidewall.Runtime.Bonuses.UpgradeOneBonus");
+        registry.Register<UpgradeRocket>("Keelhart.Tidewall.Runtime.Bonuses.UpgradeRocket");
+        registry.Register<BonusesHandler>("Keelhart.Tidewall.Runtime.Bonuses.BonusesHandler");
+        registry.Register<BonusesDespawnTrigger>("Keelhart.Tidewall.Runtime.Bonuses.BonusesDespawnTrigger");
     }
 }
 
