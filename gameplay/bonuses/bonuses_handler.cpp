@@ -140,8 +140,11 @@ void BonusesHandler::ClaimReward(RewardedVideoResult result)
         // Ends when the move completes, or at once if the pick-up (the tween's target) is gone.
         co_await ::Engine::WaitWhile([move] { return move.IsActive(); });
     }
-    if (item) item->GetReward();
-    co_await ::Engine::WaitRealSeconds(_rewardDuration);
+    // Gone in flight (drifted out, its level rebuilt): nothing to pay, so no reason to stay frozen.
+    if (item) {
+        item->GetReward();
+        co_await ::Engine::WaitRealSeconds(_rewardDuration);
+    }
     EndClaim(freeze);
 }
 
