@@ -9,8 +9,11 @@
 #include "gameplay/bonuses/popups/bonus_popup.h"
 #include "gameplay/cameras/virtual_camera_handler.h"
 #include "gameplay/commands/console_spawner.h"
+#include "gameplay/creative/conditions.h"
 #include "gameplay/creative/creative.h"
+#include "gameplay/creative/hand_simulator.h"
 #include "gameplay/creative/screen_bound.h"
+#include "gameplay/creative/switch_visual_handler.h"
 #include "gameplay/damage/damagable_effects.h"
 #include "gameplay/damage/damagable_killer.h"
 #include "gameplay/damage/damagable_with_shield.h"
@@ -67,6 +70,9 @@
 #include "gameplay/towers/towers_upgrade_config.h"
 #include "gameplay/towers/visual/visuals.h"
 #include "gameplay/waves/wave_config.h"
+
+// Last: it declares Keelhart::Misc, which would hide ::Misc from the game headers above.
+#include "gameplay/creative/target_particles.h"
 
 namespace Tidewall {
 namespace {
@@ -348,6 +354,16 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<BonusesHandler>("Keelhart.Tidewall.Runtime.Bonuses.BonusesHandler");
         registry.Register<BonusesDespawnTrigger>("Keelhart.Tidewall.Runtime.Bonuses.BonusesDespawnTrigger");
     }
+
+    registry.Register<Keelhart::Tidewall::Runtime::Creative::HandSimulator>(
+        "Keelhart.Tidewall.Runtime.Creative.HandSimulator");
+    registry.Register<Keelhart::Tidewall::Runtime::SwitchVisualHandler>(
+        "Keelhart.Tidewall.Runtime.SwitchVisualHandler");
+    registry.Register<Quillfern::Conditions::ConditionBase>("Quillfern.Conditions.ConditionBase");
+    registry.Class<Quillfern::PowerUps::IPositionCondition>("Quillfern.PowerUps.IPositionCondition");
+    registry.Register<Quillfern::PowerUps::FreeSphereCondition>("Quillfern.PowerUps.FreeSphereCondition")
+        .Base<Quillfern::PowerUps::IPositionCondition>();
+    registry.Register<Keelhart::Misc::TargetParticles>("Keelhart.Misc.TargetParticles");
 }
 
 } // namespace Tidewall

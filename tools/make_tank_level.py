@@ -394,6 +394,19 @@ def bonus_popups():
                         children=[label("Text", "5 ROCKETS", (0, 80), (700, 200), 96)])]}
 
 
+def creative_hand():
+    """The advertising-video hand: it hides itself when created; a recording turns it on."""
+    return {"name": "Creative Hand", "components": [
+        {"$type": "Engine.CanvasScaler", "referenceResolution": [1080, 1920]},
+        {"$type": "Engine.Canvas", "$id": 201, "sortingOrder": 30}],
+        "children": [{"name": "Hand", "components": [
+            rect((0.5, 0.5), (0.5, 0.5), (140, 140), pivot=(0.3, 0.9)),
+            {"$type": "Engine.Image", "color": [1, 0.85, 0.7, 0.9], "pointerTarget": False},
+            {"$type": "Engine.Animator", "$id": 202, "controller": "Animators/Hand", "updateMode": "UnscaledTime"},
+            {"$type": "Keelhart.Tidewall.Runtime.Creative.HandSimulator", "_canvas": ref(201),
+             "_animator": ref(202)}]}]}
+
+
 def level():
     return {"$type": "Engine.Template", "root": {
         "name": "Tank Level",
@@ -418,7 +431,8 @@ def level():
             win_particles(),
             crosshair(),
             bonuses(),
-            bonus_popups()]}}
+            bonus_popups(),
+            creative_hand()]}}
 
 
 if __name__ == "__main__":

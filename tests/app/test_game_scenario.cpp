@@ -54,8 +54,8 @@ TEST_F(GameScenarioTest, ARunFromStartUpToTheResultsPopup)
     SceneObject* level = SceneObject::Find("Tank Level");
     ASSERT_NE(level, nullptr) << "the level's template was built";
     // tank, road, fake moving, drag and drop, enemies, bullet bounds, distance display, win particles,
-    // crosshair, bonuses, bonus popups
-    EXPECT_EQ(level->ChildCount(), 11u);
+    // crosshair, bonuses, bonus popups, the advertising-video hand
+    EXPECT_EQ(level->ChildCount(), 12u);
     EXPECT_EQ(Core::Player::PlayerStats::GetPlaysCount(), 1.0);
 
     EventManager::Invoke(GameStatesEM::StartGame); // the start popup closes
