@@ -395,10 +395,12 @@ def bonus_popups():
 
 
 def creative_hand():
-    """The advertising-video hand: it hides itself when created; a recording turns it on."""
+    """The advertising-video hand: it hides itself when created; a recording turns it on. The
+    arrow-key visual switch sits on its canvas (idle unless CreativeConfig.EnableSwitchVisual)."""
     return {"name": "Creative Hand", "components": [
         {"$type": "Engine.CanvasScaler", "referenceResolution": [1080, 1920]},
-        {"$type": "Engine.Canvas", "$id": 201, "sortingOrder": 30}],
+        {"$type": "Engine.Canvas", "$id": 201, "sortingOrder": 30},
+        {"$type": "Keelhart.Tidewall.Runtime.SwitchVisualHandler"}],
         "children": [{"name": "Hand", "components": [
             rect((0.5, 0.5), (0.5, 0.5), (140, 140), pivot=(0.3, 0.9)),
             {"$type": "Engine.Image", "color": [1, 0.85, 0.7, 0.9], "pointerTarget": False},

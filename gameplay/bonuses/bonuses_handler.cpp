@@ -16,12 +16,14 @@
 #include "gameplay/bonuses/bonuses_config.h"
 #include "gameplay/creative/creative.h"
 #include "gameplay/startup/run_events.h"
+#include "services/economy/rewards.h"
 #include "services/events/event_manager.h"
 
 namespace Keelhart::Tidewall::Runtime::Bonuses {
 
 using Configurations::BonusesConfig;
 using ::EventSystem::Runtime::Core::Managers::EventManager;
+using ::Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes::CurrencyReward;
 using ::Keelhart::Modules::Extensions::StandardTypes::ListExtensions;
 using PeltraSDKUtils::RewardedVideoResult;
 
@@ -33,6 +35,11 @@ void BonusesHandler::OnCreated()
         .AddTo(_dispose);
     EventManager::Add(GameStatesEM::EndGame, {this, &BonusesHandler::Unfreeze}).AddTo(_dispose);
     EventManager::Add(MainEnumEvent::Clear, {this, &BonusesHandler::Unfreeze}).AddTo(_dispose);
+    // A video that ends after the run does: the results never wait under a frozen game.
+    EventManager::Add<CurrencyReward>(PopupsEnum::OpenWinPopup,
+                                      ::Engine::Delegate<CurrencyReward>(this, &BonusesHandler::ResultsOpened))
+        .AddTo(_dispose);
+    EventManager::Add(PopupsEnum::OpenLosePopup, {this, &BonusesHandler::Unfreeze}).AddTo(_dispose);
 }
 
 void BonusesHandler::OnDestroyed()
@@ -160,6 +167,11 @@ void BonusesHandler::Unfreeze()
     _claimsInProgress = 0;
     ++_freeze;
     ::Engine::Time::SetTimeScale(1.0f);
+}
+
+void BonusesHandler::ResultsOpened(CurrencyReward)
+{
+    Unfreeze();
 }
 
 void BonusesHandler::Bind(::Engine::TypeBuilder<BonusesHandler>& type)

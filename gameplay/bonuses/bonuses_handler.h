@@ -12,8 +12,8 @@
 //   pick-up's explode point to _finalRewardPoint in _finalMovingDuration, pays, and after
 //   _rewardDuration lets the game run again (all in real time). A result for a pick-up that is
 //   gone or already paid does nothing.
-// - The freeze never outlives the claim: it is lifted when the run ends, the level is cleared, or
-//   the handler is disabled or destroyed; the handler's subscriptions go with it.
+// - The freeze never outlives the claim: it is lifted when the run ends, the level is cleared, the
+//   results open, or the handler is disabled or destroyed; the handler's subscriptions go with it.
 #pragma once
 
 #include "engine/component.h"
@@ -29,6 +29,10 @@ namespace Engine {
 class Camera;
 class Collider;
 } // namespace Engine
+
+namespace Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes {
+class CurrencyReward;
+}
 
 namespace Keelhart::Tidewall::Runtime::Bonuses {
 
@@ -60,6 +64,7 @@ private:
     void EndClaim(int freeze);
     /// Lifts the freeze at once; claims still running end quietly.
     void Unfreeze();
+    void ResultsOpened(::Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes::CurrencyReward reward);
 
     std::vector<::Engine::Ref<::Engine::Transform>> _spawnPoints;
     ::Engine::LayerMask _layerMask = ::Engine::LayerMask::Everything();

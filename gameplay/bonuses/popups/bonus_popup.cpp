@@ -106,6 +106,11 @@ void BonusPopup::Bind(::Engine::TypeBuilder<BonusPopup>& type)
 
 void CoinsBonusPopup::OnFirstFrame()
 {
+    // The first show activates the popup, so this runs with an offer open: keep its amount.
+    if (auto* coins = dynamic_cast<AddCoinBonus*>(GetBonusItem())) {
+        SetCount(coins->GetCount());
+        return;
+    }
     const auto& config = Configurations::LevelRewardConfig::Instance();
     SetCount((config ? config->CoinsPerLevel : 0) * Data::ProgressData::GetCurrentLevel());
 }

@@ -7,8 +7,10 @@
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_space.h"
 #include "gameplay/bonuses/bonus_items.h"
 #include "gameplay/bonuses/bonuses_handler.h"
+#include "gameplay/bonuses/coins_position.h"
 #include "gameplay/bonuses/popups/bonus_popup.h"
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
@@ -17,6 +19,7 @@
 #include "gameplay/towers/tower.h"
 #include "gameplay/towers/towers_grid_handler.h"
 #include "services/economy/currency.h"
+#include "services/economy/rewards.h"
 #include "services/events/event_manager.h"
 
 #include <functional>
@@ -32,6 +35,7 @@ using Bonuses::BonusItemBase;
 using Bonuses::Popups::BonusPopup;
 using EventSystem::Runtime::Core::Managers::EventManager;
 using Keelhart::Meta::Runtime::Economic::Currencies::Currency;
+using Keelhart::Meta::Runtime::Economic::Rewards::DifferentTypes::CurrencyReward;
 using Keelhart::Tidewall::Runtime::Data::ProgressData;
 using Keelhart::Tidewall::Runtime::Data::Towers::TowersData;
 using PeltraSDKUtils::RewardedVideoResult;
@@ -211,6 +215,8 @@ TEST_F(BonusesTest, ATappedCoinBonusOffersItsAmountAndPaysItAfterTheVideoWhileTh
     EXPECT_EQ(PopupPart("Coins Bonus Popup", "Panel/Count")->GetComponent<TextLabel>()->GetText(), "150");
     EXPECT_EQ(Time::TimeScale(), 0.0f);
     ProgressData::SetCurrentWave(5); // a level won while the offer is open does not change it
+    Step();
+    EXPECT_EQ(PopupPart("Coins Bonus Popup", "Panel/Count")->GetComponent<TextLabel>()->GetText(), "150");
 
     PopupPart("Coins Bonus Popup", "Panel/Get Button")->GetComponent<Button>()->Press();
     EXPECT_EQ(Time::TimeScale(), 1.0f) << "the video plays over a running game";
@@ -344,6 +350,8 @@ TEST_F(BonusesTest, TheGameNeverStaysFrozen)
         {"claim, level rebuilt", true, [this](BonusItemBase&) { Destroy(level.Get()); }},
         {"claim, pick-up gone in flight", true, [](BonusItemBase& item) { Destroy(&item.GetSceneObject()); }},
         {"claim, run ended", true, [](BonusItemBase&) { EventManager::Invoke(GameStatesEM::EndGame); }},
+        {"claim, results opened", true,
+         [](BonusItemBase&) { EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, CurrencyReward{}); }},
         {"claim, level cleared", true, [](BonusItemBase&) { EventManager::Invoke(MainEnumEvent::Clear); }},
     };
     for (const Case& c : cases) {
@@ -401,4 +409,20 @@ TEST_F(BonusesTest, AVideoThatEndsAfterItsPickUpIsGoneNeitherPaysNorFreezes)
         TearDownLevel();
     }
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(BonusesTest, CoinsFlyToTheWorldPointUnderTheCoinCounter)
+{
+    auto* info = Resources::Load<Bonuses::CoinsPositionInfo>("Data/Bonuses/CoinsPositionInfo");
+    ASSERT_NE(info, nullptr);
+    Build();
+    ASSERT_TRUE(info->Origin) << "set at the end of the level's first frame";
+    EXPECT_EQ(&info->Origin->GetSceneObject(), SceneObject::Find("Coins Position"));
+    Vector3 counter = SceneObject::Find("Coin Counter Point")->GetTransform().GetPosition();
+    Vector2 onScreen = UiWorldToScreenPoint(nullptr, counter);
+    EXPECT_GT(onScreen.y, onScreen.x) << "the top-left corner of a portrait screen";
+    Vector3 seen = Camera::GetMain()->WorldToScreenPoint(info->Origin->GetPosition());
+    EXPECT_NEAR(seen.x, onScreen.x, 0.01f);
+    EXPECT_NEAR(seen.y, onScreen.y, 0.01f);
+    EXPECT_NEAR(seen.z, 10.0f, 1e-3f) << "_zOffset in front of the camera";
 }
