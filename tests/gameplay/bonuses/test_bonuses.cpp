@@ -14,6 +14,7 @@
 #include "gameplay/bonuses/popups/bonus_popup.h"
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
+#include "gameplay/run/currency_handler.h"
 #include "gameplay/sdk/peltra_sdk_events.h"
 #include "gameplay/startup/run_events.h"
 #include "gameplay/towers/tower.h"
@@ -169,6 +170,7 @@ TEST_F(BonusesTest, PickUpsSpawnOnlyWhileAVideoIsAvailableAndDriftWithTheWorld)
     StepSeconds(1.0);
     EXPECT_TRUE(Items().empty()) << "off until play starts";
     StartGame();
+    EXPECT_TRUE(handler->IsEnable()) << "on with play";
     StepSeconds(1.0);
     EXPECT_TRUE(Items().empty()) << "no video, no pick-up";
 
@@ -190,7 +192,9 @@ TEST_F(BonusesTest, PickUpsSpawnOnlyWhileAVideoIsAvailableAndDriftWithTheWorld)
     StepSeconds(1.0);
     size_t spawned = Items().size();
     EXPECT_GE(spawned, 4u) << "one every 0.2 s";
-    handler->SetEnable(false);
+    // An enemy at the tank ends the run: the run controller switches the bonuses off.
+    level->GetComponentInChildren<LevelEndTrigger>()->OnLevelFail.Invoke(Vector3(0, 0, 3));
+    EXPECT_FALSE(handler->IsEnable());
     Vector3 stopped = item.GetTransform().GetPosition();
     StepSeconds(1.0);
     EXPECT_EQ(Items().size(), spawned) << "the loop ends";
