@@ -430,3 +430,25 @@ TEST_F(BonusesTest, CoinsFlyToTheWorldPointUnderTheCoinCounter)
     EXPECT_NEAR(seen.y, onScreen.y, 0.01f);
     EXPECT_NEAR(seen.z, 10.0f, 1e-3f) << "_zOffset in front of the camera";
 }
+
+TEST_F(BonusesTest, ARocketPointsAlongItsFlightAndLeavesItsBurstWhereItLands)
+{
+    SceneObject* rocket = Resources::Load<Engine::Template>("Templates/Bonuses/UpgradeRocket")
+                              ->Instantiate(Vector3(1, 2, 0), Quat::Identity, nullptr);
+    Transform& flying = rocket->GetTransform();
+    Step(); // remembers where it is
+    flying.SetPosition({1, 2, 3});
+    Step();
+    EXPECT_NEAR(Vec3::Dot(flying.GetForward(), Vector3(0, 0, 1)), 1.0f, 1e-4f);
+    flying.SetPosition({-1, 2, 3});
+    Step();
+    EXPECT_NEAR(Vec3::Dot(flying.GetForward(), Vector3(-1, 0, 0)), 1.0f, 1e-4f);
+
+    Ref<SceneObject> gone(rocket);
+    rocket->GetComponent<Bonuses::UpgradeRocket>()->Arrived();
+    Step();
+    EXPECT_FALSE(gone);
+    SceneObject* burst = SceneObject::Find("Upgrade Burst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->GetTransform().GetPosition(), Vector3(-1, 2, 3));
+}
