@@ -2,10 +2,18 @@
 
 #include "engine/static_state.h"
 #include "engine/types/type_registry.h"
+#include "gameplay/bonuses/bonus_items.h"
+#include "gameplay/bonuses/bonuses_config.h"
+#include "gameplay/bonuses/bonuses_handler.h"
+#include "gameplay/bonuses/coins_position.h"
+#include "gameplay/bonuses/popups/bonus_popup.h"
 #include "gameplay/cameras/virtual_camera_handler.h"
 #include "gameplay/commands/console_spawner.h"
+#include "gameplay/creative/conditions.h"
 #include "gameplay/creative/creative.h"
+#include "gameplay/creative/hand_simulator.h"
 #include "gameplay/creative/screen_bound.h"
+#include "gameplay/creative/switch_visual_handler.h"
 #include "gameplay/damage/damagable_effects.h"
 #include "gameplay/damage/damagable_killer.h"
 #include "gameplay/damage/damagable_with_shield.h"
@@ -70,6 +78,9 @@
 #include "gameplay/towers/towers_upgrade_config.h"
 #include "gameplay/towers/visual/visuals.h"
 #include "gameplay/waves/wave_config.h"
+
+// Last: it declares Keelhart::Misc, which would hide ::Misc from the game headers above.
+#include "gameplay/creative/target_particles.h"
 
 namespace Tidewall {
 namespace {
@@ -353,6 +364,36 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<Readers::KeyInputReader>("Core.Input.Readers.KeyInputReader");
         registry.Register<::Utils::KeyListener>("Utils.KeyListener");
     }
+
+    {
+        using namespace Keelhart::Tidewall::Runtime::Bonuses;
+        registry.Register<BonusInfo>("Keelhart.Tidewall.Runtime.Bonuses.BonusInfo");
+        registry.Register<Keelhart::Tidewall::Runtime::Configurations::BonusesConfig>(
+            "Keelhart.Tidewall.Runtime.Configurations.BonusesConfig");
+        registry.Register<Popups::PopupHolder>("Keelhart.Tidewall.Runtime.Bonuses.Popups.PopupHolder");
+        registry.Register<Popups::BonusPopup>("Keelhart.Tidewall.Runtime.Bonuses.Popups.BonusPopup");
+        registry.Register<Popups::CoinsBonusPopup>("Keelhart.Tidewall.Runtime.Bonuses.Popups.CoinsBonusPopup");
+        registry.Register<Popups::UpgradesPopup>("Keelhart.Tidewall.Runtime.Bonuses.Popups.UpgradesPopup");
+        registry.Register<CoinsPositionInfo>("Keelhart.Tidewall.Runtime.Bonuses.CoinsPositionInfo");
+        registry.Register<CoinsPositionSetter>("Keelhart.Tidewall.Runtime.Bonuses.CoinsPositionSetter");
+        registry.Register<BonusItemBase>("Keelhart.Tidewall.Runtime.Bonuses.BonusItemBase");
+        registry.Register<AddCoinBonus>("Keelhart.Tidewall.Runtime.Bonuses.AddCoinBonus");
+        registry.Register<UpgradeManyBonus>("Keelhart.Tidewall.Runtime.Bonuses.UpgradeManyBonus");
+        registry.Register<UpgradeOneBonus>("Keelhart.Tidewall.Runtime.Bonuses.UpgradeOneBonus");
+        registry.Register<UpgradeRocket>("Keelhart.Tidewall.Runtime.Bonuses.UpgradeRocket");
+        registry.Register<BonusesHandler>("Keelhart.Tidewall.Runtime.Bonuses.BonusesHandler");
+        registry.Register<BonusesDespawnTrigger>("Keelhart.Tidewall.Runtime.Bonuses.BonusesDespawnTrigger");
+    }
+
+    registry.Register<Keelhart::Tidewall::Runtime::Creative::HandSimulator>(
+        "Keelhart.Tidewall.Runtime.Creative.HandSimulator");
+    registry.Register<Keelhart::Tidewall::Runtime::SwitchVisualHandler>(
+        "Keelhart.Tidewall.Runtime.SwitchVisualHandler");
+    registry.Register<Quillfern::Conditions::ConditionBase>("Quillfern.Conditions.ConditionBase");
+    registry.Class<Quillfern::PowerUps::IPositionCondition>("Quillfern.PowerUps.IPositionCondition");
+    registry.Register<Quillfern::PowerUps::FreeSphereCondition>("Quillfern.PowerUps.FreeSphereCondition")
+        .Base<Quillfern::PowerUps::IPositionCondition>();
+    registry.Register<Keelhart::Misc::TargetParticles>("Keelhart.Misc.TargetParticles");
 }
 
 } // namespace Tidewall

@@ -300,6 +300,115 @@ def crosshair():
         "children": [target]}
 
 
+BONUS_LAYER = 8
+
+
+def bonuses():
+    """The pick-ups drift in from spawn points beside the road, fly to the reward point in front of
+    the camera when claimed, and go when they reach the despawn trigger behind the tank."""
+    return {"name": "Bonuses", "components": [
+        {"$type": "Keelhart.Tidewall.Runtime.Bonuses.BonusesHandler", "$id": 170,
+         "_spawnPoints": [ref(171), ref(172), ref(173), ref(174)],
+         "_layerMask": 1 << BONUS_LAYER, "_finalRewardPoint": ref(175),
+         "_finalMovingDuration": 1, "_rewardDuration": 1}],
+        "children": [
+            point("Spawn Left Near", 171, [-3.8, 2, 24]),
+            point("Spawn Left Far", 172, [-3.8, 2, 28]),
+            point("Spawn Right Near", 173, [3.8, 2, 24]),
+            point("Spawn Right Far", 174, [3.8, 2, 28]),
+            # On the camera's line of sight, 8 units in front of it.
+            point("Reward Point", 175, [0, 9, -4.5]),
+            {"name": "Despawn Trigger", "transform": {"position": [0, 2, -9]}, "components": [
+                {"$type": "Engine.BoxCollider", "isTrigger": True, "size": [30, 10, 1]},
+                {"$type": "Keelhart.Tidewall.Runtime.Bonuses.BonusesDespawnTrigger"}]},
+            # The world point under the coin counter's place on screen, where coin particles fly.
+            {"name": "Coins Position", "components": [
+                {"$type": "Keelhart.Tidewall.Runtime.Bonuses.CoinsPositionSetter", "_origin": ref(182),
+                 "_canvas": ref(181), "_coinsPosition": {"$asset": "Data/Bonuses/CoinsPositionInfo"},
+                 "_zOffset": 10}]}]}
+
+
+def rect(anchor_min, anchor_max, size, position=(0, 0), pivot=(0.5, 0.5), rid=None):
+    r = {"$type": "Engine.RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+         "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(position)}
+    if rid is not None:
+        r["$id"] = rid
+    return r
+
+
+def label(name, text, position, size, font_size, rid=None, color=(1, 1, 1, 1)):
+    text_label = {"$type": "Engine.TextLabel", "text": text, "fontSize": font_size, "color": list(color),
+                  "pointerTarget": False}
+    if rid is not None:
+        text_label["$id"] = rid
+    return {"name": name, "components": [rect((0.5, 0.5), (0.5, 0.5), size, position), text_label]}
+
+
+def button(name, text, position, color, button_id):
+    return {"name": name, "components": [
+        rect((0.5, 0.5), (0.5, 0.5), (520, 150), position),
+        {"$type": "Engine.Image", "color": list(color)},
+        {"$type": "Engine.Button", "$id": button_id}],
+        "children": [label("Label", text, (0, 0), (500, 140), 56)]}
+
+
+def bonus_popup(name, kind, popup_id, holder, title, first_id, extra=None, children=()):
+    """An offer: hidden until shown; its animator (real time) opens and closes the panel."""
+    component = {"$type": kind, "$id": popup_id, "_popupHolder": {"$asset": holder},
+                 "_animator": ref(first_id), "_getRewardButton": ref(first_id + 1),
+                 "_noThanksButton": ref(first_id + 2)}
+    component.update(extra or {})
+    return {"name": name, "active": False, "components": [
+        rect((0, 0), (1, 1), (0, 0)),
+        {"$type": "Engine.Animator", "$id": first_id, "controller": "Animators/BonusPopup",
+         "updateMode": "UnscaledTime"},
+        component],
+        "children": [{"name": "Panel", "components": [
+            rect((0.5, 0.5), (0.5, 0.5), (860, 900)), {"$type": "Engine.Image", "color": [0.1, 0.12, 0.2, 0.92]}],
+            "children": [label("Title", title, (0, 320), (800, 140), 64), *children,
+                         button("Get Button", "WATCH AD", (0, -160), (0.2, 0.75, 0.3, 1), first_id + 1),
+                         button("No Thanks Button", "NO, THANKS", (0, -340), (0.45, 0.45, 0.5, 1),
+                                first_id + 2)]}]}
+
+
+def bonus_popups():
+    """The offers of the pick-ups, each found through its PopupHolder asset, and the place of the
+    coin counter the coin particles fly to."""
+    return {"name": "Bonus Popups", "components": [
+        {"$type": "Engine.CanvasScaler", "referenceResolution": [1080, 1920]},
+        {"$type": "Engine.Canvas", "$id": 181, "sortingOrder": 20},
+        {"$type": "Keelhart.Tidewall.Runtime.Bonuses.Popups.UpgradesPopup",
+         "_popups": [ref(190), ref(191), ref(192)]}],
+        "children": [
+            {"name": "Coin Counter Point", "components": [
+                rect((0, 1), (0, 1), (120, 120), (110, -110), rid=182)]},
+            bonus_popup("Coins Bonus Popup", "Keelhart.Tidewall.Runtime.Bonuses.Popups.CoinsBonusPopup", 190,
+                        "Data/Bonuses/CoinsPopupHolder", "FREE COINS", 1900, extra={"_count": ref(1905)},
+                        children=[label("Count", "0", (0, 80), (600, 200), 120, rid=1905,
+                                        color=(1, 0.85, 0.2, 1))]),
+            bonus_popup("Upgrade One Bonus Popup", "Keelhart.Tidewall.Runtime.Bonuses.Popups.BonusPopup", 191,
+                        "Data/Bonuses/UpgradeOnePopupHolder", "UPGRADE A TOWER", 1910,
+                        children=[label("Text", "+4 LEVELS", (0, 80), (700, 200), 96)]),
+            bonus_popup("Upgrade Many Bonus Popup", "Keelhart.Tidewall.Runtime.Bonuses.Popups.BonusPopup", 192,
+                        "Data/Bonuses/UpgradeManyPopupHolder", "UPGRADE TOWERS", 1920,
+                        children=[label("Text", "5 ROCKETS", (0, 80), (700, 200), 96)])]}
+
+
+def creative_hand():
+    """The advertising-video hand: it hides itself when created; a recording turns it on. The
+    arrow-key visual switch sits on its canvas (idle unless CreativeConfig.EnableSwitchVisual)."""
+    return {"name": "Creative Hand", "components": [
+        {"$type": "Engine.CanvasScaler", "referenceResolution": [1080, 1920]},
+        {"$type": "Engine.Canvas", "$id": 201, "sortingOrder": 30},
+        {"$type": "Keelhart.Tidewall.Runtime.SwitchVisualHandler"}],
+        "children": [{"name": "Hand", "components": [
+            rect((0.5, 0.5), (0.5, 0.5), (140, 140), pivot=(0.3, 0.9)),
+            {"$type": "Engine.Image", "color": [1, 0.85, 0.7, 0.9], "pointerTarget": False},
+            {"$type": "Engine.Animator", "$id": 202, "controller": "Animators/Hand", "updateMode": "UnscaledTime"},
+            {"$type": "Keelhart.Tidewall.Runtime.Creative.HandSimulator", "_canvas": ref(201),
+             "_animator": ref(202)}]}]}
+
+
 def level():
     return {"$type": "Engine.Template", "root": {
         "name": "Tank Level",
@@ -311,6 +420,7 @@ def level():
             "_targetsContainer": {"$asset": "Data/TargetsContainer"},
             "_draggableObjects": {"$asset": "Data/DraggableObjects"},
             "_distanceHolder": {"$asset": "Data/DistanceHolder"}, "_crosshairHandler": ref(160),
+            "_bonusesHandler": ref(170),
             "_adsInterstitialDelay": 2}],
         "children": [
             tank(),
@@ -321,7 +431,10 @@ def level():
             bounds(),
             hud(),
             win_particles(),
-            crosshair()]}}
+            crosshair(),
+            bonuses(),
+            bonus_popups(),
+            creative_hand()]}}
 
 
 if __name__ == "__main__":

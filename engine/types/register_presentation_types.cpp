@@ -115,7 +115,8 @@ void RegisterRender(TypeRegistry& registry)
         .Field("lifetimeEndColor", &ParticleSystem::lifetimeEndColor)
         .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
         .Field("lifetimeStartSize", &ParticleSystem::lifetimeStartSize)
-        .Field("lifetimeEndSize", &ParticleSystem::lifetimeEndSize);
+        .Field("lifetimeEndSize", &ParticleSystem::lifetimeEndSize)
+        .Field("useUnscaledTime", &ParticleSystem::useUnscaledTime);
     registry.Register<Light>("Engine.Light")
         .Field("kind", &Light::kind)
         .Field("color", &Light::color)
@@ -172,7 +173,8 @@ void RegisterUi(TypeRegistry& registry)
     registry.Register<Canvas>("Engine.Canvas")
         .Field("renderMode", &Canvas::renderMode)
         .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("overrideSorting", &Canvas::overrideSorting);
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("worldCamera", &Canvas::worldCamera);
     registry.Register<CanvasScaler>("Engine.CanvasScaler")
         .Field("scaleMode", &CanvasScaler::scaleMode)
         .Field("scaleFactor", &CanvasScaler::scaleFactor)

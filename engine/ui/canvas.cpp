@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/camera/camera.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -25,6 +26,11 @@ void Canvas::OnEnabled()
 void Canvas::OnDisabled()
 {
     UiSystem::Of(GetWorld()).RemoveCanvas(*this);
+}
+
+Camera* Canvas::GetWorldCamera() const
+{
+    return renderMode == CanvasRenderMode::ScreenSpaceOverlay ? nullptr : worldCamera.Get();
 }
 
 bool Canvas::IsRootCanvas() const

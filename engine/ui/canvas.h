@@ -20,6 +20,7 @@
 
 namespace Engine {
 
+class Camera;
 class RectTransform;
 
 ENG_ENUM(CanvasRenderMode, int, ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2)
@@ -30,6 +31,11 @@ public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     bool overrideSorting = false;
+    /// The camera a ScreenSpaceCamera or WorldSpace canvas is seen through (ui_space.h).
+    Ref<Camera> worldCamera;
+
+    /// worldCamera, or null for a screen-space overlay, whose world space is screen pixels.
+    Camera* GetWorldCamera() const;
 
     /// No Canvas above it.
     bool IsRootCanvas() const;

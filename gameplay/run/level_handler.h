@@ -6,7 +6,8 @@
 //   coins, the end trigger ends the run, and GameStatesEM.StartGame starts play.
 // - First frame: the distance set StartDistanceOffset short of the saved wave distance and the flag
 //   that far ahead, drag off, the coin total reported, the saved towers back on their cells, buying off.
-// - Start of play: free spots checked, towers shooting, enemies spawning, drag on, the world moving.
+// - Start of play: free spots checked, towers shooting, enemies spawning, drag on, the world moving,
+//   bonuses on; the end of the run switches the bonuses off.
 // - A level won raises the saved wave number, sets the next wave distance NewWaveDistanceOffset
 //   ahead and asks for an interstitial after _adsInterstitialDelay seconds; an enemy reaching the
 //   tank blows it up, ends the run and raises MainEnumEvent.Win.
@@ -41,6 +42,9 @@ class TargetsContainer;
 
 namespace Keelhart::Tidewall::Runtime::Creative {
 class CrosshairHandler;
+}
+namespace Keelhart::Tidewall::Runtime::Bonuses {
+class BonusesHandler;
 }
 namespace Keelhart::Tidewall::Runtime::FakeMoving {
 class FakeMovingHandler;
@@ -92,6 +96,7 @@ private:
     ::Engine::Ref<LevelEndTrigger> _levelEndTrigger;
     ::Engine::Ref<FakeMoving::FakeMovingHandler> _fakeMovingHandler;
     ::Engine::Ref<CurrencyHandler> _currencyHandler;
+    ::Engine::Ref<Bonuses::BonusesHandler> _bonusesHandler;
     ::Engine::Ref<AIFieldOfView::TargetsContainer> _targetsContainer;
     ::Engine::Ref<DragAndDrop::DraggableObjectsContainer> _draggableObjects;
     ::Engine::Ref<DistanceHolder> _distanceHolder;

@@ -2,6 +2,7 @@
 #include "engine/resources/resources.h"
 #include "engine/text.h"
 #include "engine/types/type_registry.h"
+#include "gameplay/bonuses/bonuses_handler.h"
 #include "gameplay/creative/creative.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/drag_and_drop/drag_and_drop_handler.h"
@@ -176,6 +177,7 @@ void LevelHandler::OnStartPlaying()
     _enemiesHandler->StartSpawn();
     _dragAndDropHandler->SetActive(true);
     _fakeMovingHandler->SetMoving(true);
+    if (_bonusesHandler) _bonusesHandler->SetEnable(true);
     if (Configurations::CreativeConfig::CrosshairEnabled() && _crosshairHandler)
         _targetsContainer->AddTarget(*_crosshairHandler);
 }
@@ -246,6 +248,7 @@ void LevelHandler::EndLevel()
     _fakeMovingHandler->SetMoving(false);
     _targetsContainer->Clear();
     _draggableObjects->Clear();
+    if (_bonusesHandler) _bonusesHandler->SetEnable(false);
 }
 
 void LevelHandler::Bind(::Engine::TypeBuilder<LevelHandler>& type)
@@ -258,6 +261,7 @@ void LevelHandler::Bind(::Engine::TypeBuilder<LevelHandler>& type)
         .Field("_levelEndTrigger", &LevelHandler::_levelEndTrigger)
         .Field("_fakeMovingHandler", &LevelHandler::_fakeMovingHandler)
         .Field("_currencyHandler", &LevelHandler::_currencyHandler)
+        .Field("_bonusesHandler", &LevelHandler::_bonusesHandler)
         .Field("_targetsContainer", &LevelHandler::_targetsContainer)
         .Field("_draggableObjects", &LevelHandler::_draggableObjects)
         .Field("_distanceHolder", &LevelHandler::_distanceHolder)
