@@ -7,6 +7,7 @@
 #include "ui/counters/falling_counter.h"
 #include "ui/counters/falling_text.h"
 #include "ui/graph/event_states.h"
+#include "ui/graph/popup_nodes.h"
 #include "ui/graph/states.h"
 #include "ui/graph/ui_graph_executor.h"
 #include "ui/popups/popup.h"
@@ -141,6 +142,8 @@ void RegisterUiTypes(Engine::TypeRegistry& registry)
         registry.Register<States::StartupSceneNode>("Core.UI.Popups.Graph.States.StartupSceneNode");
         registry.Register<States::ConditionState>("Core.UI.Popups.Graph.States.ConditionState");
         registry.Register<States::WaitTime>("Core.UI.Popups.Graph.States.WaitTime");
+        registry.Register<States::UIPopupNode>("Core.UI.Popups.Graph.States.UIPopupNode");
+        registry.Register<States::AutoOpenPopup>("Core.UI.Popups.Graph.States.AutoOpenPopup");
         registry.Register<UIGraphExecutor>("Core.UI.Popups.Graph.UIGraphExecutor");
     }
 }

@@ -32,27 +32,28 @@ public:
 
 } // namespace FlowGraphTests
 
-class FlowGraphTest : public GameTest {
+/// The helpers over any GameTest fixture (the popup fixture too).
+template <class Fixture> class FlowGraphFixture : public Fixture {
 protected:
     using Graph = Core::UI::Popups::Graph::PopupsGraph;
     using EventManager = EventSystem::Runtime::Core::Managers::EventManager;
 
     void SetUp() override
     {
-        GameTest::SetUp();
+        Fixture::SetUp();
         Engine::TypeRegistry::Main().Register<FlowGraphTests::ManualState>("Tests.Flow.ManualState");
     }
     void TearDown() override
     {
         disposal.Dispose();
-        GameTest::TearDown();
+        Fixture::TearDown();
     }
 
     Graph* MakeGraph(const std::string& nodes, const std::string& connections)
     {
         std::string path = "Graphs/Flow" + std::to_string(++graphs);
-        WriteAsset(path, R"({"$type": "Core.UI.Popups.Graph.PopupsGraph", "nodes": [)" + nodes +
-                             R"(], "connections": [)" + connections + "]}");
+        this->WriteAsset(path, R"({"$type": "Core.UI.Popups.Graph.PopupsGraph", "nodes": [)" + nodes +
+                                   R"(], "connections": [)" + connections + "]}");
         return Engine::Resources::Load<Graph>(path);
     }
     /// The graph's node called `name` as a T.
@@ -99,3 +100,5 @@ protected:
     std::map<std::string, int> raised;
     int graphs = 0;
 };
+
+using FlowGraphTest = FlowGraphFixture<GameTest>;
