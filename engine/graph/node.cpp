@@ -91,14 +91,14 @@ NodePort* Node::AddPort(std::string portName, PortDirection direction, bool dyna
 
 NodePort& Node::AddInput(std::string portName)
 {
-    NodePort* port = AddPort(std::move(portName), PortDirection::Input, false);
-    return port != nullptr ? *port : *ports.back();
+    NodePort* port = AddPort(portName, PortDirection::Input, false);
+    return port != nullptr ? *port : *GetPort(portName); // a repeated name keeps the first port
 }
 
 NodePort& Node::AddOutput(std::string portName)
 {
-    NodePort* port = AddPort(std::move(portName), PortDirection::Output, false);
-    return port != nullptr ? *port : *ports.back();
+    NodePort* port = AddPort(portName, PortDirection::Output, false);
+    return port != nullptr ? *port : *GetPort(portName);
 }
 
 NodePort* Node::AddDynamicInput(std::string portName)

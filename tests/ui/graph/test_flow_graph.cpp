@@ -203,7 +203,8 @@ TEST_F(FlowGraphTest, ADisposedGraphIgnoresCompletionsThatArriveLate)
     EXPECT_EQ(Count("Late"), 0) << "the timer of the state current at disposal";
     EXPECT_EQ(graph->CurrentState(), nullptr);
 
-    // The same with a state the machine holds while it is disposed in the middle of its raise.
+    // A handler ahead of the machine's disposes it inside the completion's raise; the machine's
+    // handler still runs in that raise (it walks a snapshot) and must not move on.
     graph->Initialize();
     auto* popup = NodeNamed<ManualState>(*graph, "Popup");
     graph->SetState(popup);
