@@ -451,7 +451,10 @@ int RunGame(const RunnerOptions& options)
     Engine::Sdk::SimulatedSdk::Of(world).Override(options.sdk);
     if (script) {
         std::printf("Scripted input %s: %d lines\n", options.inputScript.c_str(), script->GetLineCount());
-        Engine::EnsureInput(world).SetSource(std::move(script));
+        Engine::InputSystem& input = Engine::EnsureInput(world);
+        input.SetSource(std::move(script));
+        // The script's taps stand for the player's finger: they press UI buttons too.
+        input.SetDrivesUiPointer(true);
     }
     std::printf("Tidewall %s: data %s, saves %s\n", Engine::Application::Version().c_str(),
                 Engine::Application::DataPath().string().c_str(),
