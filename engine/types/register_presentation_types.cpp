@@ -208,7 +208,12 @@ void RegisterUi(TypeRegistry& registry)
         .Field("pressedColor", &Selectable::pressedColor)
         .Field("selectedColor", &Selectable::selectedColor)
         .Field("disabledColor", &Selectable::disabledColor);
-    registry.Register<Button>("Engine.Button").Method("Press", &Button::Press);
+    registry.Register<Button>("Engine.Button").Field("onClick", &Button::onClick).Method("Press", &Button::Press);
+    registry.Register<Toggle>("Engine.Toggle")
+        .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
+        .Field("graphic", &Toggle::graphic)
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Method("SetIsOn", &Toggle::SetIsOn);
 }
 
 // Clips and controllers are written as their resource paths.
