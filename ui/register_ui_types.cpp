@@ -1,13 +1,94 @@
 #include "ui/register_ui_types.h"
 
+#include "engine/static_state.h"
 #include "engine/types/type_registry.h"
 #include "ui/counters/digital_counter.h"
 #include "ui/counters/direct_counter_view.h"
 #include "ui/counters/falling_counter.h"
 #include "ui/counters/falling_text.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popup_background.h"
+#include "ui/popups/popup_with_condition.h"
+#include "ui/popups/popups_config.h"
+#include "ui/root_providers/action_routers.h"
+#include "ui/root_providers/animator_root.h"
+#include "ui/root_providers/canvas_group_root.h"
+#include "ui/root_providers/root_behavior.h"
+#include "ui/root_providers/root_provider.h"
+#include "ui/root_providers/transform_effects.h"
+#include "ui/root_providers/transform_root.h"
+#include "ui/screens/base_screen.h"
+#include "ui/screens/main_loader.h"
 #include "ui/windows/windows.h"
 
 namespace Tidewall {
+
+namespace {
+
+void RegisterRootProviders(Engine::TypeRegistry& registry)
+{
+    namespace Base = Misc::RootProviders::Runtime::Base;
+    namespace Effects = Misc::RootProviders::Runtime::Effects;
+    namespace Toolkit = Halvek::Toolkit::RootProviders::Runtime;
+    registry.Class<Base::IRootProvider>("Misc.RootProviders.Runtime.Base.IRootProvider");
+    registry.Register<Base::RootProvider>("Misc.RootProviders.Runtime.Base.RootProvider").Base<Base::IRootProvider>();
+    registry.Register<Toolkit::Base::UIRootProvider>("Halvek.Toolkit.RootProviders.Runtime.Base.UIRootProvider")
+        .Base<Base::RootProvider>();
+    registry
+        .Register<Misc::RootProviders::Runtime::DifferentTypes::CanvasGroupRoot>(
+            "Misc.RootProviders.Runtime.DifferentTypes.CanvasGroupRoot")
+        .Base<Toolkit::Base::UIRootProvider>();
+    registry
+        .Register<Toolkit::DifferentTypes::TransformRoot>(
+            "Halvek.Toolkit.RootProviders.Runtime.DifferentTypes.TransformRoot")
+        .Base<Base::RootProvider>();
+    registry
+        .Register<Keelhart::Misc::RootProviders::Runtime::DifferentTypes::AnimatorRoot>(
+            "Keelhart.Misc.RootProviders.Runtime.DifferentTypes.AnimatorRoot")
+        .Base<Base::RootProvider>();
+    registry.Register<Effects::TransformSwitchEffect>("Misc.RootProviders.Runtime.Effects.TransformSwitchEffect");
+    registry.Register<Effects::DoScaleTransformEffect>("Misc.RootProviders.Runtime.Effects.DoScaleTransformEffect")
+        .Base<Effects::TransformSwitchEffect>();
+    registry
+        .Register<Effects::DoLocalMoveTransformEffect>("Misc.RootProviders.Runtime.Effects.DoLocalMoveTransformEffect")
+        .Base<Effects::TransformSwitchEffect>();
+    registry.Class<Toolkit::Routers::IActionLifetimeRouter>(
+        "Halvek.Toolkit.RootProviders.Runtime.Routers.IActionLifetimeRouter");
+    registry.Register<Toolkit::Routers::AnimatedActionRouter>(
+        "Halvek.Toolkit.RootProviders.Runtime.Routers.AnimatedActionRouter");
+    registry.Register<Misc::RootProviders::Runtime::Routers::DelayedActionRouter>(
+        "Misc.RootProviders.Runtime.Routers.DelayedActionRouter");
+    registry.Register<Toolkit::Behaviors::RootBehavior>("Halvek.Toolkit.RootProviders.Runtime.Behaviors.RootBehavior");
+    registry
+        .Register<Toolkit::Behaviors::RootBehaviorRouter>(
+            "Halvek.Toolkit.RootProviders.Runtime.Behaviors.RootBehaviorRouter")
+        .Base<Base::IRootProvider>();
+}
+
+void RegisterPopupsAndScreens(Engine::TypeRegistry& registry)
+{
+    using Keelhart::UI::Popups::Abstract::Popup;
+    registry.Class<Popup::StateEvents>("Keelhart.UI.Popups.Abstract.Popup+StateEvents")
+        .Field("Opened", &Popup::StateEvents::Opened)
+        .Field("Closed", &Popup::StateEvents::Closed)
+        .Field("ClosedByDefault", &Popup::StateEvents::ClosedByDefault)
+        .Field("CloseCallbacks", &Popup::StateEvents::CloseCallbacks);
+    registry.Register<Popup>("Keelhart.UI.Popups.Abstract.Popup");
+    registry.Register<::Core::UI::Popups::Abstract::PopupWithCondition>("Core.UI.Popups.Abstract.PopupWithCondition");
+    using ::Core::UI::Popups::PopupBackground;
+    registry.Class<PopupBackground::CallbackEvents>("Core.UI.Popups.PopupBackground+CallbackEvents")
+        .Field("OnOpen", &PopupBackground::CallbackEvents::OnOpen)
+        .Field("OnClose", &PopupBackground::CallbackEvents::OnClose);
+    registry.Register<PopupBackground>("Core.UI.Popups.PopupBackground");
+    registry.Register<::Core::UI::Popups::PopupsConfig>("Core.UI.Popups.PopupsConfig");
+    registry.Register<::Core::UI::Screens::Base::BaseScreen>("Core.UI.Screens.Base.BaseScreen");
+    registry.Register<::Core::UI::MainLoader>("Core.UI.MainLoader");
+
+    Engine::StaticState::Register("BaseScreen", [] { ::Core::UI::Screens::Base::BaseScreen::ResetStatics(); });
+    Engine::StaticState::Register("MainLoader", [] { ::Core::UI::MainLoader::ResetStatics(); });
+}
+
+} // namespace
 
 void RegisterUiTypes(Engine::TypeRegistry& registry)
 {
@@ -32,6 +113,9 @@ void RegisterUiTypes(Engine::TypeRegistry& registry)
     registry.Register<WindowController>("WindowController");
     registry.Register<Keelhart::UI::Windows::FailWindow>("Keelhart.UI.Windows.FailWindow");
     registry.Register<::Core::UI::WInWindow>("Core.UI.WInWindow");
+
+    RegisterRootProviders(registry);
+    RegisterPopupsAndScreens(registry);
 }
 
 } // namespace Tidewall
