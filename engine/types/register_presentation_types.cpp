@@ -14,8 +14,10 @@
 #include "engine/types/type_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/sprite_asset.h"
 
 namespace Engine {
 namespace {
@@ -265,6 +267,15 @@ void RegisterPresentationTypes(TypeRegistry& registry)
     RegisterRender(registry);
     RegisterUi(registry);
     RegisterAudioAndAnimation(registry);
+    registry.Register<SpriteAsset>("Engine.SpriteAsset").Field("sprite", &SpriteAsset::sprite);
+    registry.Register<Slider>("Engine.Slider")
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Field("wholeNumbers", &Slider::wholeNumbers);
+    registry.Register<Joystick>("Engine.Joystick")
+        .Field("handleRange", &Joystick::handleRange)
+        .Field("deadZone", &Joystick::deadZone)
+        .Field("handle", &Joystick::handle);
 }
 
 } // namespace Engine
