@@ -7,6 +7,7 @@
 #include "ui/counters/falling_counter.h"
 #include "ui/counters/falling_text.h"
 #include "ui/popups/popup.h"
+#include "ui/popups/game/register_game_popups.h"
 #include "ui/popups/popup_background.h"
 #include "ui/popups/popup_with_condition.h"
 #include "ui/popups/popups_config.h"
@@ -141,6 +142,8 @@ void RegisterUiTypes(Engine::TypeRegistry& registry)
         registry.Register<PriceUI>("Core.UI.Economic.PriceUI");
         registry.Register<RewardPresentor>("Core.UI.Economic.RewardPresentor");
     }
+
+    RegisterGamePopups(registry);
 }
 
 } // namespace Tidewall
