@@ -51,6 +51,7 @@ void SettingsPopup::SetSound(bool)
     bool on = _soundToggle && _soundToggle->IsOn();
     SaveManager::Save<int>(std::string(SoundStateKey), on ? 1 : 0);
     SoundPlayer::SetSoundEnabled(on);
+    SoundPlayer::InvokeEvents(); // sounds already playing follow the switch
 }
 
 void SettingsPopup::SetMusic(bool)
@@ -59,6 +60,7 @@ void SettingsPopup::SetMusic(bool)
     bool on = _musicToggle && _musicToggle->IsOn();
     SaveManager::Save<int>(std::string(MusicStateKey), on ? 1 : 0);
     SoundPlayer::SetMusicEnabled(on);
+    SoundPlayer::InvokeEvents();
 }
 
 void SettingsPopup::Bind(Engine::TypeBuilder<SettingsPopup>& type)
