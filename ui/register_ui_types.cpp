@@ -10,10 +10,14 @@
 #include "ui/graph/popup_nodes.h"
 #include "ui/graph/states.h"
 #include "ui/graph/ui_graph_executor.h"
+#include "ui/popups/game/register_game_popups.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_background.h"
 #include "ui/popups/popup_with_condition.h"
 #include "ui/popups/popups_config.h"
+#include "ui/presenters/currency_presenters.h"
+#include "ui/presenters/price_presenters.h"
+#include "ui/presenters/reward_presentor.h"
 #include "ui/root_providers/action_routers.h"
 #include "ui/root_providers/animator_root.h"
 #include "ui/root_providers/canvas_group_root.h"
@@ -23,6 +27,8 @@
 #include "ui/root_providers/transform_root.h"
 #include "ui/screens/base_screen.h"
 #include "ui/screens/main_loader.h"
+#include "ui/widgets/main/selection.h"
+#include "ui/widgets/main/ui_behaviour.h"
 #include "ui/windows/windows.h"
 
 namespace Tidewall {
@@ -120,6 +126,28 @@ void RegisterUiTypes(Engine::TypeRegistry& registry)
 
     RegisterRootProviders(registry);
     RegisterPopupsAndScreens(registry);
+
+    {
+        using namespace ::Core::UI::Main;
+        registry.Register<UIBehaviour>("Core.UI.Main.UIBehaviour");
+        registry.Register<SelectionContext>("Core.UI.Main.SelectionContext");
+        registry.Register<SelectionItem>("Core.UI.Main.SelectionItem");
+
+        using namespace ::Core::UI::Economic;
+        registry.Register<CurrencyPresenters::CurrencyPresenterBase>(
+            "Core.UI.Economic.CurrencyPresenters.CurrencyPresenterBase");
+        registry.Register<CurrencyPresenters::CurrencyCounterPresenter>(
+            "Core.UI.Economic.CurrencyPresenters.CurrencyCounterPresenter");
+        registry.Register<PriceVisuals::PriceVisualizerBase>("Core.UI.Economic.PriceVisuals.PriceVisualizerBase");
+        registry.Register<PriceVisuals::CurrencyPriceVisualizer>(
+            "Core.UI.Economic.PriceVisuals.CurrencyPriceVisualizer");
+        registry.Register<PriceVisuals::FreePriceVisualizer>("Core.UI.Economic.PriceVisuals.FreePriceVisualizer");
+        registry.Register<PricePresentor>("Core.UI.Economic.PricePresentor");
+        registry.Register<PriceUI>("Core.UI.Economic.PriceUI");
+        registry.Register<RewardPresentor>("Core.UI.Economic.RewardPresentor");
+    }
+
+    RegisterGamePopups(registry);
 
     {
         using namespace ::Core::UI::Popups::Graph;

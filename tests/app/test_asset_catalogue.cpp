@@ -98,7 +98,10 @@ TEST_F(AssetCatalogueTest, EverySceneBuilds)
             EXPECT_TRUE(std::filesystem::is_regular_file(folder / (name + ".json"))) << name << " has no file";
             SceneManager::LoadScene(name);
             Step(3);
-            EXPECT_EQ(SceneManager::GetActiveScene().GetName(), name);
+            // The loading scene hands over to the game scene it loads.
+            EXPECT_EQ(SceneManager::GetActiveScene().GetName(),
+                      name == "Loading" ? Keelhart::Core::Runtime::App::LoadingConfig::Instance()->GameSceneName
+                                        : name);
         });
     }
 }

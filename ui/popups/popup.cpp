@@ -62,9 +62,14 @@ void Popup::OnFirstFrame()
     if (!_root->IsActive()) {
         showing = true;
         Engine::Ref<Popup> self(this);
-        _root->Show([self] {
-            if (Popup* popup = self.Get()) popup->ShowCompleted();
-        });
+        try {
+            _root->Show([self] {
+                if (Popup* popup = self.Get()) popup->ShowCompleted();
+            });
+        } catch (...) {
+            showing = false; // a show that failed must not hold a close back
+            throw;
+        }
     }
     OnStart();
 }

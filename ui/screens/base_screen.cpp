@@ -14,6 +14,19 @@ using Core::UI::Popups::PopupBackground;
 using Core::UI::Popups::PopupsConfig;
 using Keelhart::Modules::Extensions::Exceptions::NullReferenceError;
 
+namespace {
+
+// A button's click event may be a plain event or a designer-bound one; both take code listeners.
+template <class E, class D> void AddClickListener(E& event, D listener)
+{
+    if constexpr (requires { event.AddListener(listener); })
+        event.AddListener(std::move(listener));
+    else
+        event.Add(std::move(listener));
+}
+
+} // namespace
+
 BaseScreen& BaseScreen::RequireInstance()
 {
     if (BaseScreen* screen = _instance.Get()) return *screen;
@@ -56,7 +69,8 @@ BaseScreen::Popup& BaseScreen::Open(const Popup* templatePopup, std::function<vo
     if (onOpened) onOpened(popup);
     if (!skipBlackButton)
         if (Engine::Button* button = background.Button.Get())
-            button->onClick.Add(Engine::Delegate<>(&popup, static_cast<void (Popup::*)()>(&Popup::Close)));
+            AddClickListener(button->onClick,
+                             Engine::Delegate<>(&popup, static_cast<void (Popup::*)()>(&Popup::Close)));
     CurrentPopupsP.emplace_back(&popup);
     if (PopupOpened.Count() > 0) PopupOpened.Invoke(&popup);
     return popup;

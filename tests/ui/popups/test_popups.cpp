@@ -256,3 +256,18 @@ TEST_F(PopupTest, AnInternalCloseSkipsClosedByDefaultAndTransitionsAreOnlyReport
     EXPECT_FALSE(ref);
     EXPECT_EQ(closedByDefault, 0);
 }
+
+TEST_F(PopupTest, TheScreenInstanceIsTheLastScreenCreated)
+{
+    EXPECT_EQ(BaseScreen::Instance(), screen);
+    auto& second = SceneObject::Create("Second Screen").AddComponent<BaseScreen>();
+    EXPECT_EQ(&BaseScreen::RequireInstance(), &second);
+    DestroyImmediate(&second.GetSceneObject());
+    EXPECT_EQ(BaseScreen::Instance(), nullptr);
+    try {
+        BaseScreen::RequireInstance();
+        ADD_FAILURE() << "no error";
+    } catch (const NullReferenceError& error) {
+        EXPECT_STREQ(error.what(), "[Core.UI.Screens.Base.BaseScreen] Instance not found!");
+    }
+}
