@@ -56,15 +56,10 @@ void TouchInputReader::Bind(::Engine::TypeBuilder<TouchInputReader>& type)
 
 void SwipeInputReader::Tick()
 {
+    if (Input::GetMouseButtonDown(0)) _stillPressSent = false;
     TouchInputReader::Tick();
     if (Input::GetMouseButton(0)) OnPointerClamped();
     if (Input::GetMouseButtonUp(0)) SendStopRotateCommand();
-}
-
-void SwipeInputReader::OnPointerDown()
-{
-    _stillPressSent = false;
-    TouchInputReader::OnPointerDown();
 }
 
 void SwipeInputReader::OnPointerClamped()

@@ -85,7 +85,6 @@ public:
 
 protected:
     void Tick() override;
-    void OnPointerDown() override;
 
 private:
     void OnPointerClamped();

@@ -2,6 +2,7 @@
 
 #include "engine/types/type_registry.h"
 #include "ui/counters/digital_counter.h"
+#include "ui/widgets/variable_views/float_views.h"
 
 namespace Core::UI::Economic::CurrencyPresenters {
 
@@ -35,6 +36,36 @@ void CurrencyCounterPresenter::OnCurrencyCountChanged(int)
 void CurrencyCounterPresenter::Bind(::Engine::TypeBuilder<CurrencyCounterPresenter>& type)
 {
     type.Field("_counter", &CurrencyCounterPresenter::_counter);
+}
+
+void CurrencyProgressPresenter::UpdateValue()
+{
+    _progressVisualizer->SetValue(static_cast<float>(ObservableCurrency->Count()) /
+                                  static_cast<float>(ObservableCurrency->StartCount));
+}
+
+void CurrencyProgressPresenter::Show()
+{
+    _progressVisualizer->Enable();
+}
+
+void CurrencyProgressPresenter::Hide()
+{
+    _progressVisualizer->Disable();
+}
+
+void CurrencyProgressPresenter::OnGameStarted()
+{
+    _progressVisualizer->Enable();
+    UpdateValue();
+}
+
+void CurrencyProgressPresenter::Bind(::Engine::TypeBuilder<CurrencyProgressPresenter>& type)
+{
+    type.Field("_progressVisualizer", &CurrencyProgressPresenter::_progressVisualizer);
+    type.Method("Show", &CurrencyProgressPresenter::Show);
+    type.Method("Hide", &CurrencyProgressPresenter::Hide);
+    type.Method("OnGameStarted", &CurrencyProgressPresenter::OnGameStarted);
 }
 
 } // namespace Core::UI::Economic::CurrencyPresenters

@@ -4,7 +4,9 @@
 //   when destroyed; the argument of OnCurrencyCountChanged is the change of the balance.
 // - CurrencyCounterPresenter: a DigitalCounter shows the balance at once before the first frame;
 //   every change rolls the counter to the new balance (the difference is not used).
-// Sections: CurrencyPresenterBase, CurrencyCounterPresenter
+// - CurrencyProgressPresenter: the balance over StartCount (single precision) on a float view,
+//   before the first frame and on every change; the view clamps it to 0..1.
+// Sections: CurrencyPresenterBase, CurrencyCounterPresenter, CurrencyProgressPresenter
 #pragma once
 
 #include "engine/component.h"
@@ -12,6 +14,9 @@
 
 namespace Core::UI::Counters {
 class CounterViewBase;
+}
+namespace Misc::VariableViews::Float {
+class FloatView;
 }
 
 namespace Core::UI::Economic::CurrencyPresenters {
@@ -42,6 +47,26 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnCurrencyCountChanged(int different) override;
+};
+
+class CurrencyProgressPresenter final : public CurrencyPresenterBase {
+    ENG_OBJECT(CurrencyProgressPresenter, CurrencyPresenterBase)
+public:
+    void Show();
+    void Hide();
+    /// Show(), then the current value.
+    void OnGameStarted();
+
+    static void Bind(::Engine::TypeBuilder<CurrencyProgressPresenter>& type);
+
+    ::Engine::Ref<::Misc::VariableViews::Float::FloatView> _progressVisualizer;
+
+protected:
+    void OnFirstFrame() override { UpdateValue(); }
+    void OnCurrencyCountChanged(int) override { UpdateValue(); }
+
+private:
+    void UpdateValue();
 };
 
 } // namespace Core::UI::Economic::CurrencyPresenters

@@ -8,6 +8,7 @@
 #include "ui/presenters/currency_presenters.h"
 #include "ui/presenters/price_presenters.h"
 #include "ui/presenters/reward_presentor.h"
+#include "ui/widgets/variable_views/float_views.h"
 
 #include <memory>
 #include <vector>
@@ -151,5 +152,27 @@ TEST_F(PresentersTest, ARewardShowsItsCountAndIconOnlyWhenItIsACurrencyReward)
     presentor.UpdateView(&other);
     presentor.UpdateView(nullptr);
     EXPECT_EQ(presentor._countText->GetText(), "x3");
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(PresentersTest, AProgressPresenterShowsTheBalanceOverItsStartCountClamped)
+{
+    SceneObject& object = SceneObject::Create("Progress");
+    TextLabel& label = object.AddComponent<TextLabel>();
+    auto& view = object.AddComponent<Misc::VariableViews::Float::DifferentTypes::FloatTextView>();
+    gold->SetCount(5);
+    {
+        WorldBatch batch(world);
+        auto& presenter =
+            SceneObject::Create("Presenter").AddComponent<CurrencyPresenters::CurrencyProgressPresenter>();
+        presenter.ObservableCurrency = gold;
+        presenter._progressVisualizer = &view;
+    }
+    Step();
+    EXPECT_EQ(label.GetText(), "0.5") << "5 of a start count of 10";
+    gold->SetCount(20);
+    EXPECT_EQ(label.GetText(), "1");
+    gold->SetCount(2);
+    EXPECT_EQ(label.GetText(), "0.2");
     EXPECT_EQ(Errors(), 0);
 }
