@@ -169,10 +169,10 @@ def win_popup():
         dial,
         text_object("Multiplier Hint", "Stop the arrow, watch a video: coins x the multiplier",
                     (900, 80), (0, -520), 36, GREY),
-        button_object(ids, "No Thanks Button", "NO THANKS", (0, -650), (460, 120), GREY,
+        button_object(ids, "Restart Button", "RESTART", (-230, -650), (380, 120), BLUE,
+                      [call(popup, "RestartLevel")], 54),
+        button_object(ids, "No Thanks Button", "NO THANKS", (230, -650), (380, 120), GREY,
                       [call(popup, "NextLevel")], 54, object_id=no_thanks, active=False),
-        button_object(ids, "Restart Button", "RESTART", (300, 650), (260, 100), BLUE,
-                      [call(popup, "RestartLevel")], 40),
     ]
     fields = {"_cointsCount": {"$ref": run_coins},
               "_pendulumHandler": {"$ref": handler_id},
