@@ -311,7 +311,8 @@ def main():
     effects = ROOT / "Effects"
     for level in range(1, 7):
         write(effects / f"MuzzleFlash{level}.json", muzzle_flash(level))
-        write(effects / f"HitSparks{level}.json", hit_sparks(level))
+        if level != 6:  # the rocket explodes instead
+            write(effects / f"HitSparks{level}.json", hit_sparks(level))
     write(effects / "RocketExplosion.json", rocket_explosion())
     bullets = ROOT / "Bullets"
     write(bullets / "Level1.json", bullet(1, "Bullet Look 1", "Sphere", (0.16, 0.16, 0.16), 0.08, 0.08,
