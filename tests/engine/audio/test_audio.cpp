@@ -57,8 +57,8 @@ TEST_F(AudioTest, TheGamesSoundsLoadWithTheirLength)
         const char* name;
         float seconds;
     };
-    for (Case c : {Case{"Click", 0.05f}, Case{"Shot", 0.2f}, Case{"EnemyHit", 0.12f}, Case{"EnemyDie", 0.35f},
-                   Case{"Upgrade_Successful", 0.3f}, Case{"Win", 0.45f}, Case{"Lose", 0.45f}}) {
+    for (Case c : {Case{"Click", 0.06f}, Case{"Shot", 0.14f}, Case{"EnemyHit", 0.09f}, Case{"EnemyDie", 0.32f},
+                   Case{"Upgrade_Successful", 0.51f}, Case{"Win", 1.25f}, Case{"Lose", 1.21f}, Case{"Music", 8.0f}}) {
         auto clip = AudioClip::Load(std::string("Sounds/") + c.name);
         ASSERT_TRUE(clip) << c.name;
         EXPECT_EQ(clip->GetName(), c.name);
