@@ -45,6 +45,9 @@ TEST_F(CameraRigTest, TheGameSceneCameraFollowsTheRegisteredPlayer)
 
     player->GetTransform().SetPosition({3, 0, 4});
     StepSeconds(3.0);
-    EXPECT_NEAR(Vec3::Distance(view->GetTransform().GetPosition(), Vector3(3, 15, -6)), 0.0f, 0.01f);
+    // The view settles at the player plus the rig's authored offset, wherever the player stands.
+    const Vector3 expected = Vector3(3, 0, 4) + camera->GetBody().GetFollowOffset();
+    EXPECT_GT(Vec3::Distance(expected, Vector3(3, 0, 4)), 1.0f);
+    EXPECT_NEAR(Vec3::Distance(view->GetTransform().GetPosition(), expected), 0.0f, 0.01f);
     EXPECT_EQ(Errors(), 0);
 }
