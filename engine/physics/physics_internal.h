@@ -117,6 +117,13 @@ inline Actor* ActorOf(const btCollisionObject* object)
     return object ? static_cast<Actor*>(object->getUserPointer()) : nullptr;
 }
 
+/// A contact point as the step found it (the colliders are the pair's).
+struct PairPoint {
+    Vector3 point{0, 0, 0};
+    Vector3 normal{0, 0, 0};
+    float separation = 0.0f;
+};
+
 /// A pair of colliders touching after a step; a is the one with the lower instance id.
 struct ContactPair {
     int64_t idA = 0, idB = 0;
@@ -124,8 +131,8 @@ struct ContactPair {
     bool trigger = false;
     bool ended = false; // ended by a collider leaving while contacts were being delivered
     int count = 0;
-    std::array<ContactPoint, Collision::MaxContacts> points{}; // normals point from b towards a
-    Vector3 impulse{0, 0, 0};                                  // on a
+    std::array<PairPoint, Collision::MaxContacts> points{}; // normals point from b towards a
+    Vector3 impulse{0, 0, 0};                               // on a
     Vector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
 
     bool SameKey(const ContactPair& other) const { return idA == other.idA && idB == other.idB; }
@@ -158,8 +165,14 @@ struct PhysicsScene::Impl {
     std::vector<std::unique_ptr<PhysicsDetail::BodyActor>> bodies;
     std::vector<std::unique_ptr<PhysicsDetail::ColliderActor>> colliders;
     std::vector<CharacterJoint*> joints;
-    std::vector<PhysicsDetail::ContactPair> pairs;     // touching after the last step, sorted
-    std::vector<PhysicsDetail::ContactPair> nextPairs; // scratch
+    std::vector<PhysicsDetail::ContactPair> pairs;       // touching after the last step, sorted
+    std::vector<PhysicsDetail::ContactPair> nextPairs;   // scratch: as the manifolds give them
+    std::vector<PhysicsDetail::ContactPair> sortedPairs; // scratch: the next `pairs`
+    struct PairKey {
+        int64_t idA, idB;
+        uint32_t index; // in nextPairs
+    };
+    std::vector<PairKey> sortKeys;
     struct PairEvent {
         bool old;
         size_t index;

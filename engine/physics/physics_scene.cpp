@@ -984,32 +984,40 @@ void PhysicsScene::Impl::CollectPairs()
             if (swap) normal = -normal;
             pair->impulse += normal * point.getAppliedImpulse();
             if (pair->count < Collision::MaxContacts) {
-                ContactPoint& contact = pair->points[static_cast<size_t>(pair->count++)];
+                PairPoint& contact = pair->points[static_cast<size_t>(pair->count++)];
                 contact.point = FromBt(swap ? point.getPositionWorldOnA() : point.getPositionWorldOnB());
                 contact.normal = normal;
                 contact.separation = point.getDistance();
             }
         }
     }
-    std::sort(nextPairs.begin(), nextPairs.end());
-    // Compound bodies touch through several manifolds: merge pairs of the same colliders.
-    size_t out = 0;
-    for (size_t i = 0; i < nextPairs.size(); ++i) {
-        if (out > 0 && nextPairs[out - 1].SameKey(nextPairs[i])) {
-            ContactPair& into = nextPairs[out - 1];
-            into.impulse += nextPairs[i].impulse;
-            for (int p = 0; p < nextPairs[i].count && into.count < Collision::MaxContacts; ++p)
-                into.points[static_cast<size_t>(into.count++)] = nextPairs[i].points[static_cast<size_t>(p)];
+    // Sort small keys, then move each pair once into key order. Compound bodies touch through
+    // several manifolds: pairs of the same colliders merge, in manifold order.
+    sortKeys.clear();
+    for (size_t i = 0; i < nextPairs.size(); ++i)
+        sortKeys.push_back({nextPairs[i].idA, nextPairs[i].idB, static_cast<uint32_t>(i)});
+    std::sort(sortKeys.begin(), sortKeys.end(), [](const PairKey& x, const PairKey& y) {
+        if (x.idA != y.idA) return x.idA < y.idA;
+        if (x.idB != y.idB) return x.idB < y.idB;
+        return x.index < y.index;
+    });
+    std::vector<ContactPair> old = std::move(pairs);
+    pairs = std::move(sortedPairs);
+    pairs.clear();
+    for (const PairKey& key : sortKeys) {
+        ContactPair& from = nextPairs[key.index];
+        if (!pairs.empty() && pairs.back().SameKey(from)) {
+            ContactPair& into = pairs.back();
+            into.impulse += from.impulse;
+            for (int p = 0; p < from.count && into.count < Collision::MaxContacts; ++p)
+                into.points[static_cast<size_t>(into.count++)] = from.points[static_cast<size_t>(p)];
             continue;
         }
-        if (out != i) nextPairs[out] = std::move(nextPairs[i]);
-        ++out;
+        pairs.push_back(std::move(from));
     }
-    nextPairs.resize(out);
+    nextPairs.clear();
 
     // Walk old and new lists together: enter, stay, exit, in key order.
-    std::vector<ContactPair> old = std::move(pairs);
-    pairs = std::move(nextPairs);
     events.clear();
     size_t i = 0, j = 0;
     while (i < old.size() || j < pairs.size()) {
@@ -1037,8 +1045,8 @@ void PhysicsScene::Impl::CollectPairs()
     }
     delivering = false;
     std::erase_if(pairs, [](const ContactPair& pair) { return pair.ended; });
-    nextPairs = std::move(old);
-    nextPairs.clear();
+    sortedPairs = std::move(old);
+    sortedPairs.clear();
 }
 
 void PhysicsScene::Impl::EndPairsOf(const Collider& collider)
@@ -1057,12 +1065,18 @@ void PhysicsScene::Impl::EndPairsOf(const Collider& collider)
 
 void PhysicsScene::Impl::CollectReceivers(const SceneObject& object, std::vector<Ref<Component>>& out)
 {
-    // The engine's own physics components and transforms have no contact hooks of their own.
+    // The engine's own physics components and transforms have no contact hooks of their own. The
+    // class identity rules out every other class cheaply; the exact type confirms a match.
     for (const auto& component : object.GetAllComponents()) {
-        const std::type_info& type = typeid(*component);
-        if (type == typeid(Transform) || type == typeid(Rigidbody) || type == typeid(BoxCollider) ||
-            type == typeid(SphereCollider) || type == typeid(CapsuleCollider) || type == typeid(CharacterJoint))
-            continue;
+        const ObjectType* identity = &component->GetObjectType();
+        if (identity == &Detail::TypeOf<Transform> || identity == &Detail::TypeOf<Rigidbody> ||
+            identity == &Detail::TypeOf<BoxCollider> || identity == &Detail::TypeOf<SphereCollider> ||
+            identity == &Detail::TypeOf<CapsuleCollider> || identity == &Detail::TypeOf<CharacterJoint>) {
+            const std::type_info& type = typeid(*component);
+            if (type == typeid(Transform) || type == typeid(Rigidbody) || type == typeid(BoxCollider) ||
+                type == typeid(SphereCollider) || type == typeid(CapsuleCollider) || type == typeid(CharacterJoint))
+                continue;
+        }
         out.emplace_back(component.get());
     }
 }
@@ -1123,11 +1137,13 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
     if (phase != Exit) {
         collision.contactCount = pair.count;
         for (int p = 0; p < pair.count; ++p) {
-            ContactPoint contact = pair.points[static_cast<size_t>(p)];
-            if (!selfIsA) contact.normal = -contact.normal;
+            const PairPoint& point = pair.points[static_cast<size_t>(p)];
+            ContactPoint& contact = collision.contacts[static_cast<size_t>(p)];
+            contact.point = point.point;
+            contact.normal = selfIsA ? point.normal : -point.normal;
+            contact.separation = point.separation;
             contact.thisCollider = Ref<Collider>(&self);
             contact.otherCollider = Ref<Collider>(&other);
-            collision.contacts[static_cast<size_t>(p)] = contact;
         }
     }
     static constexpr const char* names[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
