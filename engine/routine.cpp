@@ -224,7 +224,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine)
 
 std::shared_ptr<RoutineState> RoutineScheduler::Launch(Behaviour& host, Routine::Handle coroutine, RoutineState* parent)
 {
-    auto state = std::allocate_shared<RoutineState>(Detail::RoutinePoolAllocator<RoutineState>{});
+    auto state = std::make_shared<RoutineState>();
     state->coroutine = coroutine;
     state->host = Ref<Behaviour>(host);
     state->world = &world;

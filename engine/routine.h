@@ -16,8 +16,8 @@
 // - Wait objects can be kept and awaited again: each co_await measures from its own start.
 // - A routine stops silently when its host object is deactivated or destroyed (it does not resume
 //   on reactivation), when stopped by handle, or when a step throws (the error is logged).
-// - Coroutine frames and routine states come from size-classed free lists (Detail::RoutinePool), so
-//   routines started and stopped in bulk reuse packed memory instead of scattered heap blocks.
+// - Coroutine frames come from size-classed free lists (Detail::RoutinePool), so routines started
+//   and stopped in bulk reuse packed memory instead of scattered heap blocks.
 // Sections: Routine, awaitables, RoutineHandle, RoutineScheduler
 #pragma once
 
@@ -47,15 +47,6 @@ struct RoutinePool {
     static void Free(void* block, std::size_t size) noexcept;
 };
 
-/// Allocator for the routine states' shared blocks (state and reference counts in one block).
-template <class T> struct RoutinePoolAllocator {
-    using value_type = T;
-    RoutinePoolAllocator() = default;
-    template <class U> RoutinePoolAllocator(const RoutinePoolAllocator<U>&) noexcept {}
-    T* allocate(std::size_t n) { return static_cast<T*>(RoutinePool::Allocate(n * sizeof(T))); }
-    void deallocate(T* block, std::size_t n) noexcept { RoutinePool::Free(block, n * sizeof(T)); }
-    template <class U> bool operator==(const RoutinePoolAllocator<U>&) const noexcept { return true; }
-};
 } // namespace Detail
 
 class [[nodiscard]] Routine {
