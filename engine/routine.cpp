@@ -6,10 +6,91 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ENG_POOL_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define ENG_POOL_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define ENG_POOL_POISON(block, size) ((void)(block), (void)(size))
+#define ENG_POOL_UNPOISON(block, size) ((void)(block), (void)(size))
+#endif
+
 namespace Engine {
+
+// Routine pool
+
+namespace {
+
+// A free block holds the next free block of its class. Slabs are never given back: a world that
+// ran many routines once will run as many again, and the blocks stay packed for the next wave.
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct PoolClasses {
+    static constexpr std::size_t Count = Detail::RoutinePool::MaxBlock / Detail::RoutinePool::Granule;
+    static constexpr std::size_t SlabBytes = 64 * 1024;
+    std::array<FreeBlock*, Count> free{};
+    std::array<char*, Count> carve{}; // the unused rest of each class's newest slab
+    std::array<char*, Count> carveEnd{};
+};
+
+PoolClasses& ThreadPool()
+{
+    thread_local PoolClasses pool; // trivially destructible: the slabs outlive every thread's use
+    return pool;
+}
+
+std::size_t ClassOf(std::size_t size)
+{
+    return (std::max<std::size_t>(size, 1) + Detail::RoutinePool::Granule - 1) / Detail::RoutinePool::Granule - 1;
+}
+
+} // namespace
+
+void* Detail::RoutinePool::Allocate(std::size_t size)
+{
+    if (size > MaxBlock) return ::operator new(size);
+    PoolClasses& pool = ThreadPool();
+    std::size_t index = ClassOf(size);
+    std::size_t blockSize = (index + 1) * Granule;
+    if (FreeBlock* block = pool.free[index]) {
+        ENG_POOL_UNPOISON(block, blockSize);
+        pool.free[index] = block->next;
+        return block;
+    }
+    if (pool.carve[index] == pool.carveEnd[index]) {
+        std::size_t blocks = std::max<std::size_t>(PoolClasses::SlabBytes / blockSize, 1);
+        auto* slab = static_cast<char*>(::operator new(blocks* blockSize));
+        ENG_POOL_POISON(slab, blocks * blockSize);
+        pool.carve[index] = slab;
+        pool.carveEnd[index] = slab + blocks * blockSize;
+    }
+    void* block = pool.carve[index];
+    pool.carve[index] += blockSize;
+    ENG_POOL_UNPOISON(block, blockSize);
+    return block;
+}
+
+void Detail::RoutinePool::Free(void* block, std::size_t size) noexcept
+{
+    if (block == nullptr) return;
+    if (size > MaxBlock) {
+        ::operator delete(block);
+        return;
+    }
+    PoolClasses& pool = ThreadPool();
+    std::size_t index = ClassOf(size);
+    auto* free = static_cast<FreeBlock*>(block);
+    free->next = pool.free[index];
+    pool.free[index] = free;
+    ENG_POOL_POISON(block, (index + 1) * Granule);
+}
 
 RoutineState& Detail::StateOf(Routine::Handle h)
 {

@@ -16,12 +16,15 @@
 // - Wait objects can be kept and awaited again: each co_await measures from its own start.
 // - A routine stops silently when its host object is deactivated or destroyed (it does not resume
 //   on reactivation), when stopped by handle, or when a step throws (the error is logged).
+// - Coroutine frames come from size-classed free lists (Detail::RoutinePool), so routines started
+//   and stopped in bulk reuse packed memory instead of scattered heap blocks.
 // Sections: Routine, awaitables, RoutineHandle, RoutineScheduler
 #pragma once
 
 #include "engine/object.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -34,11 +37,26 @@ class Behaviour;
 class World;
 struct RoutineState;
 
+namespace Detail {
+/// Free lists of blocks in size classes (multiples of 32 bytes up to MaxBlock), carved from slabs
+/// that are kept for reuse; one pool per thread. Larger requests go to the global heap.
+struct RoutinePool {
+    static constexpr std::size_t Granule = 32;
+    static constexpr std::size_t MaxBlock = 2048;
+    static void* Allocate(std::size_t size);
+    static void Free(void* block, std::size_t size) noexcept;
+};
+
+} // namespace Detail
+
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return Detail::RoutinePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { Detail::RoutinePool::Free(frame, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

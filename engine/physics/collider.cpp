@@ -49,10 +49,38 @@ Vector3 ClosestOnSphere(Vector3 center, float radius, Vector3 p)
 
 } // namespace
 
+std::unique_ptr<btCollisionShape> ColliderShapeKey::MakeShape() const
+{
+    switch (kind) {
+    case Box: {
+        auto shape = std::make_unique<btBoxShape>(btVector3(a, b, c));
+        FitMargin(*shape, std::min(a, std::min(b, c)));
+        return shape;
+    }
+    case Sphere:
+        return std::make_unique<btSphereShape>(a);
+    case CapsuleX:
+        return std::make_unique<btCapsuleShapeX>(a, b);
+    case CapsuleY:
+        return std::make_unique<btCapsuleShape>(a, b);
+    case CapsuleZ:
+        return std::make_unique<btCapsuleShapeZ>(a, b);
+    case None:
+        break;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<btCollisionShape> Collider::CreateShape() const
+{
+    return GetShapeKey().MakeShape();
+}
+
 Collider::~Collider()
 {
     // Normally gone through OnDisabled; this covers components freed without it.
     if (scene != nullptr) scene->RemoveCollider(*this);
+    if (spare != nullptr) PhysicsScene::DropSpare(*this);
 }
 
 void Collider::OnEnabled()
@@ -111,12 +139,10 @@ Vector3 BoxCollider::GetWorldHalfExtents() const
     return size * AbsScale(GetTransform()) * 0.5f;
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::CreateShape() const
+ColliderShapeKey BoxCollider::GetShapeKey() const
 {
     Vector3 half = glm::max(GetWorldHalfExtents(), Vector3(1e-4f));
-    auto shape = std::make_unique<btBoxShape>(ToBt(half));
-    FitMargin(*shape, std::min(half.x, std::min(half.y, half.z)));
-    return shape;
+    return {ColliderShapeKey::Box, half.x, half.y, half.z};
 }
 
 Bounds BoxCollider::GetBounds() const
@@ -149,9 +175,9 @@ float SphereCollider::GetWorldRadius() const
     return radius * MaxComponent(AbsScale(GetTransform()));
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::CreateShape() const
+ColliderShapeKey SphereCollider::GetShapeKey() const
 {
-    return std::make_unique<btSphereShape>(std::max(GetWorldRadius(), 1e-4f));
+    return {ColliderShapeKey::Sphere, std::max(GetWorldRadius(), 1e-4f)};
 }
 
 Bounds SphereCollider::GetBounds() const
@@ -216,19 +242,19 @@ void CapsuleCollider::GetWorldSegment(Vector3& a, Vector3& b) const
     b = centre + offset;
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape() const
+ColliderShapeKey CapsuleCollider::GetShapeKey() const
 {
     float r = std::max(GetWorldRadius(), 1e-4f);
     float length = GetWorldSegmentLength();
     switch (direction) {
     case Axis::X:
-        return std::make_unique<btCapsuleShapeX>(r, length);
+        return {ColliderShapeKey::CapsuleX, r, length};
     case Axis::Z:
-        return std::make_unique<btCapsuleShapeZ>(r, length);
+        return {ColliderShapeKey::CapsuleZ, r, length};
     case Axis::Y:
         break;
     }
-    return std::make_unique<btCapsuleShape>(r, length);
+    return {ColliderShapeKey::CapsuleY, r, length};
 }
 
 Bounds CapsuleCollider::GetBounds() const

@@ -25,6 +25,18 @@ namespace Engine {
 class Rigidbody;
 class PhysicsScene;
 
+/// What a collider's Bullet shape is made from at the current scale: equal keys make equal shapes,
+/// so a body or trigger coming back from a pool keeps the shape it had.
+struct ColliderShapeKey {
+    enum Kind : int { None = -1, Box = 0, Sphere = 1, CapsuleX = 2, CapsuleY = 3, CapsuleZ = 4 };
+    Kind kind = None;
+    float a = 0.0f, b = 0.0f, c = 0.0f; // box: half extents; sphere: radius; capsule: radius, length
+
+    bool operator==(const ColliderShapeKey&) const = default;
+    /// A new Bullet shape for this key (null for None).
+    std::unique_ptr<btCollisionShape> MakeShape() const;
+};
+
 class Collider : public Behaviour {
     ENG_OBJECT(Collider, Behaviour)
 public:
@@ -55,8 +67,10 @@ public:
     Vector3 GetWorldCenter() const;
     Quaternion GetWorldRotation() const;
 
+    /// The shape's key at the transform's current scale (internal).
+    virtual ColliderShapeKey GetShapeKey() const = 0;
     /// A new Bullet shape at the transform's current scale (internal).
-    virtual std::unique_ptr<btCollisionShape> CreateShape() const = 0;
+    std::unique_ptr<btCollisionShape> CreateShape() const;
 
 protected:
     void OnEnabled() override;
@@ -73,6 +87,7 @@ private:
     PhysicsScene* scene = nullptr;
     Rigidbody* attachedBody = nullptr;
     void* actor = nullptr; // the scene's record of this collider (static and trigger colliders)
+    void* spare = nullptr; // that record kept while the collider is out of the scene, for its return
     int childIndex = -1;   // slot in the body's compound shape
 };
 
@@ -85,7 +100,7 @@ public:
 
     Bounds GetBounds() const override;
     Vector3 ClosestPoint(Vector3 position) const override;
-    std::unique_ptr<btCollisionShape> CreateShape() const override;
+    ColliderShapeKey GetShapeKey() const override;
     /// World half extents (size × |lossy scale| / 2).
     Vector3 GetWorldHalfExtents() const;
 
@@ -101,7 +116,7 @@ public:
 
     Bounds GetBounds() const override;
     Vector3 ClosestPoint(Vector3 position) const override;
-    std::unique_ptr<btCollisionShape> CreateShape() const override;
+    ColliderShapeKey GetShapeKey() const override;
     /// Radius × the largest |lossy scale| component.
     float GetWorldRadius() const;
 
@@ -124,7 +139,7 @@ public:
 
     Bounds GetBounds() const override;
     Vector3 ClosestPoint(Vector3 position) const override;
-    std::unique_ptr<btCollisionShape> CreateShape() const override;
+    ColliderShapeKey GetShapeKey() const override;
     float GetWorldRadius() const;
     /// World length of the straight part between the cap centres.
     float GetWorldSegmentLength() const;

@@ -6,6 +6,11 @@
 //                 world while it is kinematic with no solid collider and no joint.
 //   ColliderActor one per static collider and per trigger: a btCollisionObject. A trigger of a
 //                 body follows that body's pose every step.
+//
+// A component leaving the scene (disabled, or its object deactivated: a pooled object going home)
+// leaves its actor as a spare: out of the Bullet world, off the step's lists, its Bullet objects and
+// shapes kept. Coming back takes the spare again (shapes are remade only when their key changed),
+// so pooled objects cost no allocation once warm. Spares are freed with their component or scene.
 #pragma once
 
 #include "engine/physics/character_joint.h"
@@ -49,7 +54,9 @@ struct Actor {
     uint32_t layerUnion = 0; // layers of every collider in it, for query masks
     bool inWorld = false;
     bool hasShape = true; // false: an empty body that touches nothing
-    size_t slot = 0;      // index in the scene's list
+    bool spare = false;   // kept for its component's return, in the scene's spare list
+    size_t slot = 0;      // index in the scene's list (or spare list)
+    PhysicsScene::Impl* home = nullptr;
 
     virtual ~Actor() = default;
     /// The body this actor moves with (itself for bodies).
@@ -63,6 +70,7 @@ struct ColliderActor final : Actor {
     Rigidbody* body = nullptr; // triggers only: the body it follows
     btCollisionObject storage;
     std::unique_ptr<btCollisionShape> shape;
+    ColliderShapeKey shapeKey;      // what `shape` was made from
     uint64_t version = 0;           // transform version last read
     Vector3 scale{1, 1, 1};         // lossy scale the shape was made at
     Vector3 localPosition{0, 0, 0}; // pose relative to the body
@@ -78,10 +86,13 @@ struct BodyActor final : Actor {
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<btCollisionShape> shape;
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
-    std::vector<Collider*> colliders;     // solid colliders, in compound order
-    std::vector<ColliderActor*> triggers; // triggers that follow it
-    std::vector<CharacterJoint*> joints;  // joints whose constraint uses it
-    bool dirty = true;                    // shape or settings must be rebuilt
+    enum class Form : uint8_t { None, Empty, Single, Compound } form = Form::None; // what `shape` is
+    ColliderShapeKey shapeKey;                                                     // Single: what `shape` was made from
+    std::vector<ColliderShapeKey> childKeys; // Compound: what each child shape was made from
+    std::vector<Collider*> colliders;        // solid colliders, in compound order
+    std::vector<ColliderActor*> triggers;    // triggers that follow it
+    std::vector<CharacterJoint*> joints;     // joints whose constraint uses it
+    bool dirty = true;                       // shape or settings must be rebuilt
     bool compound = false;
     uint64_t version = 0;          // transform version last read or written
     Vector3 stepPosition{0, 0, 0}; // pose at the last step (kinematic velocity)
@@ -106,6 +117,13 @@ inline Actor* ActorOf(const btCollisionObject* object)
     return object ? static_cast<Actor*>(object->getUserPointer()) : nullptr;
 }
 
+/// A contact point as the step found it (the colliders are the pair's).
+struct PairPoint {
+    Vector3 point{0, 0, 0};
+    Vector3 normal{0, 0, 0};
+    float separation = 0.0f;
+};
+
 /// A pair of colliders touching after a step; a is the one with the lower instance id.
 struct ContactPair {
     int64_t idA = 0, idB = 0;
@@ -113,8 +131,8 @@ struct ContactPair {
     bool trigger = false;
     bool ended = false; // ended by a collider leaving while contacts were being delivered
     int count = 0;
-    std::array<ContactPoint, Collision::MaxContacts> points{}; // normals point from b towards a
-    Vector3 impulse{0, 0, 0};                                  // on a
+    std::array<PairPoint, Collision::MaxContacts> points{}; // normals point from b towards a
+    Vector3 impulse{0, 0, 0};                               // on a
     Vector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
 
     bool SameKey(const ContactPair& other) const { return idA == other.idA && idB == other.idB; }
@@ -147,8 +165,14 @@ struct PhysicsScene::Impl {
     std::vector<std::unique_ptr<PhysicsDetail::BodyActor>> bodies;
     std::vector<std::unique_ptr<PhysicsDetail::ColliderActor>> colliders;
     std::vector<CharacterJoint*> joints;
-    std::vector<PhysicsDetail::ContactPair> pairs;     // touching after the last step, sorted
-    std::vector<PhysicsDetail::ContactPair> nextPairs; // scratch
+    std::vector<PhysicsDetail::ContactPair> pairs;       // touching after the last step, sorted
+    std::vector<PhysicsDetail::ContactPair> nextPairs;   // scratch: as the manifolds give them
+    std::vector<PhysicsDetail::ContactPair> sortedPairs; // scratch: the next `pairs`
+    struct PairKey {
+        int64_t idA, idB;
+        uint32_t index; // in nextPairs
+    };
+    std::vector<PairKey> sortKeys;
     struct PairEvent {
         bool old;
         size_t index;
@@ -160,12 +184,20 @@ struct PhysicsScene::Impl {
     bool refilter = false;
     float lastStep = 0.02f;
 
+    std::vector<std::unique_ptr<PhysicsDetail::BodyActor>> spareBodies;
+    std::vector<std::unique_ptr<PhysicsDetail::ColliderActor>> spareColliders;
+
     // Registration helpers.
     Rigidbody* FindBody(Collider& collider, const Rigidbody* excluded = nullptr) const;
     void AttachCollider(Collider& collider, const Rigidbody* excluded = nullptr);
     void DetachCollider(Collider& collider);
     PhysicsDetail::ColliderActor& MakeColliderActor(Collider& collider, Rigidbody* body);
     void DestroyColliderActor(PhysicsDetail::ColliderActor& actor);
+    /// The collider's shape for its current key, kept when the key has not changed.
+    void FitShape(PhysicsDetail::ColliderActor& actor, const Collider& collider);
+    /// Moves an actor between a live list and its spare list (slots follow).
+    template <class T> static std::unique_ptr<T> TakeFrom(std::vector<std::unique_ptr<T>>& list, T& actor);
+    template <class T> static void PutInto(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> actor);
     void AddObject(PhysicsDetail::Actor& actor);
     void RemoveObject(PhysicsDetail::Actor& actor);
 

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene_object.h"
+#include "engine/scratch_list.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -250,10 +251,11 @@ int PhysicsScene::Impl::Sweep(const btConvexShape& shape, Quaternion orientation
     if (results.empty() || unit == Vec3::Zero) return 0;
     btTransform from = ToBt(origin, orientation);
     // Colliders already overlapping at the start come first, at distance 0.
-    std::vector<Ref<Collider>> touching(results.size());
-    int initial = Overlap(shape, from, touching, mask, triggers);
+    ScratchList<Ref<Collider>> touching;
+    touching->resize(results.size());
+    int initial = Overlap(shape, from, *touching, mask, triggers);
     for (int i = 0; i < initial; ++i)
-        FillHit(results[static_cast<size_t>(i)], *touching[static_cast<size_t>(i)], Vec3::Zero, -unit, 0.0f);
+        FillHit(results[static_cast<size_t>(i)], *(*touching)[static_cast<size_t>(i)], Vec3::Zero, -unit, 0.0f);
 
     SweepCallback callback;
     callback.scene = this;

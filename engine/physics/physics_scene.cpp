@@ -75,6 +75,9 @@ PhysicsScene::Impl::Impl(PhysicsScene& o) : owner(o)
 {
     filter.system = &owner.GetSystem();
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Moved proxies are paired in one tree-against-tree pass per step instead of one tree query
+    // each time a proxy moves; the step gathers pairs before the narrow phase either way.
+    broadphase.m_deferedcollide = true;
     world.setForceUpdateAllAabbs(false);
     world.setGravity(ToBt(owner.GetSystem().GetGravity()));
 }
@@ -113,7 +116,25 @@ PhysicsScene::~PhysicsScene()
     }
     for (CharacterJoint* joint : impl->joints)
         joint->scene = nullptr;
+    for (auto& actor : impl->spareColliders)
+        actor->collider->spare = nullptr;
+    for (auto& body : impl->spareBodies)
+        body->component->spare = nullptr;
     impl.reset();
+}
+
+void PhysicsScene::DropSpare(Collider& collider)
+{
+    auto* actor = static_cast<ColliderActor*>(collider.spare);
+    collider.spare = nullptr;
+    if (actor != nullptr && actor->spare) Impl::TakeFrom(actor->home->spareColliders, *actor);
+}
+
+void PhysicsScene::DropSpare(Rigidbody& body)
+{
+    BodyActor* actor = body.spare;
+    body.spare = nullptr;
+    if (actor != nullptr && actor->spare) Impl::TakeFrom(actor->home->spareBodies, *actor);
 }
 
 int PhysicsScene::GetColliderCount() const
@@ -130,6 +151,34 @@ int PhysicsScene::GetBodyCount() const
 }
 
 // Registration
+
+template <class T> std::unique_ptr<T> PhysicsScene::Impl::TakeFrom(std::vector<std::unique_ptr<T>>& list, T& actor)
+{
+    size_t slot = actor.slot;
+    if (slot != list.size() - 1) {
+        std::swap(list[slot], list.back());
+        list[slot]->slot = slot;
+    }
+    std::unique_ptr<T> taken = std::move(list.back());
+    list.pop_back();
+    return taken;
+}
+
+template <class T> void PhysicsScene::Impl::PutInto(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> actor)
+{
+    actor->slot = list.size();
+    list.push_back(std::move(actor));
+}
+
+void PhysicsScene::Impl::FitShape(ColliderActor& actor, const Collider& collider)
+{
+    ColliderShapeKey key = collider.GetShapeKey();
+    actor.scale = AbsScale(collider.GetTransform());
+    if (actor.shape && key == actor.shapeKey) return;
+    actor.shape = key.MakeShape();
+    actor.shapeKey = key;
+    actor.storage.setCollisionShape(actor.shape.get());
+}
 
 void PhysicsScene::Impl::AddObject(Actor& actor)
 {
@@ -162,7 +211,16 @@ Rigidbody* PhysicsScene::Impl::FindBody(Collider& collider, const Rigidbody* exc
 
 ColliderActor& PhysicsScene::Impl::MakeColliderActor(Collider& collider, Rigidbody* body)
 {
-    auto made = std::make_unique<ColliderActor>();
+    std::unique_ptr<ColliderActor> made;
+    if (auto* spare = static_cast<ColliderActor*>(collider.spare); spare != nullptr && spare->home == this) {
+        made = TakeFrom(spareColliders, *spare);
+        collider.spare = nullptr;
+        made->spare = false;
+    } else {
+        if (spare != nullptr) PhysicsScene::DropSpare(collider);
+        made = std::make_unique<ColliderActor>();
+        made->home = this;
+    }
     ColliderActor& actor = *made;
     actor.kind = collider.IsTrigger() ? ActorKind::Trigger : ActorKind::Static;
     actor.collider = &collider;
@@ -170,10 +228,12 @@ ColliderActor& PhysicsScene::Impl::MakeColliderActor(Collider& collider, Rigidbo
     actor.object = &actor.storage;
     actor.layer = collider.GetSceneObject().GetLayer();
     actor.layerUnion = 1u << (static_cast<unsigned>(actor.layer) & 31u);
-    actor.shape = collider.CreateShape();
-    actor.scale = AbsScale(collider.GetTransform());
-    actor.storage.setCollisionShape(actor.shape.get());
+    actor.sameObjectAsBody = false;
+    actor.localPosition = Vec3::Zero;
+    actor.localRotation = Quat::Identity;
+    FitShape(actor, collider);
     actor.storage.setUserPointer(&actor);
+    actor.storage.setHitFraction(1.0f);
     ApplySurface(actor.storage, &collider);
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (actor.kind == ActorKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -182,8 +242,7 @@ ColliderActor& PhysicsScene::Impl::MakeColliderActor(Collider& collider, Rigidbo
     actor.storage.setCollisionFlags(flags);
     // Static shapes stay out of the per-step bounds update; they are refreshed when moved.
     actor.storage.forceActivationState(body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    actor.slot = colliders.size();
-    colliders.push_back(std::move(made));
+    PutInto(colliders, std::move(made));
 
     collider.actor = &actor;
     collider.attachedBody = body;
@@ -207,14 +266,16 @@ void PhysicsScene::Impl::DestroyColliderActor(ColliderActor& actor)
 {
     RemoveObject(actor);
     if (actor.body != nullptr && actor.body->actor != nullptr) std::erase(actor.body->actor->triggers, &actor);
-    actor.collider->actor = nullptr;
-    actor.collider->attachedBody = nullptr;
-    size_t slot = actor.slot;
-    if (slot != colliders.size() - 1) {
-        std::swap(colliders[slot], colliders.back());
-        colliders[slot]->slot = slot;
-    }
-    colliders.pop_back();
+    Collider& collider = *actor.collider;
+    collider.actor = nullptr;
+    collider.attachedBody = nullptr;
+    actor.body = nullptr;
+    std::unique_ptr<ColliderActor> kept = TakeFrom(colliders, actor);
+    // Kept for the collider's return; one spare per collider.
+    if (collider.spare != nullptr) PhysicsScene::DropSpare(collider);
+    kept->spare = true;
+    collider.spare = kept.get();
+    PutInto(spareColliders, std::move(kept));
 }
 
 void PhysicsScene::Impl::AttachCollider(Collider& collider, const Rigidbody* excluded)
@@ -274,9 +335,7 @@ void PhysicsScene::ColliderChanged(Collider& collider)
     if (collider.actor != nullptr) {
         auto& actor = *static_cast<ColliderActor*>(collider.actor);
         impl->RemoveObject(actor);
-        actor.shape = collider.CreateShape();
-        actor.scale = AbsScale(collider.GetTransform());
-        actor.storage.setCollisionShape(actor.shape.get());
+        impl->FitShape(actor, collider);
         ApplySurface(actor.storage, &collider);
         if (actor.body != nullptr)
             impl->ReadTrigger(actor, true);
@@ -292,12 +351,30 @@ void PhysicsScene::ColliderChanged(Collider& collider)
 void PhysicsScene::AddBody(Rigidbody& body)
 {
     if (body.actor != nullptr) return;
-    auto made = std::make_unique<BodyActor>();
+    std::unique_ptr<BodyActor> made;
+    if (BodyActor* spare = body.spare; spare != nullptr && spare->home == impl.get()) {
+        // The body's own record from its last time here: the same Bullet body, as a new one would be.
+        made = Impl::TakeFrom(impl->spareBodies, *spare);
+        body.spare = nullptr;
+        made->spare = false;
+        btRigidBody& rigid = *made->rigid;
+        rigid.clearForces();
+        rigid.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        rigid.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+        rigid.setHitFraction(1.0f);
+        rigid.setDeactivationTime(0.0f);
+        made->hasMovePosition = made->hasMoveRotation = made->writeBack = false;
+        made->preStepVelocity = Vec3::Zero;
+    } else {
+        if (spare != nullptr) DropSpare(body);
+        made = std::make_unique<BodyActor>();
+        made->home = impl.get();
+        btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, nullptr);
+        made->rigid = std::make_unique<btRigidBody>(info);
+    }
     BodyActor& actor = *made;
     actor.kind = ActorKind::Body;
     actor.component = &body;
-    btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, nullptr);
-    actor.rigid = std::make_unique<btRigidBody>(info);
     actor.object = actor.rigid.get();
     actor.rigid->setUserPointer(&actor);
     Vector3 position;
@@ -310,10 +387,9 @@ void PhysicsScene::AddBody(Rigidbody& body)
     actor.stepPosition = position;
     actor.stepRotation = rotation;
     actor.version = body.GetTransform().GetVersion();
-    actor.slot = impl->bodies.size();
     body.scene = this;
     body.actor = &actor;
-    impl->bodies.push_back(std::move(made));
+    Impl::PutInto(impl->bodies, std::move(made));
 
     // Adopt the colliders below that now have this body as their nearest.
     ScratchList<Collider*> below;
@@ -334,7 +410,9 @@ void PhysicsScene::RemoveBody(Rigidbody& body)
     BodyActor& actor = *body.actor;
     body.velocity = FromBt(actor.rigid->getLinearVelocity());
     body.angularVelocity = FromBt(actor.rigid->getAngularVelocity());
-    for (CharacterJoint* joint : std::vector<CharacterJoint*>(actor.joints))
+    ScratchList<CharacterJoint*> joints;
+    joints->assign(actor.joints.begin(), actor.joints.end());
+    for (CharacterJoint* joint : *joints)
         impl->DropJoint(*joint);
     ScratchList<Collider*> orphans;
     orphans->assign(actor.colliders.begin(), actor.colliders.end());
@@ -345,12 +423,12 @@ void PhysicsScene::RemoveBody(Rigidbody& body)
     impl->RemoveObject(actor);
     body.actor = nullptr;
     body.scene = nullptr;
-    size_t slot = actor.slot;
-    if (slot != impl->bodies.size() - 1) {
-        std::swap(impl->bodies[slot], impl->bodies.back());
-        impl->bodies[slot]->slot = slot;
-    }
-    impl->bodies.pop_back();
+    // Kept, out of the world and off the step's list, for the body's return.
+    std::unique_ptr<BodyActor> kept = Impl::TakeFrom(impl->bodies, actor);
+    if (body.spare != nullptr) DropSpare(body);
+    kept->spare = true;
+    body.spare = kept.get();
+    Impl::PutInto(impl->spareBodies, std::move(kept));
     // The colliders fall back to an outer body or become static. Those on objects going inactive
     // with the body leave the scene next (a pooled object going home); should their object come
     // back first, the body's return adopts them again.
@@ -400,8 +478,6 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
     Quaternion bodyRotation;
     PoseOf(body.GetTransform(), bodyPosition, bodyRotation);
     Quaternion inverse = Quat::Inverse(bodyRotation);
-    actor.childShapes.clear();
-    actor.shape.reset();
     actor.layer = body.GetSceneObject().GetLayer();
     actor.layerUnion = 1u << (static_cast<unsigned>(actor.layer) & 31u);
     for (ColliderActor* trigger : actor.triggers)
@@ -412,24 +488,50 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
     if (actor.colliders.size() == 1 &&
         actor.colliders[0]->GetTransform().GetSceneObject().GetInstanceId() == body.GetSceneObject().GetInstanceId() &&
         actor.colliders[0]->GetCenter() == Vec3::Zero) {
-        actor.shape = actor.colliders[0]->CreateShape();
+        // Shapes are kept while their keys stay the same (a pooled body coming back).
+        ColliderShapeKey key = actor.colliders[0]->GetShapeKey();
+        if (actor.form != BodyActor::Form::Single || !actor.shape || key != actor.shapeKey) {
+            actor.shape = key.MakeShape();
+            actor.shapeKey = key;
+            actor.form = BodyActor::Form::Single;
+        }
+        actor.childShapes.clear();
+        actor.childKeys.clear();
         actor.colliders[0]->childIndex = 0;
         actor.layerUnion |= 1u << (static_cast<unsigned>(actor.colliders[0]->GetSceneObject().GetLayer()) & 31u);
     } else if (!actor.colliders.empty()) {
-        auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(actor.colliders.size()));
-        for (size_t i = 0; i < actor.colliders.size(); ++i) {
+        size_t count = actor.colliders.size();
+        btCompoundShape* compound = nullptr;
+        if (actor.form == BodyActor::Form::Compound && actor.shape) {
+            compound = static_cast<btCompoundShape*>(actor.shape.get());
+            while (compound->getNumChildShapes() > 0)
+                compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
+        } else {
+            actor.shape = std::make_unique<btCompoundShape>(false, static_cast<int>(count));
+            compound = static_cast<btCompoundShape*>(actor.shape.get());
+            actor.form = BodyActor::Form::Compound;
+        }
+        actor.childShapes.resize(count);
+        actor.childKeys.resize(count);
+        for (size_t i = 0; i < count; ++i) {
             Collider& collider = *actor.colliders[i];
             Vector3 localPosition = inverse * (collider.GetWorldCenter() - bodyPosition);
             Quaternion localRotation = inverse * collider.GetWorldRotation();
-            actor.childShapes.push_back(collider.CreateShape());
-            compound->addChildShape(ToBt(localPosition, localRotation), actor.childShapes.back().get());
+            ColliderShapeKey key = collider.GetShapeKey();
+            if (!actor.childShapes[i] || key != actor.childKeys[i]) {
+                actor.childShapes[i] = key.MakeShape();
+                actor.childKeys[i] = key;
+            }
+            compound->addChildShape(ToBt(localPosition, localRotation), actor.childShapes[i].get());
             collider.childIndex = static_cast<int>(i);
             actor.layerUnion |= 1u << (static_cast<unsigned>(collider.GetSceneObject().GetLayer()) & 31u);
         }
-        actor.shape = std::move(compound);
         actor.compound = true;
     } else {
-        actor.shape = std::make_unique<btEmptyShape>();
+        if (actor.form != BodyActor::Form::Empty || !actor.shape) actor.shape = std::make_unique<btEmptyShape>();
+        actor.form = BodyActor::Form::Empty;
+        actor.childShapes.clear();
+        actor.childKeys.clear();
     }
     rigid.setCollisionShape(actor.shape.get());
     // One surface per body: the first of its solid colliders that has a material.
@@ -640,9 +742,7 @@ void PhysicsScene::Impl::ReadTrigger(ColliderActor& actor, bool force)
     if (!SameScale(scale, actor.scale)) {
         bool was = actor.inWorld;
         RemoveObject(actor);
-        actor.shape = collider.CreateShape();
-        actor.storage.setCollisionShape(actor.shape.get());
-        actor.scale = scale;
+        FitShape(actor, collider);
         if (was) AddObject(actor);
     }
 }
@@ -655,9 +755,7 @@ void PhysicsScene::Impl::ReadStatic(ColliderActor& actor)
     if (!SameScale(scale, actor.scale)) {
         bool was = actor.inWorld;
         RemoveObject(actor);
-        actor.shape = collider.CreateShape();
-        actor.storage.setCollisionShape(actor.shape.get());
-        actor.scale = scale;
+        FitShape(actor, collider);
         if (was) AddObject(actor);
     }
     actor.storage.setWorldTransform(ToBt(collider.GetWorldCenter(), collider.GetWorldRotation()));
@@ -886,32 +984,40 @@ void PhysicsScene::Impl::CollectPairs()
             if (swap) normal = -normal;
             pair->impulse += normal * point.getAppliedImpulse();
             if (pair->count < Collision::MaxContacts) {
-                ContactPoint& contact = pair->points[static_cast<size_t>(pair->count++)];
+                PairPoint& contact = pair->points[static_cast<size_t>(pair->count++)];
                 contact.point = FromBt(swap ? point.getPositionWorldOnA() : point.getPositionWorldOnB());
                 contact.normal = normal;
                 contact.separation = point.getDistance();
             }
         }
     }
-    std::sort(nextPairs.begin(), nextPairs.end());
-    // Compound bodies touch through several manifolds: merge pairs of the same colliders.
-    size_t out = 0;
-    for (size_t i = 0; i < nextPairs.size(); ++i) {
-        if (out > 0 && nextPairs[out - 1].SameKey(nextPairs[i])) {
-            ContactPair& into = nextPairs[out - 1];
-            into.impulse += nextPairs[i].impulse;
-            for (int p = 0; p < nextPairs[i].count && into.count < Collision::MaxContacts; ++p)
-                into.points[static_cast<size_t>(into.count++)] = nextPairs[i].points[static_cast<size_t>(p)];
+    // Sort small keys, then move each pair once into key order. Compound bodies touch through
+    // several manifolds: pairs of the same colliders merge, in manifold order.
+    sortKeys.clear();
+    for (size_t i = 0; i < nextPairs.size(); ++i)
+        sortKeys.push_back({nextPairs[i].idA, nextPairs[i].idB, static_cast<uint32_t>(i)});
+    std::sort(sortKeys.begin(), sortKeys.end(), [](const PairKey& x, const PairKey& y) {
+        if (x.idA != y.idA) return x.idA < y.idA;
+        if (x.idB != y.idB) return x.idB < y.idB;
+        return x.index < y.index;
+    });
+    std::vector<ContactPair> old = std::move(pairs);
+    pairs = std::move(sortedPairs);
+    pairs.clear();
+    for (const PairKey& key : sortKeys) {
+        ContactPair& from = nextPairs[key.index];
+        if (!pairs.empty() && pairs.back().SameKey(from)) {
+            ContactPair& into = pairs.back();
+            into.impulse += from.impulse;
+            for (int p = 0; p < from.count && into.count < Collision::MaxContacts; ++p)
+                into.points[static_cast<size_t>(into.count++)] = from.points[static_cast<size_t>(p)];
             continue;
         }
-        if (out != i) nextPairs[out] = std::move(nextPairs[i]);
-        ++out;
+        pairs.push_back(std::move(from));
     }
-    nextPairs.resize(out);
+    nextPairs.clear();
 
     // Walk old and new lists together: enter, stay, exit, in key order.
-    std::vector<ContactPair> old = std::move(pairs);
-    pairs = std::move(nextPairs);
     events.clear();
     size_t i = 0, j = 0;
     while (i < old.size() || j < pairs.size()) {
@@ -939,8 +1045,8 @@ void PhysicsScene::Impl::CollectPairs()
     }
     delivering = false;
     std::erase_if(pairs, [](const ContactPair& pair) { return pair.ended; });
-    nextPairs = std::move(old);
-    nextPairs.clear();
+    sortedPairs = std::move(old);
+    sortedPairs.clear();
 }
 
 void PhysicsScene::Impl::EndPairsOf(const Collider& collider)
@@ -959,12 +1065,18 @@ void PhysicsScene::Impl::EndPairsOf(const Collider& collider)
 
 void PhysicsScene::Impl::CollectReceivers(const SceneObject& object, std::vector<Ref<Component>>& out)
 {
-    // The engine's own physics components and transforms have no contact hooks of their own.
+    // The engine's own physics components and transforms have no contact hooks of their own. The
+    // class identity rules out every other class cheaply; the exact type confirms a match.
     for (const auto& component : object.GetAllComponents()) {
-        const std::type_info& type = typeid(*component);
-        if (type == typeid(Transform) || type == typeid(Rigidbody) || type == typeid(BoxCollider) ||
-            type == typeid(SphereCollider) || type == typeid(CapsuleCollider) || type == typeid(CharacterJoint))
-            continue;
+        const ObjectType* identity = &component->GetObjectType();
+        if (identity == &Detail::TypeOf<Transform> || identity == &Detail::TypeOf<Rigidbody> ||
+            identity == &Detail::TypeOf<BoxCollider> || identity == &Detail::TypeOf<SphereCollider> ||
+            identity == &Detail::TypeOf<CapsuleCollider> || identity == &Detail::TypeOf<CharacterJoint>) {
+            const std::type_info& type = typeid(*component);
+            if (type == typeid(Transform) || type == typeid(Rigidbody) || type == typeid(BoxCollider) ||
+                type == typeid(SphereCollider) || type == typeid(CapsuleCollider) || type == typeid(CharacterJoint))
+                continue;
+        }
         out.emplace_back(component.get());
     }
 }
@@ -1025,11 +1137,13 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
     if (phase != Exit) {
         collision.contactCount = pair.count;
         for (int p = 0; p < pair.count; ++p) {
-            ContactPoint contact = pair.points[static_cast<size_t>(p)];
-            if (!selfIsA) contact.normal = -contact.normal;
+            const PairPoint& point = pair.points[static_cast<size_t>(p)];
+            ContactPoint& contact = collision.contacts[static_cast<size_t>(p)];
+            contact.point = point.point;
+            contact.normal = selfIsA ? point.normal : -point.normal;
+            contact.separation = point.separation;
             contact.thisCollider = Ref<Collider>(&self);
             contact.otherCollider = Ref<Collider>(&other);
-            collision.contacts[static_cast<size_t>(p)] = contact;
         }
     }
     static constexpr const char* names[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};

@@ -104,6 +104,9 @@ public:
     void JointChanged(CharacterJoint& joint);
     /// Layer collision settings or gravity changed in the system.
     void SettingsChanged();
+    /// Frees what a component kept for its return to a scene (the component is being freed).
+    static void DropSpare(Collider& collider);
+    static void DropSpare(Rigidbody& body);
 
     struct Impl;
     Impl& GetImpl() { return *impl; }

@@ -25,6 +25,7 @@ btRigidBody* LiveBody(const Rigidbody& body, BodyActor* actor)
 Rigidbody::~Rigidbody()
 {
     if (scene != nullptr) scene->RemoveBody(*this);
+    if (spare != nullptr) PhysicsScene::DropSpare(*this);
 }
 
 void Rigidbody::OnEnabled()

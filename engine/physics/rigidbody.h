@@ -108,6 +108,7 @@ private:
 
     PhysicsScene* scene = nullptr;
     PhysicsDetail::BodyActor* actor = nullptr;
+    PhysicsDetail::BodyActor* spare = nullptr; // kept while out of the scene, for its return
 };
 
 } // namespace Engine

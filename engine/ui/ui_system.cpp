@@ -82,7 +82,10 @@ void UiSystem::RaycastAll(Vector2 point, std::vector<Graphic*>& out)
         if (!root && !canvas->overrideSorting) continue;
         layers.push_back({canvas, canvas->sortingOrder, sequence++});
     }
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    // Equal orders keep their listing order (an in-place sort: no buffer per pointer event).
+    std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         candidates.clear();
         CollectGraphics(layer->canvas->GetSceneObject(), true);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -268,4 +270,41 @@ TEST_F(RoutineTest, RoutinesEndingFromInsideTheirOwnStepsStopCleanly)
         EXPECT_EQ(marks, test.marks);
         EXPECT_EQ(Errors() - errorsBefore, test.errors);
     }
+}
+
+namespace {
+// Keeps its own values across a wait in a frame of `Size` bytes of locals.
+template <size_t Size> Routine KeepsItsLocals(int id, std::vector<int>& intact)
+{
+    std::array<int, Size / sizeof(int)> locals;
+    locals.fill(id);
+    co_await NextFrame();
+    bool same = std::all_of(locals.begin(), locals.end(), [id](int value) { return value == id; });
+    intact.push_back(same ? id : -id);
+}
+} // namespace
+
+TEST_F(RoutineTest, RoutinesStartedAndStoppedInWavesKeepTheirOwnFrames)
+{
+    // Small and large frames (a large one comes from the heap), with waves stopped in between so
+    // that later waves run in reused memory.
+    std::vector<int> intact;
+    std::vector<int> expected;
+    int id = 1;
+    for (int wave = 0; wave < 3; ++wave) {
+        std::vector<RoutineHandle> stopped;
+        for (int i = 0; i < 40; ++i) {
+            expected.push_back(id);
+            host.StartRoutine(i % 3 == 0   ? KeepsItsLocals<16>(id, intact)
+                              : i % 3 == 1 ? KeepsItsLocals<400>(id, intact)
+                                           : KeepsItsLocals<8000>(id, intact));
+            ++id;
+            stopped.push_back(host.StartRoutine(KeepsItsLocals<400>(-1000, intact)));
+        }
+        for (auto& handle : stopped)
+            handle.Stop();
+        Step();
+    }
+    std::sort(intact.begin(), intact.end());
+    EXPECT_EQ(intact, expected);
 }

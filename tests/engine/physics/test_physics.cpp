@@ -591,3 +591,38 @@ TEST_F(PhysicsTest, ABodyThatGoesInactiveWithItsCollidersLeavesNothingBehindAndC
     EXPECT_EQ(shot.GetComponent<SphereCollider>()->GetAttachedRigidbody(), nullptr);
     EXPECT_EQ(Errors(), 0);
 }
+
+TEST_F(PhysicsTest, APooledBodyComesBackAsANewOneWouldWithWhatChangedWhileAway)
+{
+    // A solid ball with a larger trigger on a child, as a pooled projectile with its sensor.
+    SceneObject& shot = Ball("shot", {0, 0, 0}, 0.5f);
+    auto& body = *shot.GetComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    SceneObject& sensor = SceneObject::Create("sensor");
+    sensor.GetTransform().SetParent(&shot.GetTransform());
+    auto& sensorShape = sensor.AddComponent<SphereCollider>();
+    sensorShape.SetTrigger(true);
+    sensorShape.SetRadius(1.0f);
+    Steps(1);
+    auto hitsAt = [](float height, QueryTriggerInteraction triggers) {
+        RaycastHit hit;
+        return Physics::Raycast({-10, height, 0}, {1, 0, 0}, hit, 20.0f, DefaultRaycastLayers, triggers);
+    };
+    ASSERT_TRUE(hitsAt(0.75f, QueryTriggerInteraction::Collide));
+
+    body.AddForce({100, 0, 0}); // waits for a step it never gets
+    shot.SetActive(false);
+    EXPECT_FALSE(hitsAt(0.0f, QueryTriggerInteraction::Collide)) << "nothing is hit while it is away";
+    shot.GetComponent<SphereCollider>()->SetRadius(2.0f);
+    sensorShape.SetRadius(3.0f);
+    shot.SetActive(true);
+    Physics::SyncTransforms();
+
+    EXPECT_TRUE(hitsAt(1.5f, QueryTriggerInteraction::Ignore)) << "the ball has its new radius";
+    EXPECT_FALSE(hitsAt(2.5f, QueryTriggerInteraction::Ignore));
+    EXPECT_TRUE(hitsAt(2.5f, QueryTriggerInteraction::Collide)) << "and so has the sensor";
+    EXPECT_FALSE(hitsAt(3.5f, QueryTriggerInteraction::Collide));
+    Steps(1);
+    EXPECT_EQ(body.GetVelocity(), Vec3::Zero) << "no force is left over from before it went away";
+    EXPECT_EQ(Errors(), 0);
+}
