@@ -71,6 +71,9 @@ void DragAndDropInput::TryStartDrag(::Engine::Vector2 screenPoint)
     ::Engine::Camera* camera = MainCamera();
     if (camera == nullptr || !_draggableObjects) return;
     ::Engine::Ray ray = camera->ScreenPointToRay(::Engine::Vector3(screenPoint, 0.0f));
+    // The same press may just have bought a tower under the buy button and sent it to its cell:
+    // the ray must see the towers where they stand now, not where the last physics step left them.
+    ::Engine::Physics::SyncTransforms();
     int count = ::Engine::Physics::RaycastAll(ray, std::span(_raycastHits));
     ::Engine::Transform* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();

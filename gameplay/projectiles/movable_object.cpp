@@ -10,7 +10,9 @@ void MovableObject::StartMove(float speed, ::Engine::Vector3 direction)
 {
     StopTracking();
     _rigidbody->SetKinematic(false);
-    _rigidbody->SetVelocity(direction * speed);
+    _moveVelocity = direction * speed;
+    _isMoving = true;
+    _rigidbody->SetVelocity(_moveVelocity);
 }
 
 void MovableObject::StopMove()
@@ -30,6 +32,7 @@ void MovableObject::SetCalculateVelocity(bool isCalculating)
 
 void MovableObject::StopTracking()
 {
+    _isMoving = false;
     _isCalculatingVelocity = false;
     if (_tracking) StopRoutine(_tracking);
     _tracking = {};
@@ -51,7 +54,15 @@ void MovableObject::StopTracking()
 
 void MovableObject::OnPhysicsStep()
 {
-    if (!_isClampY || !_rigidbody) return;
+    if (!_rigidbody) return;
+    // A collision (another walker, a corpse) must not send a moving body off for good: it goes on
+    // with the heading and speed it was started with.
+    if (_isMoving && !_rigidbody->IsKinematic()) {
+        ::Engine::Vector3 velocity = _rigidbody->GetVelocity();
+        if (velocity.x != _moveVelocity.x || velocity.z != _moveVelocity.z)
+            _rigidbody->SetVelocity({_moveVelocity.x, velocity.y, _moveVelocity.z});
+    }
+    if (!_isClampY) return;
     if (_rigidbody->GetPosition().y >= _clampY) return;
     ::Engine::Vector3 velocity = _rigidbody->GetVelocity();
     if (velocity.y < 0.0f) _rigidbody->SetVelocity({velocity.x, 0.0f, velocity.z});

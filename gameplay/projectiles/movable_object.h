@@ -2,6 +2,8 @@
 //
 // - StartMove(speed, direction): dynamic body, velocity = direction × speed (direction as given).
 // - StopMove(): dynamic body at rest. Both end velocity tracking.
+// - A started body keeps its horizontal velocity: each physics step sets it back to direction ×
+//   speed, so a push from a collision does not carry it away (its vertical motion is left alone).
 // - With _isClampY, a body below _clampY keeps its horizontal velocity and stops sinking (each
 //   physics step).
 // - SetCalculateVelocity(true) makes the body kinematic and, each frame, sets its velocity to the
@@ -41,6 +43,8 @@ private:
     float _clampY = 0.0f;
     bool _isCalculatingVelocity = false;
     ::Engine::RoutineHandle _tracking;
+    bool _isMoving = false; // started and not stopped since
+    ::Engine::Vector3 _moveVelocity{0.0f};
 };
 
 } // namespace Keelhart::Tidewall::Runtime

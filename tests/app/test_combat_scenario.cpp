@@ -15,6 +15,7 @@
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/run/distance_holder.h"
 #include "gameplay/run/run_report.h"
+#include "gameplay/startup/level_configs.h"
 #include "gameplay/startup/run_events.h"
 #include "gameplay/towers/tower.h"
 #include "gameplay/towers/towers_grid_handler.h"
@@ -241,8 +242,9 @@ TEST_F(CombatScenarioTest, ARunWinsALevelEndsAtTheTankAndTheNextStartGoesOnFromI
     for (int second = 0; second < 60 && !has("Run ended"); ++second)
         StepSeconds(1.0);
     ASSERT_TRUE(has("Run ended"));
+    // The counter may add the 1 it was waiting for after the end: let its last wait run out.
+    StepSeconds(1.0 / Configurations::LevelMovingConfig::Instance()->LevelSpeed());
     int endedAt = distance.GetDistance();
-    // The counter may add the 1 it was waiting for after the end.
     bool reported = false;
     for (int d : {endedAt - 1, endedAt})
         reported |= lines.back() == "Run ended: wave 2, distance " + std::to_string(d) + ", coins " +

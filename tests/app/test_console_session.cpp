@@ -106,7 +106,7 @@ TEST_F(ConsoleSessionTest, CoinsAWinALevelSwitchAndAConfigurationValue)
     ASSERT_TRUE(store) << error;
     auto coins = store->Read("Currency.Coins");
     ASSERT_TRUE(coins);
-    EXPECT_EQ(std::get<int64_t>(*coins), 255);
+    EXPECT_EQ(std::get<int64_t>(*coins), 25 + 250 + 5) << "the shipped start balance and the two adds";
     auto levelIndex = store->Read("LevelIndex");
     ASSERT_TRUE(levelIndex);
     EXPECT_EQ(std::get<int64_t>(*levelIndex), 1) << "the refused index 7 was never saved";

@@ -11,6 +11,7 @@
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/run/distance_holder.h"
 #include "gameplay/run/run_report.h"
+#include "gameplay/startup/level_configs.h"
 #include "services/economy/currency.h"
 #include "services/save/save_manager.h"
 #include "ui/popups/game/simple_popups.h"
@@ -132,7 +133,8 @@ TEST_F(PopupsScenarioTest, FromTheLoadingScreenThroughTheStartAndResultsPopupsTo
     ASSERT_TRUE(StepUntil([&] { return HasStart("Run started"); }, 2));
     ASSERT_GE(lines.size(), before + 2);
     EXPECT_EQ(lines[before], "Popup closed: StartGamePopup");
-    EXPECT_EQ(lines[before + 1], "Run started: wave 1, distance -2, coins 0, kills 0");
+    const int startCoins = Coins().StartCount; // a fresh install's balance
+    EXPECT_EQ(lines[before + 1], "Run started: wave 1, distance -2, coins " + std::to_string(startCoins) + ", kills 0");
 
     // No towers, no coins: the first enemy walks up to the tank; the results popup follows.
     ASSERT_TRUE(StepUntil([&] { return Has("Popup opened: WinPopup"); }, 90));
@@ -145,8 +147,8 @@ TEST_F(PopupsScenarioTest, FromTheLoadingScreenThroughTheStartAndResultsPopupsTo
     EXPECT_GT(distance, 20);
     EXPECT_EQ(SaveManager::Load("RecordDistance", 0), distance) << "a first run is a record";
     EXPECT_EQ(win->_newRecordLabel->GetText(), "NEW RECORD!");
-    const int levelCoins = 50; // LevelRewardConfig.CoinsPerLevel x level 1
-    EXPECT_EQ(Coins().Count(), levelCoins) << "the level coins are paid at once";
+    const int levelCoins = Keelhart::Tidewall::Runtime::Configurations::LevelRewardConfig::Instance()->CoinsPerLevel;
+    EXPECT_EQ(Coins().Count(), startCoins + levelCoins) << "the level coins (level 1) are paid at once";
 
     // Stopping the arrow asks for the video; the player skips it and the arrow swings again.
     Button& stop = *win->_pendulumHandler->_button;
@@ -154,7 +156,7 @@ TEST_F(PopupsScenarioTest, FromTheLoadingScreenThroughTheStartAndResultsPopupsTo
     EXPECT_FALSE(stop.interactable);
     StepSeconds(1.0);
     EXPECT_TRUE(stop.interactable) << "swinging again after the skipped video";
-    EXPECT_EQ(Coins().Count(), levelCoins);
+    EXPECT_EQ(Coins().Count(), startCoins + levelCoins);
     EXPECT_TRUE(win) << "still open";
 
     // The second time the video is watched: the multiplier is paid on top, then the next run.
@@ -164,8 +166,8 @@ TEST_F(PopupsScenarioTest, FromTheLoadingScreenThroughTheStartAndResultsPopupsTo
     Tap(stop.GetSceneObject());
     float multiplier = win->_pendulumHandler->Multiplier;
     EXPECT_GT(multiplier, 1.0f);
-    ASSERT_TRUE(StepUntil([&] { return Coins().Count() > levelCoins; }, 2));
-    EXPECT_EQ(Coins().Count(), levelCoins + static_cast<int>(multiplier * static_cast<float>(levelCoins)));
+    ASSERT_TRUE(StepUntil([&] { return Coins().Count() > startCoins + levelCoins; }, 2));
+    EXPECT_EQ(Coins().Count(), startCoins + levelCoins + static_cast<int>(multiplier * static_cast<float>(levelCoins)));
     ASSERT_TRUE(StepUntil([&] { return !win; }, 30)) << "closes once the reward counter arrives";
     ASSERT_TRUE(StepUntil([&] { return Has("Popup closed: WinPopup") && StartGamePopup::Instance(); }, 2));
     std::vector<std::string> tail(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());

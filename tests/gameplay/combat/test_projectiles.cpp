@@ -148,6 +148,35 @@ TEST_F(ProjectileTest, ABodyBelowTheClampKeepsMovingSidewaysButStopsSinking)
     EXPECT_GT(mover->GetTransform().GetPosition().y, -1.3f);
 }
 
+TEST_F(ProjectileTest, AWalkerPushedAsideGoesOnWithItsHeadingAndAStoppedOneStaysPut)
+{
+    WriteAsset("Test/Templates/Walker", R"({"$type": "Engine.Template", "root": {"name": "Walker",
+      "components": [{"$type": "Engine.Rigidbody", "$id": 1, "useGravity": false},
+                     {"$type": "Keelhart.Tidewall.Runtime.MovableObject", "_rigidbody": {"$ref": 1}}]}})");
+    SceneObject* walker = Resources::Load<Template>("Test/Templates/Walker")->Instantiate();
+    auto& mover = *walker->GetComponent<MovableObject>();
+    auto& body = *walker->GetComponent<Rigidbody>();
+    mover.StartMove(1.5f, {0, 0, -1});
+    Step();
+    body.SetVelocity({4, 0.5f, 3}); // what a shove from another body leaves
+    StepSeconds(0.5);
+    EXPECT_NEAR(body.GetVelocity().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(body.GetVelocity().z, -1.5f, 1e-4f);
+    EXPECT_NEAR(body.GetVelocity().y, 0.5f, 1e-4f) << "its vertical motion is its own";
+    EXPECT_LT(walker->GetTransform().GetPosition().x, 0.2f) << "one step of the shove at most";
+
+    mover.StopMove();
+    body.SetVelocity({2, 0, 0});
+    Step();
+    EXPECT_NEAR(body.GetVelocity().x, 2.0f, 1e-4f) << "a stopped body is not driven";
+    mover.StartMove(1.0f, {1, 0, 0});
+    mover.SetCalculateVelocity(true); // carried
+    body.SetVelocity({0, 0, 0});
+    Step();
+    EXPECT_TRUE(Vec3::Equal(body.GetVelocity(), {0, 0, 0})) << "a carried body shows the carrier's motion";
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST(RepulsionParametersTest, AReusedHitParameterNeverChangesUnderAReactionThatKeptIt)
 {
     Misc::Damagables::Effects::RepulsionParameters parameters;

@@ -100,6 +100,11 @@ TEST_F(TargetingTest, TheNearestAcceptableTargetIsChosen)
         {"equal distances: the later one", {{0.1f, 1, 8}, {-0.1f, 1, 8}}, 1},
         {"an unacceptable nearer one is passed over", {{3, 1, 3}, {0, 1, 15}}, 1},
     };
+    // The cases are those of the default view (30 units, a 0.4 lane, a 10-degree cone), whatever
+    // the shipped configuration says.
+    WriteAsset("Configs/TowersShootingConfig",
+               R"({"$type": "Keelhart.Tidewall.Runtime.Configurations.TowersShootingConfig",
+        "_shootingRadiusFarAI": 30, "_shootingRadiusNearAI": 0.4, "_shootingAngleAI": 10, "_aimingOffsetY": 1})");
     TowerShooting& tower = MakeTower(1, {0, 0, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -65,6 +65,8 @@ protected:
     {
         ConsoleCommandsTest::SetUp();
         WriteAsset("Currencies/Gems", R"({"$type": "Keelhart.Meta.Runtime.Economic.Currencies.Currency"})");
+        // Coins that start from nothing, whatever the shipped start balance.
+        WriteAsset("Currencies/Coins", R"({"$type": "Keelhart.Meta.Runtime.Economic.Currencies.Currency"})");
         WriteAsset("Configs/CurrencyConfig",
                    R"({"$type": "Keelhart.Meta.Runtime.Economic.Currencies.CurrencyConfig",
                        "UsedInGame": [{"$asset": "Currencies/Coins"}, {"$asset": "Currencies/Gems"}]})");

@@ -239,6 +239,29 @@ TEST_F(TowersTest, TappingTheButtonThroughTheCameraBuysATower)
     EXPECT_EQ(TowersOnGrid(), 1);
 }
 
+TEST_F(TowersTest, TheTapThatBuysATowerDoesNotPickItUp)
+{
+    Build();
+    // A tower comes out of the pool under the button before it goes to its cell: the tap's ray must
+    // see it where it stands now, on its cell.
+    spawn->GetTransform().SetPosition({3, 0, -3});
+    DragAndDrop::DragAndDropInput& input = *tank->GetComponentInChildren<DragAndDrop::DragAndDropInput>();
+    int dragged = 0;
+    input.DragStarted.Add([&](Transform&) { ++dragged; });
+    spawn->CurrencyCountChanged(100);
+    for (int tap = 0; tap < 3; ++tap) {
+        Pointer(InputEvent::Kind::PointerDown, ScreenOf({3, 0, -3}));
+        Pointer(InputEvent::Kind::PointerUp, ScreenOf({3, 0, -3}));
+    }
+    ASSERT_EQ(TowersOnGrid(), 3);
+    EXPECT_EQ(dragged, 0);
+    for (TowerCell* cell : grid->GetCellsAll())
+        if (cell->HasTower()) {
+            EXPECT_EQ(cell->GetTower()->GetTransform().GetPosition(), cell->GetTransform().GetPosition());
+        }
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(TowersTest, TwoLevelTwoTowersMergeIntoOneLevelThree)
 {
     Build();

@@ -21,6 +21,8 @@ protected:
     {
         GameTest::SetUp();
         Engine::DateTime::SetClockForTests([this] { return now; });
+        // The coins start from nothing, so a balance is the sum of what was collected.
+        WriteAsset("Currencies/Coins", R"({"$type": "Keelhart.Meta.Runtime.Economic.Currencies.Currency"})");
     }
 
     /// Configs/StickyFactorConfig over "Shop/TestDaily": a chain of `steps` steps (step k pays 10 × k

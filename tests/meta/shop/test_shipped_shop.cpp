@@ -4,6 +4,7 @@
 #include "meta/daily/sticky_factor_popup.h"
 #include "meta/shop/shop_item.h"
 #include "services/analytics/variable_tracker.h"
+#include "services/economy/currency.h"
 #include "services/save/save_manager.h"
 
 #include "support/game_test.h"
@@ -35,8 +36,9 @@ TEST_F(ShippedShopTest, TheDailyRewardPaysAWeekOfDaysInALoop)
     EXPECT_EQ(daily.Products.size() + 1, daily.Upgrades.size()) << "a row per day of the cycle";
     EXPECT_TRUE(daily.IsLoopedUpgrades);
     ASSERT_TRUE(StickyFactorPopup::CanShow());
+    int start = Resources::Load<Keelhart::Meta::Runtime::Economic::Currencies::Currency>("Currencies/Coins")->Count();
     SceneObject::Create("Daily").AddComponent<StickyFactorPopup>().CollectButton();
-    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Coins(), start + 50) << "the first day pays 50 on top of the start balance";
     EXPECT_FALSE(StickyFactorPopup::CanShow());
 }
 
