@@ -16,9 +16,9 @@
 #include "services/economy/currency.h"
 #include "services/events/event_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
