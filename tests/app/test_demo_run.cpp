@@ -7,6 +7,7 @@
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/sdk/simulated_sdk.h"
+#include "gameplay/pendulum/pendulum_handler.h"
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/progress/towers_data.h"
 #include "gameplay/run/distance_holder.h"
@@ -135,6 +136,7 @@ TEST_F(DemoRunTest, TheDemoScriptWinsALevelLosesTheRunIsPaidAndTheNextStartBring
 
     // Played frame by frame until the results popup has closed; the coins are read as it pays.
     int coinsAtEnd = -1, levelCoins = -1, levelAtEnd = 0, mergedSeen = 0, distance = -1;
+    float multiplier = 0.0f; // the pendulum's last selected value
     for (int frame = 0; frame < 60 * 300 && !Has("Popup closed: WinPopup"); ++frame) {
         Step();
         if (Grid() != nullptr) {
@@ -150,6 +152,8 @@ TEST_F(DemoRunTest, TheDemoScriptWinsALevelLosesTheRunIsPaidAndTheNextStartBring
         }
         if (distance < 0 && Has("Popup opened: WinPopup"))
             distance = Resources::Load<DistanceHolder>("Data/DistanceHolder")->GetDistance();
+        if (SceneObject* results = SceneObject::Find("WinPopup"))
+            multiplier = results->GetComponent<Core::UI::Popups::WinPopup>()->_pendulumHandler->Multiplier;
     }
     std::string story;
     for (size_t i = 0; i < lines.size(); ++i)
@@ -174,7 +178,9 @@ TEST_F(DemoRunTest, TheDemoScriptWinsALevelLosesTheRunIsPaidAndTheNextStartBring
     // The results popup paid the level coins first, then the watched video's multiplier on top.
     EXPECT_EQ(levelAtEnd, won + 1);
     EXPECT_EQ(levelCoins, coinsPerLevel * levelAtEnd);
-    EXPECT_GT(Coins().Count(), coinsAtEnd + levelCoins) << "the multiplier is paid after the video";
+    EXPECT_GT(multiplier, 1.0f);
+    const int coins = coinsAtEnd + levelCoins + static_cast<int>(multiplier * static_cast<float>(levelCoins));
+    EXPECT_EQ(Coins().Count(), coins) << "the multiplier is paid after the video";
 
     // The saved keys hold the run.
     EXPECT_GE(distance, Last(RunEventKind::RunEnded)->distance);
@@ -182,7 +188,7 @@ TEST_F(DemoRunTest, TheDemoScriptWinsALevelLosesTheRunIsPaidAndTheNextStartBring
     EXPECT_EQ(SaveManager::Load("WaveDistance", -1),
               Last(RunEventKind::LevelWon)->distance + LevelHandler::NewWaveDistanceOffset);
     EXPECT_EQ(SaveManager::Load("RecordDistance", -1), distance) << "a first run is a record";
-    EXPECT_EQ(SaveManager::Load("Currency." + Coins().GetName(), -1), Coins().Count());
+    EXPECT_EQ(SaveManager::Load("Currency." + Coins().GetName(), -1), coins);
     std::vector<std::array<int, 3>> layout = Layout();
     ASSERT_FALSE(layout.empty());
     nlohmann::json saved = nlohmann::json::parse(SaveManager::LoadRaw("BoughtTowers"));
@@ -211,7 +217,8 @@ TEST_F(DemoRunTest, TheDemoScriptWinsALevelLosesTheRunIsPaidAndTheNextStartBring
                 EXPECT_EQ(cell->GetTower()->GetTransform().GetPosition(), cell->GetTransform().GetPosition());
             }
         }
-        EXPECT_EQ(Coins().Count(), SaveManager::Load("Currency." + Coins().GetName(), -1));
+        EXPECT_EQ(Coins().Count(), coins);
+        EXPECT_EQ(ProgressData::GetRecordDistance(), distance);
         Startup::Clear();
     }
     EXPECT_EQ(Errors(), 0);
