@@ -426,6 +426,14 @@ int WriteScreenshot(Engine::Platform::RenderBackEnd& renderer, const std::string
 
 } // namespace
 
+void PlayScriptedInput(Engine::World& world, std::unique_ptr<Engine::ScriptedInput> script)
+{
+    Engine::InputSystem& input = Engine::EnsureInput(world);
+    input.SetSource(std::move(script));
+    // The script's taps stand for the player's finger: they press UI buttons too.
+    input.SetDrivesUiPointer(true);
+}
+
 int RunGame(const RunnerOptions& options)
 {
     std::unique_ptr<Engine::ScriptedInput> script;
@@ -453,10 +461,7 @@ int RunGame(const RunnerOptions& options)
     Engine::Sdk::SimulatedSdk::Of(world).Override(options.sdk);
     if (script) {
         std::printf("Scripted input %s: %d lines\n", options.inputScript.c_str(), script->GetLineCount());
-        Engine::InputSystem& input = Engine::EnsureInput(world);
-        input.SetSource(std::move(script));
-        // The script's taps stand for the player's finger: they press UI buttons too.
-        input.SetDrivesUiPointer(true);
+        PlayScriptedInput(world, std::move(script));
     }
     std::printf("Tidewall %s: data %s, saves %s\n", Engine::Application::Version().c_str(),
                 Engine::Application::DataPath().string().c_str(),

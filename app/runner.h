@@ -22,13 +22,16 @@
 #include "engine/sdk/simulated_sdk.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class AudioSource;
-}
+class ScriptedInput;
+class World;
+} // namespace Engine
 namespace Engine::Platform {
 class FramePacer;
 class SceneRenderer;
@@ -70,6 +73,9 @@ struct WindowEventTargets {
 /// Closing quits; losing focus pauses the application and its playing sounds as a phone does, regaining
 /// it resumes without counting the pause as frame time; resizing resizes the render target.
 void ApplyWindowEvent(const Engine::Platform::WindowEvent& event, const WindowEventTargets& targets);
+
+/// Plays `script` into the world's input as the player's finger: its taps press UI buttons too.
+void PlayScriptedInput(Engine::World& world, std::unique_ptr<Engine::ScriptedInput> script);
 
 /// Runs the game; returns the process exit code. Before anything runs it checks the script, the
 /// assets folder and the data folder (exit 2), then the scene list, the first scene and SaveConfig

@@ -11,6 +11,7 @@
 #include "gameplay/progress/progress_data.h"
 #include "gameplay/run/distance_holder.h"
 #include "gameplay/run/run_report.h"
+#include "gameplay/startup/level_configs.h"
 #include "services/economy/currency.h"
 #include "services/save/save_manager.h"
 #include "ui/popups/game/simple_popups.h"
@@ -126,17 +127,16 @@ TEST_F(PopupsScenarioTest, FromTheLoadingScreenThroughTheStartAndResultsPopupsTo
     StepSeconds(0.5);
     EXPECT_FALSE(HasStart("Run started")) << "the run waits for the player";
 
-    // A tap on the start popup's background starts the run once the popup has gone; a new player
-    // holds the coin's authored start balance.
-    const int startCoins = Coins().Count();
+    // A tap on the start popup's background starts the run once the popup has gone.
     size_t before = lines.size();
     Tap(540, 200);
     ASSERT_TRUE(StepUntil([&] { return HasStart("Run started"); }, 2));
     ASSERT_GE(lines.size(), before + 2);
     EXPECT_EQ(lines[before], "Popup closed: StartGamePopup");
+    const int startCoins = Coins().StartCount; // a fresh install's balance
     EXPECT_EQ(lines[before + 1], "Run started: wave 1, distance -2, coins " + std::to_string(startCoins) + ", kills 0");
 
-    // No towers: the first enemy walks up to the tank; the results popup follows.
+    // No towers, no coins: the first enemy walks up to the tank; the results popup follows.
     ASSERT_TRUE(StepUntil([&] { return Has("Popup opened: WinPopup"); }, 90));
     EXPECT_TRUE(HasStart("Run ended: wave 1"));
     auto* winObject = SceneObject::Find("WinPopup");
@@ -147,8 +147,8 @@ TEST_F(PopupsScenarioTest, FromTheLoadingScreenThroughTheStartAndResultsPopupsTo
     EXPECT_GT(distance, 20);
     EXPECT_EQ(SaveManager::Load("RecordDistance", 0), distance) << "a first run is a record";
     EXPECT_EQ(win->_newRecordLabel->GetText(), "NEW RECORD!");
-    const int levelCoins = 50; // LevelRewardConfig.CoinsPerLevel x level 1
-    EXPECT_EQ(Coins().Count(), startCoins + levelCoins) << "the level coins are paid at once";
+    const int levelCoins = Keelhart::Tidewall::Runtime::Configurations::LevelRewardConfig::Instance()->CoinsPerLevel;
+    EXPECT_EQ(Coins().Count(), startCoins + levelCoins) << "the level coins (level 1) are paid at once";
 
     // Stopping the arrow asks for the video; the player skips it and the arrow swings again.
     Button& stop = *win->_pendulumHandler->_button;
