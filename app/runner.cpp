@@ -14,6 +14,8 @@
 #include "gameplay/startup/run_events.h"
 #include "services/events/event_manager.h"
 #include "services/save/save_manager.h"
+#include "ui/popups/game/simple_popups.h"
+#include "ui/screens/base_screen.h"
 
 #include <algorithm>
 #include <atomic>
@@ -451,7 +453,10 @@ int RunGame(const RunnerOptions& options)
     Engine::Sdk::SimulatedSdk::Of(world).Override(options.sdk);
     if (script) {
         std::printf("Scripted input %s: %d lines\n", options.inputScript.c_str(), script->GetLineCount());
-        Engine::EnsureInput(world).SetSource(std::move(script));
+        Engine::InputSystem& input = Engine::EnsureInput(world);
+        input.SetSource(std::move(script));
+        // The script's taps stand for the player's finger: they press UI buttons too.
+        input.SetDrivesUiPointer(true);
     }
     std::printf("Tidewall %s: data %s, saves %s\n", Engine::Application::Version().c_str(),
                 Engine::Application::DataPath().string().c_str(),
@@ -465,7 +470,15 @@ int RunGame(const RunnerOptions& options)
             [](const Keelhart::Tidewall::Runtime::RunEventInfo& event) {
                 std::printf("%s\n", event.ToString().c_str());
             }));
-    // --start-game: play starts two frames after the start popup is asked for, as its tap would.
+    // One line when a popup opens and one when it has closed.
+    auto popupLines = Core::UI::Screens::Base::BaseScreen::PopupOpened.Subscribe(
+        Engine::Delegate<Keelhart::UI::Popups::Abstract::Popup*>([](Keelhart::UI::Popups::Abstract::Popup* popup) {
+            std::string name = popup->GetSceneObject().GetName();
+            std::printf("Popup opened: %s\n", name.c_str());
+            popup->GetCallbacks().Closed.AddListener(
+                Engine::Delegate<>([name] { std::printf("Popup closed: %s\n", name.c_str()); }));
+        }));
+    // --start-game: the start popup closes two frames after it is asked for, as a tap on it would.
     long long startGameFrame = -1;
     EventSystem::Runtime::Core::Dispose::EventDisposal startGameDisposal;
     if (options.startGame)
@@ -477,7 +490,11 @@ int RunGame(const RunnerOptions& options)
     auto afterFrame = [&] {
         if (startGameFrame >= 0 && world.GetTime().frameCount >= startGameFrame) {
             startGameFrame = -1;
-            EventSystem::Runtime::Core::Managers::EventManager::Invoke(GameStatesEM::StartGame);
+            // A scene without a screen has no start popup: play starts as the popup's close would.
+            if (auto* popup = Keelhart::UI::Popups::DifferentPopups::StartGamePopup::Instance())
+                popup->Close();
+            else
+                EventSystem::Runtime::Core::Managers::EventManager::Invoke(GameStatesEM::StartGame);
         }
     };
     const char* reason = RunFrames(world, display, sceneRenderer, options, afterFrame);

@@ -47,7 +47,7 @@ struct RunnerOptions {
     std::string inputScript;
     /// Standard input carries developer-console commands.
     bool console = false;
-    /// Starts play when the start popup is asked for (the start popup is not built yet).
+    /// Closes the start popup two frames after it is asked for, as a tap on it would.
     bool startGame = false;
     /// Settings of the simulated publisher SDK over its configuration asset.
     Engine::Sdk::SimulatedSdkOverrides sdk;

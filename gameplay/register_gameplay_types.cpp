@@ -27,8 +27,16 @@
 #include "gameplay/game_loop/player_logic.h"
 #include "gameplay/game_loop/so_game_events_provider.h"
 #include "gameplay/game_loop/transform_context.h"
+#include "gameplay/input/input_config.h"
+#include "gameplay/input/input_providers.h"
+#include "gameplay/input/input_readers.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/levels/runner/runner_level_generator.h"
+#include "gameplay/pendulum/arrow.h"
+#include "gameplay/pendulum/pendulum_handler.h"
+#include "gameplay/pendulum/pendulum_settings.h"
+#include "gameplay/pendulum/range.h"
+#include "gameplay/pendulum/ranges_handler.h"
 #include "gameplay/pools/pools_handler.h"
 #include "gameplay/pools/providers/bullet_pool_provider.h"
 #include "gameplay/pools/providers/enemy_pool_provider.h"
@@ -322,6 +330,28 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
         registry.Register<Pools::PoolProviders::EnemyPoolProvider>(
             "Keelhart.Tidewall.Runtime.Pools.PoolProviders.EnemyPoolProvider");
         registry.Register<Configurations::WaveConfig>("Keelhart.Tidewall.Runtime.Configurations.WaveConfig");
+    }
+    {
+        using namespace Keelhart::Tidewall::Runtime::Pendulum;
+        registry.Register<RangeInfo>("Keelhart.Tidewall.Runtime.Pendulum.RangeInfo");
+        registry.Register<PendulumSettings>("Keelhart.Tidewall.Runtime.Pendulum.PendulumSettings");
+        registry.Register<Range>("Keelhart.Tidewall.Runtime.Pendulum.Range");
+        registry.Register<RangesHandler>("Keelhart.Tidewall.Runtime.Pendulum.RangesHandler");
+        registry.Register<Arrow>("Keelhart.Tidewall.Runtime.Pendulum.Arrow");
+        registry.Register<PendulumHandler>("Keelhart.Tidewall.Runtime.Pendulum.PendulumHandler");
+    }
+    {
+        using namespace ::Core::Input;
+        registry.Enum<ControlType>("Core.Input.ControlType");
+        registry.Register<InputConfig>("Core.Input.InputConfig");
+        registry.Register<Providers::SwipeInputProvider>("Core.Input.Providers.SwipeInputProvider");
+        registry.Register<Providers::TapInputProvider>("Core.Input.Providers.TapInputProvider");
+        registry.Register<Providers::HoldInputProvider>("Core.Input.Providers.HoldInputProvider");
+        registry.Register<Joystick::JoystickInputProvider>("Core.Input.Joystick.JoystickInputProvider");
+        registry.Register<Readers::TouchInputReader>("Core.Input.Readers.TouchInputReader");
+        registry.Register<Readers::SwipeInputReader>("Core.Input.Readers.SwipeInputReader");
+        registry.Register<Readers::KeyInputReader>("Core.Input.Readers.KeyInputReader");
+        registry.Register<::Utils::KeyListener>("Utils.KeyListener");
     }
 }
 

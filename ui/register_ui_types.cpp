@@ -6,10 +6,16 @@
 #include "ui/counters/direct_counter_view.h"
 #include "ui/counters/falling_counter.h"
 #include "ui/counters/falling_text.h"
+#include "ui/emoji/emoji_data.h"
+#include "ui/emoji/emoji_views.h"
+#include "ui/popups/game/register_game_popups.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_background.h"
 #include "ui/popups/popup_with_condition.h"
 #include "ui/popups/popups_config.h"
+#include "ui/presenters/currency_presenters.h"
+#include "ui/presenters/price_presenters.h"
+#include "ui/presenters/reward_presentor.h"
 #include "ui/root_providers/action_routers.h"
 #include "ui/root_providers/animator_root.h"
 #include "ui/root_providers/canvas_group_root.h"
@@ -19,6 +25,13 @@
 #include "ui/root_providers/transform_root.h"
 #include "ui/screens/base_screen.h"
 #include "ui/screens/main_loader.h"
+#include "ui/widgets/effects.h"
+#include "ui/widgets/main/selection.h"
+#include "ui/widgets/main/ui_behaviour.h"
+#include "ui/widgets/progressbar.h"
+#include "ui/widgets/tabs.h"
+#include "ui/widgets/variable_views/float_views.h"
+#include "ui/widgets/variable_views/range_views.h"
 #include "ui/windows/windows.h"
 
 namespace Tidewall {
@@ -116,6 +129,73 @@ void RegisterUiTypes(Engine::TypeRegistry& registry)
 
     RegisterRootProviders(registry);
     RegisterPopupsAndScreens(registry);
+
+    {
+        using namespace ::Core::UI::Main;
+        registry.Register<UIBehaviour>("Core.UI.Main.UIBehaviour");
+        registry.Register<SelectionContext>("Core.UI.Main.SelectionContext");
+        registry.Register<SelectionItem>("Core.UI.Main.SelectionItem");
+
+        using namespace ::Keelhart::UI::VariableViews::Base;
+        registry.Register<ViewBase>("Keelhart.UI.VariableViews.Base.ViewBase");
+        using namespace ::Misc::VariableViews::Float;
+        registry.Class<FloatView::FloatViewEvents>("Misc.VariableViews.Float.FloatView+FloatViewEvents")
+            .Field("_onValueChanged", &FloatView::FloatViewEvents::_onValueChanged);
+        registry.Register<FloatView>("Misc.VariableViews.Float.FloatView");
+        registry.Register<DirectionalFloatView>("Misc.VariableViews.Float.DirectionalFloatView");
+        using namespace ::Misc::VariableViews::Float::DifferentTypes;
+        registry.Register<ImageFillView>("Misc.VariableViews.Float.DifferentTypes.ImageFillView");
+        registry.Register<CircleFillView>("Misc.VariableViews.Float.DifferentTypes.CircleFillView");
+        registry.Register<SemicircleFillView>("Misc.VariableViews.Float.DifferentTypes.SemicircleFillView");
+        registry.Register<TweenImageFillView>("Misc.VariableViews.Float.DifferentTypes.TweenImageFillView");
+        registry.Register<SliderView>("Misc.VariableViews.Float.DifferentTypes.SliderView");
+        registry.Register<SemicircleWithArrowView>("Misc.VariableViews.Float.DifferentTypes.SemicircleWithArrowView");
+        registry.Register<FloatTextView>("Misc.VariableViews.Float.DifferentTypes.FloatTextView");
+        registry.Register<PercentageView>("Misc.VariableViews.Float.DifferentTypes.PercentageView");
+        using namespace ::Misc::VariableViews::Range;
+        registry.Class<RangeView::RangeViewEvents>("Misc.VariableViews.Range.RangeView+RangeViewEvents")
+            .Field("_onValueChanged", &RangeView::RangeViewEvents::_onValueChanged)
+            .Field("_onLimitReached", &RangeView::RangeViewEvents::_onLimitReached);
+        registry.Register<RangeView>("Misc.VariableViews.Range.RangeView");
+        registry.Register<RangeTextView>("Misc.VariableViews.Range.RangeTextView");
+        registry.Register<::Core::UI::Progressbar>("Core.UI.Progressbar");
+        registry.Register<FillingBarZones>("FillingBarZones");
+        using namespace ::Core::UI::TabSystem;
+        registry.Register<TabGroupElement>("Core.UI.TabSystem.TabGroupElement");
+        registry.Register<TabButton>("Core.UI.TabSystem.TabButton");
+        registry.Register<TabGroup>("Core.UI.TabSystem.TabGroup");
+        registry.Register<AnimatorBlur>("AnimatorBlur");
+        registry.Register<PunchScaler>("PunchScaler");
+        registry.Register<TweenAnimationSequence>("TweenAnimationSequence");
+        registry.Register<::Core::UI::Debug::FPSCounter>("Core.UI.Debug.FPSCounter");
+
+        using namespace ::Core::UI::Economic;
+        registry.Register<CurrencyPresenters::CurrencyPresenterBase>(
+            "Core.UI.Economic.CurrencyPresenters.CurrencyPresenterBase");
+        registry.Register<CurrencyPresenters::CurrencyCounterPresenter>(
+            "Core.UI.Economic.CurrencyPresenters.CurrencyCounterPresenter");
+        registry.Register<PriceVisuals::PriceVisualizerBase>("Core.UI.Economic.PriceVisuals.PriceVisualizerBase");
+        registry.Register<PriceVisuals::CurrencyPriceVisualizer>(
+            "Core.UI.Economic.PriceVisuals.CurrencyPriceVisualizer");
+        registry.Register<PriceVisuals::FreePriceVisualizer>("Core.UI.Economic.PriceVisuals.FreePriceVisualizer");
+        registry.Register<PricePresentor>("Core.UI.Economic.PricePresentor");
+        registry.Register<PriceUI>("Core.UI.Economic.PriceUI");
+        registry.Register<RewardPresentor>("Core.UI.Economic.RewardPresentor");
+        registry.Register<CurrencyPresenters::CurrencyProgressPresenter>(
+            "Core.UI.Economic.CurrencyPresenters.CurrencyProgressPresenter");
+
+        using namespace ::Keelhart::Modules::Emoji::Runtime;
+        registry.Register<Data::EmojiObject>("Keelhart.Modules.Emoji.Runtime.Data.EmojiObject");
+        registry.Register<Data::EmojiConfig>("Keelhart.Modules.Emoji.Runtime.Data.EmojiConfig");
+        registry.Register<Presentation::EmojiViewBase>("Keelhart.Modules.Emoji.Runtime.Presentation.EmojiViewBase");
+        registry.Register<Presentation::EmojiImageView>("Keelhart.Modules.Emoji.Runtime.Presentation.EmojiImageView");
+        registry.Register<Presentation::EmojiShowerBase>("Keelhart.Modules.Emoji.Runtime.Presentation.EmojiShowerBase");
+        registry.Register<Presentation::EmojiCanvasShower>(
+            "Keelhart.Modules.Emoji.Runtime.Presentation.EmojiCanvasShower");
+        registry.Register<Presentation::EmojiSpawner>("Keelhart.Modules.Emoji.Runtime.Presentation.EmojiSpawner");
+    }
+
+    RegisterGamePopups(registry);
 }
 
 } // namespace Tidewall

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include "engine/log.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -139,6 +140,9 @@ void InputSystem::OnFrameBegin()
             touch.phase = touch.deltaPosition != Vec2::Zero ? TouchPhase::Moved : TouchPhase::Stationary;
         touches.push_back(touch);
     }
+    // The UI routes in its own frame-begin call: the same frame when it runs after this system,
+    // else the next one; either way every press and release reaches it once.
+    if (drivesUiPointer) UiSystem::Of(world).SetPointer({mousePosition, buttonDown[0], buttonUp[0], buttonHeld[0]});
 }
 
 void InputSystem::Apply(const InputEvent& event)

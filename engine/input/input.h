@@ -133,6 +133,11 @@ public:
     void SetMouseAsTouch(bool value) { mouseAsTouch = value; }
     bool GetTouchAsMouse() const { return touchAsMouse; }
     void SetTouchAsMouse(bool value) { touchAsMouse = value; }
+    /// When set, the latched pointer (mouse button 0, or the first touch as mouse) is also handed to
+    /// the UI system each frame, as the window's input does: scripted input then presses UI buttons.
+    /// Off by default (the window feeds the UI pointer itself).
+    bool GetDrivesUiPointer() const { return drivesUiPointer; }
+    void SetDrivesUiPointer(bool value) { drivesUiPointer = value; }
 
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
@@ -182,6 +187,7 @@ private:
     std::vector<InputEvent> queued, frameEvents;
     bool mouseAsTouch = true;
     bool touchAsMouse = true;
+    bool drivesUiPointer = false;
     std::array<bool, 3> buttonHeld{}, buttonDown{}, buttonUp{};
     Vector2 mousePosition{0, 0}, previousMouse{0, 0};
     std::vector<TouchState> states;

@@ -7,7 +7,8 @@
 //    {"target": {"$ref": 9}, "method": "SetActive", "dynamic": true}]
 // - "argument" is a bool, number, text, enum name, or a reference for methods taking an object.
 // - "dynamic": true passes the raised value instead (BoundEvent<A> only).
-// - Raising runs the bound calls in order, then the listeners added in code. A missing target or
+// - Raising runs the bound calls in order, then the listeners added in code (AddListener, Add, +=,
+//   Subscribe: the listener rules of Event). A missing target or
 //   method, or an exception in a call, is logged and the next call runs.
 // Sections: BoundCall, BoundEvent, codec
 #pragma once
@@ -43,6 +44,23 @@ public:
     std::vector<BoundCall> calls;
 
     void AddListener(Delegate<Args...> listener) { listeners.Add(std::move(listener)); }
+    // The same listeners under Event's names, so a bound event can stand where an Event was.
+    void Add(Delegate<Args...> listener) { listeners.Add(std::move(listener)); }
+    void Remove(const Delegate<Args...>& listener) { listeners.Remove(listener); }
+    BoundEvent& operator+=(Delegate<Args...> listener)
+    {
+        listeners.Add(std::move(listener));
+        return *this;
+    }
+    BoundEvent& operator-=(const Delegate<Args...>& listener)
+    {
+        listeners.Remove(listener);
+        return *this;
+    }
+    [[nodiscard]] Subscription<Args...> Subscribe(Delegate<Args...> listener)
+    {
+        return listeners.Subscribe(std::move(listener));
+    }
     void RemoveListener(const Delegate<Args...>& listener) { listeners.Remove(listener); }
     void RemoveAllListeners() { listeners.Clear(); }
     size_t GetListenerCount() const { return listeners.Count(); }

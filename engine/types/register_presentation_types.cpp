@@ -14,10 +14,12 @@
 #include "engine/types/type_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_pager.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/sprite_asset.h"
 
 namespace Engine {
 namespace {
@@ -210,7 +212,7 @@ void RegisterUi(TypeRegistry& registry)
         .Field("pressedColor", &Selectable::pressedColor)
         .Field("selectedColor", &Selectable::selectedColor)
         .Field("disabledColor", &Selectable::disabledColor);
-    registry.Register<Button>("Engine.Button").Method("Press", &Button::Press);
+    registry.Register<Button>("Engine.Button").Field("onClick", &Button::onClick).Method("Press", &Button::Press);
     registry.Register<ScrollView>("Engine.ScrollView")
         .Field("content", &ScrollView::content)
         .Field("viewport", &ScrollView::viewport)
@@ -224,6 +226,11 @@ void RegisterUi(TypeRegistry& registry)
         .Field("horizontal", &ScrollPager::horizontal)
         .Field("swipeSpeed", &ScrollPager::swipeSpeed)
         .Field("settleRate", &ScrollPager::settleRate);
+    registry.Register<Toggle>("Engine.Toggle")
+        .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
+        .Field("graphic", &Toggle::graphic)
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Method("SetIsOn", &Toggle::SetIsOn);
 }
 
 // Clips and controllers are written as their resource paths.
@@ -275,6 +282,15 @@ void RegisterPresentationTypes(TypeRegistry& registry)
     RegisterRender(registry);
     RegisterUi(registry);
     RegisterAudioAndAnimation(registry);
+    registry.Register<SpriteAsset>("Engine.SpriteAsset").Field("sprite", &SpriteAsset::sprite);
+    registry.Register<Slider>("Engine.Slider")
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Field("wholeNumbers", &Slider::wholeNumbers);
+    registry.Register<Joystick>("Engine.Joystick")
+        .Field("handleRange", &Joystick::handleRange)
+        .Field("deadZone", &Joystick::deadZone)
+        .Field("handle", &Joystick::handle);
 }
 
 } // namespace Engine

@@ -5,7 +5,8 @@
 // - The visual state (normal, highlighted, pressed, disabled) is data for the renderer; the tint
 //   for each state multiplies the target graphic's colour when drawn.
 // - Button::onClick runs on a click (press and release on the button). Exceptions from handlers
-//   are caught by the UI system.
+//   are caught by the UI system. Button::onClick and Toggle::onValueChanged are bound events: data
+//   binds calls to them ("onClick": [{"target": ..., "method": ...}]), code adds listeners.
 // - Toggle flips on click; in a ToggleGroup switching one on switches the others off, and the
 //   last one on cannot be switched off unless the group allows it.
 // - Scrollbar and Slider values move by dragging along their rect; setting the value raises
@@ -16,6 +17,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/math.h"
+#include "engine/types/bound_event.h"
 #include "engine/ui/ui_events.h"
 
 #include <vector>
@@ -69,7 +71,8 @@ private:
 class Button final : public Selectable, public PointerClickHandler {
     ENG_OBJECT(Button, Selectable)
 public:
-    Event<> onClick;
+    /// Bound calls from data (a template's "onClick"), then listeners added in code.
+    BoundEvent<> onClick;
     void OnPointerClick(PointerEventData& data) override;
     /// Clicks from code (tests, keyboard): runs onClick when interactable.
     void Press();
@@ -80,7 +83,8 @@ class ToggleGroup;
 class Toggle final : public Selectable, public PointerClickHandler {
     ENG_OBJECT(Toggle, Selectable)
 public:
-    Event<bool> onValueChanged;
+    /// Bound calls from data ("dynamic": true passes the new state), then listeners added in code.
+    BoundEvent<bool> onValueChanged;
     /// Shown while the toggle is on (enabled/disabled with the state).
     Ref<Graphic> graphic;
 

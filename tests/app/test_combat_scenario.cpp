@@ -248,6 +248,7 @@ TEST_F(CombatScenarioTest, ARunWinsALevelEndsAtTheTankAndTheNextStartGoesOnFromI
         reported |= lines.back() == "Run ended: wave 2, distance " + std::to_string(d) + ", coins " +
                                         std::to_string(Coins().Count()) + ", kills " + std::to_string(Kills());
     EXPECT_TRUE(reported) << lines.back();
+    EXPECT_EQ(SaveManager::Load("RecordDistance", 0), 0) << "written by the results popup, not the run";
     StepSeconds(3.5); // the loop's delay after Win
     ASSERT_EQ(results.size(), 1u) << "the results popup is asked for once";
     EXPECT_EQ(results[0].Currency.Get(), &Coins());
@@ -255,7 +256,7 @@ TEST_F(CombatScenarioTest, ARunWinsALevelEndsAtTheTankAndTheNextStartGoesOnFromI
     EXPECT_EQ(distance.GetDistance(), endedAt) << "the world stands still after the run";
     EXPECT_EQ(SaveManager::Load("CurrentWave", 0), 1);
     EXPECT_EQ(SaveManager::Load("WaveDistance", 0), wonAt + 16);
-    EXPECT_EQ(SaveManager::Load("RecordDistance", 0), 0) << "written by the results popup, not the run";
+    EXPECT_EQ(SaveManager::Load("RecordDistance", 0), endedAt) << "the results popup saw a new record";
     std::string expected = "{\"_towers\":[";
     for (int x = 0; x < 4; ++x)
         for (int y = 2; y < 4; ++y)

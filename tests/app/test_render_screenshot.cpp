@@ -73,3 +73,41 @@ TEST(RenderScreenshotTest, TheSceneShowsSkyRoadAndButtonWhereTheyBelong)
     EXPECT_GT(white, 5) << "the label draws over the button";
     std::filesystem::remove_all(folder);
 }
+
+// The game as a player starts it: the loading screen hands over to the game scene, whose start
+// popup is on screen over the road.
+TEST(RenderScreenshotTest, TheRealGameOpensOnItsStartPopup)
+{
+    std::string error;
+    if (!CanOpenWindow(error))
+        GTEST_SKIP() << "No OpenGL window can be opened here (needs Mesa: libgl1-mesa-dri libegl-mesa0, "
+                        "or a display such as xvfb-run -a): "
+                     << error;
+    auto folder = std::filesystem::temp_directory_path() / "tidewall_render_start_popup";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto shot = folder / "shot.png";
+
+    Tidewall::RunnerOptions options;
+    options.frames = 40; // loaded, the start popup faded in
+    options.screenshot = shot.string();
+    options.dataDir = (folder / "data").string();
+    ASSERT_EQ(Tidewall::RunGame(options), 0);
+
+    auto image = Bitmap::Load(shot);
+    ASSERT_TRUE(image) << "no screenshot at " << shot;
+    ASSERT_EQ(image->GetWidth(), 540);
+    ASSERT_EQ(image->GetHeight(), 960);
+    // The panel (0.96, 0.95, 0.9): 920 x 900 canvas units in the middle, at half scale.
+    ExpectNear(image->GetPixel(60, 280), {245, 242, 230}, 2, "panel, top left");
+    ExpectNear(image->GetPixel(480, 690), {245, 242, 230}, 2, "panel, bottom right");
+    // The orange play button under the title.
+    ExpectNear(image->GetPixel(150, 530), {255, 140, 26}, 2, "play button");
+    ExpectNear(image->GetPixel(390, 580), {255, 140, 26}, 2, "play button");
+    // The dark title across the top of the panel.
+    int dark = 0;
+    for (int x = 110; x < 430; ++x)
+        dark += image->GetPixel(x, 313).r < 80 ? 1 : 0;
+    EXPECT_GT(dark, 40) << "the title draws on the panel";
+    std::filesystem::remove_all(folder);
+}

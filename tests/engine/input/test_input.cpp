@@ -1,5 +1,9 @@
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 
 #include <string>
 #include <vector>
@@ -170,4 +174,30 @@ TEST_F(InputTest, RealTouchDrivesTheMouseAndUnknownButtonsAreLoggedOnce)
     EXPECT_FALSE(Input::GetButton("Fire1"));
     EXPECT_FALSE(Input::GetButtonDown("Fire1"));
     EXPECT_EQ(log.Count(LogLevel::Error, "'Fire1' is not set up"), 1);
+}
+
+TEST_F(InputTest, ScriptedTapsPressUiButtonsOnlyWhenTheyDriveTheUiPointer)
+{
+    // A full-screen canvas (1080 x 1920) with a button in its middle, 400 x 200 canvas units.
+    SceneObject& canvasObject = SceneObject::Create("Canvas");
+    canvasObject.AddComponent<CanvasScaler>();
+    canvasObject.AddComponent<Canvas>();
+    SceneObject& buttonObject = SceneObject::Create("Button");
+    buttonObject.AddComponent<RectTransform>().SetSizeDelta({400, 200});
+    buttonObject.GetTransform().SetParent(&canvasObject.GetTransform(), false);
+    buttonObject.AddComponent<Image>();
+    int clicks = 0;
+    buttonObject.AddComponent<Button>().onClick.Add(Delegate<>([&] { ++clicks; }));
+
+    for (bool drives : {false, true}) {
+        SCOPED_TRACE(drives);
+        clicks = 0;
+        EnsureInput(world).SetDrivesUiPointer(drives);
+        int64_t next = Time::FrameCount() + 1;
+        // On the button, beside it, then on it again.
+        Play("@" + std::to_string(next) + " tap 540 960\n@" + std::to_string(next + 3) + " tap 100 200\n@" +
+             std::to_string(next + 6) + " tap 600 1000\n");
+        Step(10);
+        EXPECT_EQ(clicks, drives ? 2 : 0);
+    }
 }

@@ -1,3 +1,6 @@
+#include "engine/resources/template.h"
+#include "engine/serialization/object_tree.h"
+#include "engine/serialization/serializer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -399,4 +402,50 @@ TEST_F(UiTest, PagersSettleOnTheNearestPageOrFollowASwipe)
     EXPECT_EQ(pager.GetCurrentPage(), 1);
     EXPECT_NEAR(content.GetRectTransform().GetAnchoredPosition().x, -400.0f, 1e-3f);
     EXPECT_EQ(pages, (std::vector<int>{2, 1}));
+}
+
+TEST_F(UiTest, ButtonsAndTogglesRunTheCallsBoundInDataThenTheirCodeListeners)
+{
+    // A button that switches the toggle on; the toggle shows or hides a panel with its new state.
+    std::optional<Json> tree = Serializer::Parse(R"({"name": "Settings", "children": [
+      {"name": "Panel", "$id": 1, "active": false},
+      {"name": "Sound", "components": [
+        {"$type": "Engine.RectTransform", "sizeDelta": [200, 100], "anchoredPosition": [300, 0]},
+        {"$type": "Engine.Image"},
+        {"$type": "Engine.Toggle", "$id": 2, "isOn": false,
+         "onValueChanged": [{"target": {"$ref": 1}, "method": "SetActive", "dynamic": true}]}]},
+      {"name": "On", "components": [
+        {"$type": "Engine.RectTransform", "sizeDelta": [200, 100], "anchoredPosition": [-300, 0]},
+        {"$type": "Engine.Image"},
+        {"$type": "Engine.Button", "onClick": [{"target": {"$ref": 2}, "method": "SetIsOn", "argument": true}]}]}
+    ]})",
+                                                 "settings");
+    ASSERT_TRUE(tree);
+    ReadContext context("settings");
+    auto built = ObjectTree::Build(*tree, context, &canvas.GetTransform());
+    ASSERT_EQ(context.errors + context.warnings, 0);
+    ASSERT_EQ(built.size(), 1u);
+    Transform& root = built[0]->GetTransform();
+    SceneObject& panel = root.Find("Panel")->GetSceneObject();
+    auto& toggle = *root.Find("Sound")->GetSceneObject().GetComponent<Toggle>();
+    auto& button = *root.Find("On")->GetSceneObject().GetComponent<Button>();
+    ASSERT_EQ(button.onClick.calls.size(), 1u);
+    std::vector<std::string> order;
+    button.onClick += [&] { order.push_back(toggle.IsOn() ? "listener after the call" : "listener first"); };
+
+    Tap(Screen({-300, 0}));
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(panel.IsActiveSelf());
+    EXPECT_EQ(order, std::vector<std::string>{"listener after the call"});
+    Tap(Screen({300, 0})); // the toggle itself flips back off
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_FALSE(panel.IsActiveSelf());
+
+    // A copy keeps its bindings, pointing inside the copy.
+    SceneObject& copy = Instantiate(*built[0], &canvas.GetTransform());
+    copy.GetTransform().Find("On")->GetSceneObject().GetComponent<Button>()->Press();
+    EXPECT_TRUE(copy.GetTransform().Find("Sound")->GetSceneObject().GetComponent<Toggle>()->IsOn());
+    EXPECT_TRUE(copy.GetTransform().Find("Panel")->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(Errors(), 0);
 }
