@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the quests and skins popup templates (1080 x 1920, primitive looks).
+"""Writes the quests, skins and shop popup templates (1080 x 1920, primitive looks).
 
 Usage: python3 tools/make_meta_popups.py   (from the repository root)
 """
@@ -173,6 +173,57 @@ def skins_popup():
     return popup_root(ids, "SkinsPopup", "Core.UI.Skins.SkinsPopup", fields, [panel, title, scroll, pages, buy_button])
 
 
+SHOP_ITEMS = [("TowerDamage", "Tower damage"), ("CoinChests", "Coin chest"), ("VeteranBonus", "Veteran bonus")]
+
+
+def shop_price(ids, price_id):
+    """A PriceUI with a currency visualizer (count and icon) and a free one."""
+    currency, free, count, icon = ids(), ids(), ids(), ids()
+    return obj("Price", [rect(ids, pos=(300, 0), size=(300, 120)), {"$type": "Engine.CanvasGroup"},
+                         {"$type": "Core.UI.Economic.PriceUI", "$id": price_id,
+                          "_prices": [{"$ref": currency}, {"$ref": free}]}],
+               [obj("Currency", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)), {"$type": "Engine.CanvasGroup"},
+                                 {"$type": "Core.UI.Economic.PriceVisuals.CurrencyPriceVisualizer", "$id": currency,
+                                  "_text": {"$ref": count}, "_icon": {"$ref": icon}, "_textFormat": "{0}"}],
+                    [obj("Coin", [rect(ids, pos=(-100, 0), size=(70, 70)), image([1, 0.8, 0.1, 1], rid=icon)]),
+                     obj("Count", [rect(ids, pos=(40, 0), size=(200, 90)), text("0", 52, rid=count, bold=True)])]),
+                obj("Free", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)), {"$type": "Engine.CanvasGroup"},
+                             {"$type": "Core.UI.Economic.PriceVisuals.FreePriceVisualizer", "$id": free}],
+                    [obj("Label", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)), text("FREE", 52, bold=True)])])])
+
+
+def shop_row(ids, context, item, title, y):
+    row, graphic, button, price, mark = ids(), ids(), ids(), ids(), ids()
+    mark_obj = obj("Selection", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)), {"$type": "Engine.CanvasGroup"},
+                                 {"$type": "Core.UI.Main.UIBehaviour", "$id": mark}],
+                   [obj("Frame", [rect(ids, pos=(-470, 0), size=(20, 200)), image([1, 0.8, 0.2, 1])])])
+    return obj(item, [rect(ids, pos=(0, y), size=(940, 220)), image([0.25, 0.3, 0.4, 1], rid=graphic),
+                      {"$type": "Engine.Button", "$id": button, "targetGraphic": {"$ref": graphic},
+                       "onClick": [{"target": {"$ref": row}, "method": "Select"}]},
+                      {"$type": "Keelhart.Meta.Usage.Shop.Scripts.Shop.ShopItemUI", "$id": row,
+                       "Item": {"$asset": "Shop/" + item}, "SelectContext": {"$ref": context},
+                       "PriceVisualizer": {"$ref": price}, "Selection": {"$ref": mark}}],
+               [obj("Name", [rect(ids, pos=(-160, 0), size=(560, 100)), text(title, 52, bold=True)]), mark_obj,
+                shop_price(ids, price)]), row
+
+
+def shop_popup():
+    ids = Ids()
+    ids.next = 10
+    context = ids()
+    rows, refs = [], []
+    for i, (item, title) in enumerate(SHOP_ITEMS):
+        row, row_id = shop_row(ids, context, item, title, 380 - i * 260)
+        rows.append(row)
+        refs.append({"$ref": row_id})
+    panel = obj("Panel", [rect(ids, size=(1000, 1200)), image([0.1, 0.12, 0.18, 0.95])])
+    title = obj("Title", [rect(ids, pos=(0, 520), size=(900, 90)), text("SHOP", 64, bold=True)])
+    shop = obj("Items", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)),
+                         {"$type": "Keelhart.Meta.Usage.Shop.Scripts.Shop.SelectionContext", "$id": context,
+                          "Context": refs}], rows)
+    return popup_root(ids, "ShopPopup", "Core.UI.Shop.ShopPopup", {}, [panel, title, shop])
+
+
 def write(name, data):
     path = os.path.join(OUT, name + ".json")
     with open(path, "w", encoding="utf-8") as out:
@@ -184,6 +235,7 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     write("QuestsPopup", quests_popup())
     write("SkinsPopup", skins_popup())
+    write("ShopPopup", shop_popup())
     os.makedirs(os.path.join(OUT, "Skins"), exist_ok=True)
     page, element, toggle = skins_parts()
     write("Skins/Page", page)
