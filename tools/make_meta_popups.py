@@ -69,7 +69,12 @@ def popup_root(ids, name, popup_type, popup_fields, body_children):
 
 def quest_row(ids, y, row_id):
     bar_text, fill, completed, bar, button_graphic, button = ids(), ids(), ids(), ids(), ids(), ids()
-    header = ids()
+    header, reward, reward_text, reward_icon = ids(), ids(), ids(), ids()
+    reward_obj = obj("Reward", [rect(ids, pos=(370, 65), size=(200, 60)),
+                                {"$type": "Core.UI.Economic.RewardPresentor", "$id": reward,
+                                 "_countText": {"$ref": reward_text}, "_currencyIcon": {"$ref": reward_icon}}],
+                     [obj("Coin", [rect(ids, pos=(-60, 0), size=(50, 50)), image([1, 0.8, 0.1, 1], rid=reward_icon)]),
+                      obj("Count", [rect(ids, pos=(30, 0), size=(130, 70)), text("x0", 36, rid=reward_text)])])
     completed_obj = obj("Completed", [rect(ids, pos=(330, 0), size=(220, 90)), image([0.2, 0.75, 0.3, 1])],
                         [obj("Label", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)), text("Collect!", 34)])],
                         oid=completed, active=False)
@@ -85,9 +90,10 @@ def quest_row(ids, y, row_id):
                        {"$type": "Engine.Button", "$id": button, "targetGraphic": {"$ref": button_graphic}},
                        {"$type": "Core.UI.Quests.QuestPresentor", "$id": row_id + 1000,
                         "_headerText": {"$ref": header}, "_progressBar": {"$ref": bar},
+                        "pricePresentor": {"$ref": reward},
                         "_collectButton": {"$ref": button}}],
                [obj("Header", [rect(ids, pos=(-90, 45), size=(700, 60)), text("Quest", 40, rid=header)]), bar_obj,
-                completed_obj])
+                completed_obj, reward_obj])
 
 
 def quests_section(ids, name, title, y, rows):
