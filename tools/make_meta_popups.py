@@ -132,9 +132,12 @@ def skins_parts():
             "root": obj("Page", [rect(ids, size=(1000, 1000), anchor_min=(0, 0.5), anchor_max=(0, 0.5))])}
     ids = Ids()
     graphic, button, icon, mark = ids(), ids(), ids(), ids()
+    # The element is a selection item; it carries its own context so the template stands alone.
     element = {"$type": "Engine.Template", "root": obj("SkinElement", [
         rect(ids, size=(400, 400)), image([0.22, 0.26, 0.36, 1], rid=graphic),
         {"$type": "Engine.Button", "$id": button, "targetGraphic": {"$ref": graphic}},
+        {"$type": "Engine.CanvasGroup"}, {"$type": "Core.UI.Main.SelectionContext"},
+        {"$type": "Core.UI.Main.SelectionItem"},
         {"$type": "Core.UI.Skins.SkinElement", "_icon": {"$ref": icon}, "_button": {"$ref": button},
          "_selectionMark": {"$ref": mark}}], [
         obj("Mark", [rect(ids, size=(420, 420)), image([1, 0.8, 0.2, 0.8])], oid=mark, active=False),
@@ -148,7 +151,7 @@ def skins_popup():
     ids = Ids()
     ids.next = 10
     content, viewport, pager, indicator = ids(), ids(), ids(), ids()
-    button_view, label, price, price_text, buy_graphic, buy = ids(), ids(), ids(), ids(), ids(), ids()
+    button_view, label, price, buy_graphic, buy = ids(), ids(), ids(), ids(), ids()
     panel = obj("Panel", [rect(ids, size=(1000, 1600)), image([0.1, 0.12, 0.18, 0.95])])
     title = obj("Title", [rect(ids, pos=(0, 700), size=(900, 90)), text("SKINS", 64, bold=True)])
     scroll = obj("Scroll", [rect(ids, pos=(0, 120), size=(1000, 1000), rid=viewport), {"$type": "Engine.RectMask"},
@@ -163,18 +166,15 @@ def skins_popup():
     buy_button = obj("BuyButton", [rect(ids, pos=(0, -620), size=(520, 150)), image([0.2, 0.6, 0.3, 1], rid=buy_graphic),
                                    {"$type": "Engine.Button", "$id": buy, "targetGraphic": {"$ref": buy_graphic}},
                                    {"$type": "Core.UI.Skins.SkinSelectionButtonPresentor", "$id": button_view,
-                                    "_text": {"$ref": label}, "_price": {"$ref": price},
-                                    "_priceText": {"$ref": price_text}}],
+                                    "_text": {"$ref": label}, "_price": {"$ref": price}}],
                      [obj("Label", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)), text("Select", 52, rid=label)]),
-                      obj("Price", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1))],
-                          [obj("Coin", [rect(ids, pos=(-110, 0), size=(70, 70)), image([1, 0.8, 0.1, 1])]),
-                           obj("Count", [rect(ids, pos=(40, 0), size=(260, 90)), text("0", 52, rid=price_text)])],
-                          oid=price, active=False)])
+                      shop_price(ids, price, "Core.UI.Economic.PricePresentor", (0, 0), (520, 150), shown=False)])
     fields = {"_pageTemplate": {"$asset": "Templates/Popups/Meta/Skins/Page"},
               "_skinsTemplate": {"$asset": "Templates/Popups/Meta/Skins/SkinElement"},
               "_buttonView": {"$ref": button_view}, "_pagination": {"$ref": indicator},
               "_pageToggleTemplate": {"$asset": "Templates/Popups/Meta/Skins/PageToggle"},
               "_pageParent": {"$ref": content}, "_scrollSnap": {"$ref": pager}, "_buyButton": {"$ref": buy},
+              "_pricePresentor": {"$ref": price},
               "_skinsCountInPage": 4}
     return popup_root(ids, "SkinsPopup", "Core.UI.Skins.SkinsPopup", fields, [panel, title, scroll, pages, buy_button])
 
@@ -182,12 +182,11 @@ def skins_popup():
 SHOP_ITEMS = [("TowerDamage", "Tower damage"), ("CoinChests", "Coin chest"), ("VeteranBonus", "Veteran bonus")]
 
 
-def shop_price(ids, price_id):
-    """A PriceUI with a currency visualizer (count and icon) and a free one."""
+def shop_price(ids, price_id, kind="Core.UI.Economic.PriceUI", pos=(300, 0), size=(300, 120), shown=True):
+    """A PriceUI (or PricePresentor) with a currency visualizer (count and icon) and a free one."""
     currency, free, count, icon = ids(), ids(), ids(), ids()
-    return obj("Price", [rect(ids, pos=(300, 0), size=(300, 120)), {"$type": "Engine.CanvasGroup"},
-                         {"$type": "Core.UI.Economic.PriceUI", "$id": price_id,
-                          "_prices": [{"$ref": currency}, {"$ref": free}]}],
+    return obj("Price", [rect(ids, pos=pos, size=size), {"$type": "Engine.CanvasGroup", "alpha": 1 if shown else 0},
+                         {"$type": kind, "$id": price_id, "_prices": [{"$ref": currency}, {"$ref": free}]}],
                [obj("Currency", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)), {"$type": "Engine.CanvasGroup"},
                                  {"$type": "Core.UI.Economic.PriceVisuals.CurrencyPriceVisualizer", "$id": currency,
                                   "_text": {"$ref": count}, "_icon": {"$ref": icon}, "_textFormat": "{0}"}],
