@@ -1,5 +1,6 @@
 #include "combat_kit/register_combat_kit_types.h"
 
+#include "combat_kit/camera/camera_components.h"
 #include "combat_kit/effects/billboards/camera_billboard.h"
 #include "combat_kit/effects/billboards/direction_billboard.h"
 #include "combat_kit/effects/billboards/look_at_camera.h"
@@ -233,6 +234,10 @@ void RegisterCombatKitTypes(Engine::TypeRegistry& registry)
             .Field("visualContainers", &Misc::RagdollVisual::visualContainers);
         registry.Register<Misc::RagdollVisuals>("Misc.RagdollVisuals");
     }
+    registry.Register<Marrowby::Cam::PlayerDeathCameraShake>("Marrowby.Cam.PlayerDeathCameraShake");
+    registry.Register<lumo::Cam::VirtualCameraTargetSetter>("lumo.Cam.VirtualCameraTargetSetter");
+    registry.Register<lumo::Cam::VirtualCameraPositionReseter>("lumo.Cam.VirtualCameraPositionReseter");
+    registry.Register<lumo::LockCameraY>("lumo.LockCameraY");
 }
 
 } // namespace Tidewall

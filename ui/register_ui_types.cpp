@@ -8,6 +8,10 @@
 #include "ui/counters/falling_text.h"
 #include "ui/emoji/emoji_data.h"
 #include "ui/emoji/emoji_views.h"
+#include "ui/graph/event_states.h"
+#include "ui/graph/popup_nodes.h"
+#include "ui/graph/states.h"
+#include "ui/graph/ui_graph_executor.h"
 #include "ui/popups/game/register_game_popups.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_background.h"
@@ -196,6 +200,32 @@ void RegisterUiTypes(Engine::TypeRegistry& registry)
     }
 
     RegisterGamePopups(registry);
+
+    {
+        using namespace ::Core::UI::Popups::Graph;
+        registry.Class<StateTransition>("Core.UI.Popups.Graph.StateTransition");
+        registry.Class<PopupTransition>("Core.UI.Popups.Graph.PopupTransition")
+            .Base<StateTransition>()
+            .Field("Target", &PopupTransition::Target);
+        registry.Register<State>("Core.UI.Popups.Graph.State");
+        registry.Register<StateMachineGraph>("Core.UI.Popups.Graph.StateMachineGraph");
+        registry.Register<PopupsGraph>("Core.UI.Popups.Graph.PopupsGraph");
+        registry.Register<Events::EventListenerState>("Core.UI.Popups.Graph.Events.EventListenerState");
+        registry.Register<Events::GameStatesListenerState>("Core.UI.Popups.Graph.Events.GameStatesListenerState");
+        registry.Register<Events::VoidEventListenerState>("Core.UI.Popups.Graph.Events.VoidEventListenerState");
+        registry.Register<Events::EventInvokerState>("Core.UI.Popups.Graph.Events.EventInvokerState");
+        registry.Register<Events::CustomEventInvokerState>("Core.UI.Popups.Graph.Events.CustomEventInvokerState");
+        registry.Register<Events::GameStatesInvokerState>("Core.UI.Popups.Graph.Events.GameStatesInvokerState");
+        registry.Class<Conditions::ICondition>("Core.UI.Popups.Graph.Conditions.ICondition");
+        registry.Class<Conditions::EulaAcceptedCondition>("Core.UI.Popups.Graph.Conditions.EulaAcceptedCondition")
+            .Base<Conditions::ICondition>();
+        registry.Register<States::StartupSceneNode>("Core.UI.Popups.Graph.States.StartupSceneNode");
+        registry.Register<States::ConditionState>("Core.UI.Popups.Graph.States.ConditionState");
+        registry.Register<States::WaitTime>("Core.UI.Popups.Graph.States.WaitTime");
+        registry.Register<States::UIPopupNode>("Core.UI.Popups.Graph.States.UIPopupNode");
+        registry.Register<States::AutoOpenPopup>("Core.UI.Popups.Graph.States.AutoOpenPopup");
+        registry.Register<UIGraphExecutor>("Core.UI.Popups.Graph.UIGraphExecutor");
+    }
 }
 
 } // namespace Tidewall

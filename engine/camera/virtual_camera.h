@@ -97,6 +97,8 @@ public:
     void SetFrequencyGain(float gain) { frequencyGain = gain; }
     std::vector<NoiseChannel>& PositionChannels() { return positionChannels; }
     std::vector<NoiseChannel>& RotationChannels() { return rotationChannels; }
+    const std::vector<NoiseChannel>& PositionChannels() const { return positionChannels; }
+    const std::vector<NoiseChannel>& RotationChannels() const { return rotationChannels; }
 
 private:
     friend class VirtualCamera;
@@ -122,6 +124,10 @@ public:
     FramingBody& GetBody() { return body; }
     LookAtAim& GetAim() { return aim; }
     CameraNoise& GetNoise() { return noise; }
+    const LensSettings& GetLens() const { return lens; }
+    const FramingBody& GetBody() const { return body; }
+    const LookAtAim& GetAim() const { return aim; }
+    const CameraNoise& GetNoise() const { return noise; }
 
     const CameraState& GetState() const { return state; }
     /// Whether a brain shows this camera now (alone or as the target of a blend).

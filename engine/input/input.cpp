@@ -1,7 +1,6 @@
 #include "engine/input/input.h"
 
 #include "engine/log.h"
-#include "engine/ui/ui_system.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -104,7 +103,14 @@ void InputSystem::DefineAxis(std::string name, std::vector<KeyCode> negative, st
 
 void InputSystem::OnFrameBegin()
 {
+    Latch();
+}
+
+void InputSystem::Latch()
+{
     const TimeState& time = world.GetTime();
+    if (latchedFrame == time.frameCount) return;
+    latchedFrame = time.frameCount;
     frameEvents.clear();
     frameEvents.swap(queued);
     if (source) source->Poll(time.frameCount, time.unscaledTime, frameEvents);
@@ -140,9 +146,6 @@ void InputSystem::OnFrameBegin()
             touch.phase = touch.deltaPosition != Vec2::Zero ? TouchPhase::Moved : TouchPhase::Stationary;
         touches.push_back(touch);
     }
-    // The UI routes in its own frame-begin call: the same frame when it runs after this system,
-    // else the next one; either way every press and release reaches it once.
-    if (drivesUiPointer) UiSystem::Of(world).SetPointer({mousePosition, buttonDown[0], buttonUp[0], buttonHeld[0]});
 }
 
 void InputSystem::Apply(const InputEvent& event)

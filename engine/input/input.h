@@ -133,11 +133,15 @@ public:
     void SetMouseAsTouch(bool value) { mouseAsTouch = value; }
     bool GetTouchAsMouse() const { return touchAsMouse; }
     void SetTouchAsMouse(bool value) { touchAsMouse = value; }
-    /// When set, the latched pointer (mouse button 0, or the first touch as mouse) is also handed to
-    /// the UI system each frame, as the window's input does: scripted input then presses UI buttons.
-    /// Off by default (the window feeds the UI pointer itself).
+    /// When set, the UI system takes its pointer from this frame's latched input (mouse button 0, or
+    /// the first touch as mouse), as it does from the window's input: scripted input then presses UI
+    /// buttons in the frame the game sees the press. Off by default (the window feeds the UI pointer
+    /// itself).
     bool GetDrivesUiPointer() const { return drivesUiPointer; }
     void SetDrivesUiPointer(bool value) { drivesUiPointer = value; }
+    /// Latches this frame's input if that has not happened yet (frame begin does it; a system that
+    /// runs before this one in the frame may ask first).
+    void Latch();
 
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
@@ -188,6 +192,7 @@ private:
     bool mouseAsTouch = true;
     bool touchAsMouse = true;
     bool drivesUiPointer = false;
+    int64_t latchedFrame = -1;
     std::array<bool, 3> buttonHeld{}, buttonDown{}, buttonUp{};
     Vector2 mousePosition{0, 0}, previousMouse{0, 0};
     std::vector<TouchState> states;

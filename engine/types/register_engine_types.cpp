@@ -1,6 +1,7 @@
 #include "engine/types/register_engine_types.h"
 
 #include "engine/console/developer_console.h"
+#include "engine/graph/node_graph.h"
 #include "engine/haptics/haptics.h"
 #include "engine/resources/data_asset.h"
 #include "engine/resources/template.h"
@@ -32,6 +33,9 @@ void RegisterEngineTypes(TypeRegistry& registry)
     registry.Enum<HapticImpact>("Engine.HapticImpact");
     RegisterPresentationTypes(registry);
     RegisterPhysicsTypes(registry);
+    registry.Enum<PortDirection>("Engine.PortDirection");
+    registry.Register<Node>("Engine.Node");
+    registry.Register<NodeGraph>("Engine.NodeGraph");
 }
 
 } // namespace Engine

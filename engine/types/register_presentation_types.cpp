@@ -4,6 +4,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/bounds.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -153,6 +155,60 @@ void RegisterRender(TypeRegistry& registry)
         .Property("rect", &Camera::GetRect, &Camera::SetRect)
         .Property("depth", &Camera::GetDepth, &Camera::SetDepth)
         .Property("cullingMask", &Camera::GetCullingMask, &Camera::SetCullingMask);
+
+    // Virtual-camera rigs: the pipeline stages' settings are flat fields of the rig.
+    registry.Class<NoiseChannel>("Engine.NoiseChannel")
+        .Field("amplitude", &NoiseChannel::amplitude)
+        .Field("frequency", &NoiseChannel::frequency);
+    registry.Register<VirtualCamera>("Engine.VirtualCamera")
+        .Property("priority", &VirtualCamera::GetPriority, &VirtualCamera::SetPriority)
+        .Property(
+            "follow", [](const VirtualCamera& camera) { return Ref<Transform>(camera.GetFollow()); },
+            [](VirtualCamera& camera, Ref<Transform> target) { camera.SetFollow(target.Get()); })
+        .Property(
+            "lookAt", [](const VirtualCamera& camera) { return Ref<Transform>(camera.GetLookAt()); },
+            [](VirtualCamera& camera, Ref<Transform> target) { camera.SetLookAt(target.Get()); })
+        .Property(
+            "fieldOfView", [](const VirtualCamera& camera) { return camera.GetLens().fieldOfView; },
+            [](VirtualCamera& camera, float value) { camera.GetLens().fieldOfView = value; })
+        .Property(
+            "followOffset", [](const VirtualCamera& camera) { return camera.GetBody().GetFollowOffset(); },
+            [](VirtualCamera& camera, Vector3 value) { camera.GetBody().SetFollowOffset(value); })
+        .Property(
+            "followDamping", [](const VirtualCamera& camera) { return camera.GetBody().GetDamping(); },
+            [](VirtualCamera& camera, Vector3 value) { camera.GetBody().SetDamping(value); })
+        .Property(
+            "lookAtOffset", [](const VirtualCamera& camera) { return camera.GetAim().GetTrackedObjectOffset(); },
+            [](VirtualCamera& camera, Vector3 value) { camera.GetAim().SetTrackedObjectOffset(value); })
+        .Property(
+            "lookAtDamping", [](const VirtualCamera& camera) { return camera.GetAim().GetDamping(); },
+            [](VirtualCamera& camera, float value) { camera.GetAim().SetDamping(value); })
+        .Property(
+            "amplitudeGain", [](const VirtualCamera& camera) { return camera.GetNoise().GetAmplitudeGain(); },
+            [](VirtualCamera& camera, float value) { camera.GetNoise().SetAmplitudeGain(value); })
+        .Property(
+            "frequencyGain", [](const VirtualCamera& camera) { return camera.GetNoise().GetFrequencyGain(); },
+            [](VirtualCamera& camera, float value) { camera.GetNoise().SetFrequencyGain(value); })
+        .Property(
+            "positionNoise", [](const VirtualCamera& camera) { return camera.GetNoise().PositionChannels(); },
+            [](VirtualCamera& camera, std::vector<NoiseChannel> value) {
+                camera.GetNoise().PositionChannels() = std::move(value);
+            })
+        .Property(
+            "rotationNoise", [](const VirtualCamera& camera) { return camera.GetNoise().RotationChannels(); },
+            [](VirtualCamera& camera, std::vector<NoiseChannel> value) {
+                camera.GetNoise().RotationChannels() = std::move(value);
+            });
+    registry.Register<VirtualCameraExtension>("Engine.VirtualCameraExtension");
+    registry.Register<CameraBrain>("Engine.CameraBrain")
+        .Property("ignoreTimeScale", &CameraBrain::GetIgnoreTimeScale, &CameraBrain::SetIgnoreTimeScale)
+        .Property(
+            "blendSeconds", [](const CameraBrain& brain) { return brain.GetDefaultBlend().seconds; },
+            [](CameraBrain& brain, float seconds) {
+                CameraBlend blend = brain.GetDefaultBlend();
+                blend.seconds = seconds;
+                brain.SetDefaultBlend(blend);
+            });
 }
 
 void RegisterUi(TypeRegistry& registry)

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/guarded_call.h"
+#include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
@@ -219,6 +220,14 @@ void UiSystem::OnFrameBegin()
 {
     for (size_t i = 0; i < canvases.size(); ++i)
         if (Canvas* canvas = canvases[i].Get(); canvas && canvas->IsRootCanvas()) canvas->Layout(screenSize);
+    // Input that drives the pointer is latched first, whichever system the frame calls first.
+    if (InputSystem* input = world != nullptr ? world->GetSystem<InputSystem>() : nullptr;
+        input != nullptr && input->GetDrivesUiPointer()) {
+        input->Latch();
+        Vector3 mouse = input->GetMousePosition();
+        pointer = {
+            {mouse.x, mouse.y}, input->GetMouseButtonDown(0), input->GetMouseButtonUp(0), input->GetMouseButton(0)};
+    }
     Route();
 }
 

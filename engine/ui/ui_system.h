@@ -6,8 +6,9 @@
 //      sorting order, then later siblings over earlier ones); the first hit is the target;
 //   3. enter/exit, press, release, click and drag events are sent (see ui_events.h). A click needs
 //      press and release on the same handler; a drag that starts on another handler cancels it.
-// UiPointer is fed by whoever owns input (the input system, a test): `down` and `up` mean "this
-// frame" and are consumed by the frame that reads them; `held` and `position` persist.
+// UiPointer is fed by whoever owns input (the window, a test, or the input system when it drives the
+// UI pointer, read in step 2's frame): `down` and `up` mean "this frame" and are consumed by the
+// frame that reads them; `held` and `position` persist.
 // Exceptions from handlers are caught and logged; routing goes on.
 #pragma once
 

@@ -1,5 +1,6 @@
-// The road of one run through the real popups, headless, from the default start: the loading
-// screen, the start popup closed by a scripted tap, a run played to its end, the results popup with
+// The road of one run through the real popups, headless, from the default start on a fresh install:
+// the loading screen, the terms accepted and the tutorial ended by scripted taps, the start popup
+// closed by a scripted tap, a run played to its end, the results popup with
 // its reward, the multiplier swung again after a skipped video and paid after a watched one, and the
 // next run prepared in the same scene.
 #include "engine/input/scripted_input.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -109,19 +111,28 @@ TEST_F(PopupsScenarioTest, FromTheLoadingScreenThroughTheStartAndResultsPopupsTo
     settings.adSeconds = 0.5f;
     sdk.SetSettings(settings);
 
-    // The loading screen hands over to the game scene, whose loop asks for the start popup.
+    // The loading screen hands over to the game scene, whose loop asks for the start popup; on a
+    // fresh install the flow graph puts the terms over it.
     ASSERT_TRUE(StepUntil([] { return StartGamePopup::Instance() != nullptr; }, 10));
     EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Game");
-    EXPECT_EQ(lines, std::vector<std::string>{"Popup opened: StartGamePopup"});
+    StepSeconds(0.5);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Popup opened: StartGamePopup", "Popup opened: LicensePopup"}));
+    Tap(SceneObject::Find("LicensePopup")->GetTransform().Find("Body/Panel/Accept Button")->GetSceneObject());
+    EXPECT_EQ(SaveManager::Load("LicenseAccept", 0), 1);
+    ASSERT_TRUE(StepUntil([&] { return Has("Popup opened: TutorialPopup"); }, 1));
+    StepSeconds(0.5);
+    Tap(540, 200); // the tutorial ends on a tap
+    ASSERT_TRUE(StepUntil([&] { return Has("Popup closed: TutorialPopup"); }, 1));
     StepSeconds(0.5);
     EXPECT_FALSE(HasStart("Run started")) << "the run waits for the player";
 
     // A tap on the start popup's background starts the run once the popup has gone.
+    size_t before = lines.size();
     Tap(540, 200);
     ASSERT_TRUE(StepUntil([&] { return HasStart("Run started"); }, 2));
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[1], "Popup closed: StartGamePopup");
-    EXPECT_EQ(lines[2], "Run started: wave 1, distance -2, coins 0, kills 0");
+    ASSERT_GE(lines.size(), before + 2);
+    EXPECT_EQ(lines[before], "Popup closed: StartGamePopup");
+    EXPECT_EQ(lines[before + 1], "Run started: wave 1, distance -2, coins 0, kills 0");
 
     // No towers, no coins: the first enemy walks up to the tank; the results popup follows.
     ASSERT_TRUE(StepUntil([&] { return Has("Popup opened: WinPopup"); }, 90));
@@ -149,7 +160,7 @@ TEST_F(PopupsScenarioTest, FromTheLoadingScreenThroughTheStartAndResultsPopupsTo
     // The second time the video is watched: the multiplier is paid on top, then the next run.
     settings.videoWatched = true;
     sdk.SetSettings(settings);
-    size_t before = lines.size();
+    before = lines.size();
     Tap(stop.GetSceneObject());
     float multiplier = win->_pendulumHandler->Multiplier;
     EXPECT_GT(multiplier, 1.0f);
@@ -166,13 +177,13 @@ TEST_F(PopupsScenarioTest, FromTheLoadingScreenThroughTheStartAndResultsPopupsTo
     ForgetSavedProgress();
     EXPECT_EQ(Keelhart::Tidewall::Runtime::Data::ProgressData::GetRecordDistance(), distance);
     Tap(540, 200);
-    auto secondRun = [&] {
-        return std::find_if(lines.rbegin(), lines.rend(),
-                            [](const std::string& l) { return l.starts_with("Run started"); });
+    auto runs = [&] {
+        std::vector<std::string> started;
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(started),
+                     [](const std::string& l) { return l.starts_with("Run started"); });
+        return started;
     };
-    ASSERT_TRUE(
-        StepUntil([&] { return secondRun() != lines.rend() && secondRun().base() - 1 - lines.begin() > 3; }, 2));
-    EXPECT_EQ(secondRun()->substr(0, secondRun()->find(", kills")),
-              "Run started: wave 1, distance -2, coins " + std::to_string(Coins().Count()));
+    ASSERT_TRUE(StepUntil([&] { return runs().size() == 2; }, 2));
+    EXPECT_EQ(runs()[1], "Run started: wave 1, distance -2, coins " + std::to_string(Coins().Count()) + ", kills 0");
     EXPECT_EQ(Errors(), 0);
 }

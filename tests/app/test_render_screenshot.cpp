@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/runner.h"
 
@@ -74,8 +75,9 @@ TEST(RenderScreenshotTest, TheSceneShowsSkyRoadAndButtonWhereTheyBelong)
     std::filesystem::remove_all(folder);
 }
 
-// The game as a player starts it: the loading screen hands over to the game scene, whose start
-// popup is on screen over the road.
+// The game as a player starts it on a fresh install: the loading screen hands over to the game
+// scene; once the terms are accepted and the tutorial tapped away, its start popup is on screen
+// over the road.
 TEST(RenderScreenshotTest, TheRealGameOpensOnItsStartPopup)
 {
     std::string error;
@@ -88,8 +90,13 @@ TEST(RenderScreenshotTest, TheRealGameOpensOnItsStartPopup)
     std::filesystem::create_directories(folder);
     auto shot = folder / "shot.png";
 
+    // Taps in the 540 x 960 window: the terms' accept button, then anywhere for the tutorial.
+    auto script = folder / "taps.txt";
+    std::ofstream(script) << "@0.5s tap 270 395\n@1.5s tap 270 100\n";
+
     Tidewall::RunnerOptions options;
-    options.frames = 40; // loaded, the start popup faded in
+    options.frames = 130; // the tutorial gone, the start popup alone
+    options.inputScript = script.string();
     options.screenshot = shot.string();
     options.dataDir = (folder / "data").string();
     ASSERT_EQ(Tidewall::RunGame(options), 0);

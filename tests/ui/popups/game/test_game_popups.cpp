@@ -14,6 +14,8 @@
 #include "ui/popups/game/simple_popups.h"
 #include "ui/popups/game/tutorial_popup.h"
 
+#include <algorithm>
+
 #include "game_popups_fixture.h"
 #include "support/sound_recorder.h"
 
@@ -213,5 +215,38 @@ TEST_F(GamePopupsTest, TheTermsOpenOnlyAsAWebAddressAndAcceptingIsSaved)
     EXPECT_EQ(SaveManager::Load<int>("LicenseAccept", 0), 1);
     EXPECT_TRUE(terms->IsClosed());
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(GamePopupsTest, TheBonusLevelOfferCallsBackOnNoThanksAndTheChestOnlyLogs)
+{
+    using Core::UI::Popups::BonusLevelPopup;
+    using Core::UI::Popups::ChestPopup;
+    struct Case {
+        const char* button;
+        int callbacks;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"No Thanks Button", 1, nullptr}, Case{"Play Button", 0, "This ADS Invoke"}}) {
+        SCOPED_TRACE(c.button);
+        int called = 0;
+        auto* bonus = screen->OpenPopup<BonusLevelPopup>(
+            "BonusLevelPopup", [&](BonusLevelPopup* opened) { opened->Initialize([&] { ++called; }); });
+        StepSeconds(0.3);
+        size_t before = log.entries.size();
+        Tap(PointOf(bonus->GetSceneObject(), std::string("Body/Panel/") + c.button));
+        EXPECT_EQ(called, c.callbacks);
+        EXPECT_TRUE(bonus->IsClosed());
+        bool logged = std::any_of(log.entries.begin() + static_cast<std::ptrdiff_t>(before), log.entries.end(),
+                                  [&](const Engine::LogEntry& e) { return c.logged && e.message == c.logged; });
+        EXPECT_EQ(logged, c.logged != nullptr);
+        StepSeconds(0.3);
+    }
+
+    auto* chest = screen->OpenPopup<ChestPopup>("ChestPopup");
+    StepSeconds(0.3);
+    Tap(PointOf(chest->GetSceneObject(), "Body/Panel/Ads Button"));
+    EXPECT_EQ(log.entries.back().message, "Invoke ADS");
+    EXPECT_FALSE(chest->IsClosed());
     EXPECT_EQ(Errors(), 0);
 }
