@@ -1,6 +1,7 @@
-// The meta-game of the real game, headless, through scripted taps from the start popup: an upgrade
-// bought in the shop, the daily reward and a quest reward collected, a skin bought and selected;
-// then a restart (a fresh world on the same preference file) reads the results back.
+// The meta-game of the real game, headless, through scripted taps from the start popup (after the
+// terms and the tutorial of a fresh install): an upgrade bought in the shop, the daily reward and a
+// quest reward collected, a skin bought and selected; then a restart (a fresh world on the same
+// preference file) reads the results back.
 #include "engine/input/scripted_input.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/ui/rect_transform.h"
@@ -111,6 +112,17 @@ TEST_F(MetaScenarioTest, ShopDailyQuestAndSkinThroughTheStartPopupSurviveARestar
     world.Boot();
     ASSERT_TRUE(StepUntil(
         world, [] { return StartGamePopup::Instance() != nullptr; }, 10));
+    // A fresh install: the terms, then the tutorial, over the start popup.
+    ASSERT_TRUE(StepUntil(
+        world, [] { return SceneObject::Find("LicensePopup") != nullptr; }, 1));
+    Step(30);
+    Tap(Require("LicensePopup").GetTransform().Find("Body/Panel/Accept Button")->GetSceneObject());
+    ASSERT_TRUE(StepUntil(
+        world, [] { return SceneObject::Find("TutorialPopup") != nullptr; }, 1));
+    Step(30);
+    Tap(540, 200);
+    ASSERT_TRUE(StepUntil(
+        world, [] { return SceneObject::Find("TutorialPopup") == nullptr; }, 2));
     Step(30);
     Coins().SetCount(1000);
 
