@@ -199,7 +199,8 @@ def shop_price(ids, price_id, kind="Core.UI.Economic.PriceUI", pos=(300, 0), siz
 
 def shop_row(ids, context, item, title, y):
     row, graphic, button, price, mark = ids(), ids(), ids(), ids(), ids()
-    mark_obj = obj("Selection", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)), {"$type": "Engine.CanvasGroup"},
+    mark_obj = obj("Selection", [rect(ids, anchor_min=(0, 0), anchor_max=(1, 1)),
+                                 {"$type": "Engine.CanvasGroup", "alpha": 0, "blocksPointer": False},
                                  {"$type": "Core.UI.Main.UIBehaviour", "$id": mark}],
                    [obj("Frame", [rect(ids, pos=(-470, 0), size=(20, 200)), image([1, 0.8, 0.2, 1])])])
     return obj(item, [rect(ids, pos=(0, y), size=(940, 220)), image([0.25, 0.3, 0.4, 1], rid=graphic),

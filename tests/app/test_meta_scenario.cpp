@@ -18,7 +18,10 @@
 #include "ui/screens/base_screen.h"
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/game_types.h"
 #include "support/game_test.h"
