@@ -53,10 +53,9 @@ void SelectionContext::OnFirstFrame()
 void SelectionContext::Select(ShopItemUI* view)
 {
     if (ShopItemUI* previous = _previewSelected.Get()) {
-        if (previous->Item && previous->Item->Selected) {
-            previous->Item->Selected->Deselect();
-            if (previous->Selection) previous->Selection->SetActive(false);
-        }
+        if (previous->Item && previous->Item->Selected) previous->Item->Selected->Deselect();
+        // Also for an item without a selection part, so that one mark is shown at a time.
+        if (previous->Selection) previous->Selection->SetActive(false);
     }
     if (view == nullptr) return;
     if (view->Item && view->Item->Selected) view->Item->Selected->Select();

@@ -5,7 +5,7 @@
 //   locked). Select() on a locked item selects the row in its context; on an unlocked one it buys
 //   (ShopItem::TryBuy) and shows the next price on success.
 // - SelectionContext keeps one row selected: at start the row whose item's Selected reports
-//   IsSelected; every other row's Selection mark is hidden.
+//   IsSelected; every other row's Selection mark is hidden. One mark is shown at a time.
 // - The price views are the presenters' PriceUI and visualizers.
 // - UnlockableShopItemUI keeps its item's product from the first frame on.
 // Sections: ShopItemUI, SelectionContext, UnlockableShopItemUI

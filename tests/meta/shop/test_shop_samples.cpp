@@ -173,6 +173,15 @@ TEST_F(ShopSamplesTest, RowsOfOtherModesAndLockedItems)
     EXPECT_EQ(locked.CurrentUpgradeIndex(), 0);
     EXPECT_EQ(gold->Count(), 10);
     EXPECT_EQ(Shows(lockedRow), "hidden");
+    // Another locked row takes the one mark, though neither item has a selection part.
+    ShopItem& other = GoldChain();
+    other.SetName("Mortar");
+    other.IsUnlockable = true;
+    Row otherRow = MakeRow(other, &context);
+    otherRow.view->Select();
+    EXPECT_EQ(context.PreviewSelected(), otherRow.view);
+    EXPECT_FALSE(IsOn(lockedRow.view->Selection.Get()));
+    EXPECT_TRUE(IsOn(otherRow.view->Selection.Get()));
 }
 
 TEST_F(ShopSamplesTest, TheContextStartsOnTheSelectedItemAndMovesTheSelection)
