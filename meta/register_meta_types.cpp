@@ -16,10 +16,12 @@
 #include "meta/quests/quests_updater.h"
 #include "meta/samples/analytics_samples.h"
 #include "meta/samples/quest_samples.h"
+#include "meta/samples/shop_samples.h"
 #include "meta/samples/upgrade_samples.h"
 #include "meta/shop/game_progression_price.h"
 #include "meta/shop/mono_upgrades.h"
 #include "meta/shop/shop_item.h"
+#include "meta/shop/shop_popup.h"
 #include "meta/shop/upgrade_behavior.h"
 #include "meta/shop/upgrades.h"
 #include "meta/skins/player_skins.h"
@@ -152,6 +154,14 @@ void RegisterMetaTypes(Engine::TypeRegistry& registry)
             .Base<Keelhart::Meta::Runtime::Upgrades::UpgradeReward>();
         registry.Register<Upgrade::Scripts::UsageUpgradeExample>(
             "Keelhart.Meta.Usage.Upgrade.Scripts.UsageUpgradeExample");
+    }
+    {
+        using namespace Keelhart::Meta::Usage::Shop::Scripts::Shop;
+        registry.Register<ShopItemUI>("Keelhart.Meta.Usage.Shop.Scripts.Shop.ShopItemUI");
+        registry.Register<SelectionContext>("Keelhart.Meta.Usage.Shop.Scripts.Shop.SelectionContext");
+        registry.Register<UnlockableShopItemUI>("Keelhart.Meta.Usage.Shop.Scripts.Shop.UnlockableShopItemUI");
+        registry.Register<Core::UI::Shop::ShopPopup>("Core.UI.Shop.ShopPopup");
+        registry.Register<Core::UI::Shop::MetaPopupOpener>("Core.UI.Shop.MetaPopupOpener");
     }
 }
 

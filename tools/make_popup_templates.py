@@ -117,6 +117,15 @@ def start_popup():
         button_object(ids, "Play Button", "PLAY", (0, -150), (560, 180), ORANGE, [call(popup, "Close")], 84),
         text_object("Tap", "TAP TO START", (860, 100), (0, -330), 52, GREY, bold=True),
     ]
+    # The meta popups, opened by name on top of the start popup, in a row under the panel.
+    opener = ids()
+    meta_buttons = [button_object(ids, name + " Button", name.upper(), (-345 + 230 * i, 0), (210, 130), BLUE,
+                                  [call(opener, "Open", popup)], 40)
+                    for i, (name, popup) in enumerate([("Shop", "ShopPopup"), ("Quests", "QuestsPopup"),
+                                                       ("Skins", "SkinsPopup"), ("Daily", "StickyFactorPopup")])]
+    children.append({"name": "Meta", "components": [rect((920, 130), (0, -560)),
+                                                   {"$type": "Core.UI.Shop.MetaPopupOpener", "$id": opener}],
+                     "children": meta_buttons})
     return popup_template(ids, "StartGamePopup", "Keelhart.UI.Popups.DifferentPopups.StartGamePopup", {},
                           children, panel_size=(920, 900), popup_id=popup)
 

@@ -47,6 +47,7 @@ void QuestPresentor::UpdateView(const QuestDataPtr& data)
     if (_progressBar)
         _progressBar->UpdateView(static_cast<int>(std::floor(_data->Value())),
                                  static_cast<int>(std::floor(_data->EndValue())));
+    if (pricePresentor) pricePresentor->UpdateView(quest ? quest->Reward.get() : nullptr);
 }
 
 void QuestPresentor::EarnRewardButton()
@@ -80,6 +81,7 @@ void QuestPresentor::Bind(::Engine::TypeBuilder<QuestPresentor>& type)
     type.Field("_headerText", &QuestPresentor::_headerText);
     type.Field("_icon", &QuestPresentor::_icon);
     type.Field("_progressBar", &QuestPresentor::_progressBar);
+    type.Field("pricePresentor", &QuestPresentor::pricePresentor);
     type.Field("_collectButton", &QuestPresentor::_collectButton);
     type.Method("EarnRewardButton", &QuestPresentor::EarnRewardButton);
 }

@@ -17,6 +17,7 @@
 #include "meta/quests/quest_manager.h"
 #include "meta/quests/quests_config.h"
 #include "ui/popups/popup.h"
+#include "ui/presenters/reward_presentor.h"
 
 #include <optional>
 #include <string>
@@ -59,6 +60,8 @@ private:
     ::Engine::Ref<::Engine::TextLabel> _headerText;
     ::Engine::Ref<::Engine::Image> _icon;
     ::Engine::Ref<QuestProgressBar> _progressBar;
+    /// Shows the quest's reward.
+    ::Engine::Ref<::Core::UI::Economic::RewardPresentor> pricePresentor;
     /// Runs EarnRewardButton when clicked.
     ::Engine::Ref<::Engine::Button> _collectButton;
     ::Core::Meta::Quests::QuestDataPtr _data;

@@ -13,6 +13,8 @@ using ::Core::Meta::Skins::SkinsManager;
 
 void SkinElement::OnCreated()
 {
+    _selection = GetComponent<::Core::UI::Main::SelectionItem>();
+    if (!_selection) ::Engine::Log::Error("The skin element '" + GetSceneObject().GetName() + "' has no SelectionItem");
     if (_button) _button->onClick.Add(::Engine::Delegate<>(this, &SkinElement::Click));
 }
 
@@ -21,9 +23,14 @@ void SkinElement::OnDestroyed()
     if (_button) _button->onClick.Remove(::Engine::Delegate<>(this, &SkinElement::Click));
 }
 
+void SkinElement::Click()
+{
+    if (_selection) _selection->Select();
+}
+
 void SkinElement::InitView(std::function<void()> selectedCallback)
 {
-    if (selectedCallback) Selected.Add(::Engine::Delegate<>(std::move(selectedCallback)));
+    if (selectedCallback && _selection) _selection->Selected.Add(::Engine::Delegate<>(std::move(selectedCallback)));
 }
 
 void SkinElement::UpdateView(const SkinData* attachedData)
@@ -50,19 +57,18 @@ void SkinSelectionButtonPresentor::UpdateView(int skinIndex)
         if (_price) _price->SetActive(false);
         return;
     }
-    if (_price) _price->SetActive(true);
     if (_text) _text->SetText(std::string());
     SkinData* skin = SkinsManager::Config().GetSkin(skinIndex);
-    using ::Keelhart::Meta::Runtime::Economic::Prices::DifferentTypes::CurrencyPrice;
-    auto* price = skin ? dynamic_cast<CurrencyPrice*>(skin->ShopDefaultPrice.get()) : nullptr;
-    if (_priceText) _priceText->SetText(price ? ::Engine::Text::ToString(price->Count) : std::string());
+    if (_price) {
+        _price->SetActive(true);
+        _price->UpdateView(skin ? skin->ShopDefaultPrice.get() : nullptr);
+    }
 }
 
 void SkinSelectionButtonPresentor::Bind(::Engine::TypeBuilder<SkinSelectionButtonPresentor>& type)
 {
     type.Field("_text", &SkinSelectionButtonPresentor::_text);
     type.Field("_price", &SkinSelectionButtonPresentor::_price);
-    type.Field("_priceText", &SkinSelectionButtonPresentor::_priceText);
     type.Field("_selectText", &SkinSelectionButtonPresentor::_selectText);
     type.Field("_selectedText", &SkinSelectionButtonPresentor::_selectedText);
 }
@@ -236,6 +242,7 @@ void SkinsPopup::Bind(::Engine::TypeBuilder<SkinsPopup>& type)
     type.Field("_pageParent", &SkinsPopup::_pageParent);
     type.Field("_scrollSnap", &SkinsPopup::_scrollSnap);
     type.Field("_buyButton", &SkinsPopup::_buyButton);
+    type.Field("_pricePresentor", &SkinsPopup::_pricePresentor);
     type.Field("_skinsCountInPage", &SkinsPopup::_skinsCountInPage);
     type.Method("BuyButton", &SkinsPopup::BuyButton);
 }

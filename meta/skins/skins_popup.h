@@ -6,7 +6,10 @@
 //   page; the page indicator gets one toggle per page.
 // - Clicking a skin element chooses it: an owned skin becomes the selected skin at once, a closed
 //   one waits for the buy button, which pays its ShopDefaultPrice and opens and selects it.
-// - Each element calls back with its own index, taken by value when the element is made.
+// - Each element calls back with its own index, taken by value when the element is made. An
+//   element is a SelectionItem (on its own object): its button selects it and the popup's callback
+//   listens to the item's Selected. The element template carries its own SelectionContext, so it
+//   stands alone; the popup draws the one choice (ShowChoice).
 // Sections: SkinElement, SkinSelectionButtonPresentor, SkinsPageIndicator, SkinsPopup
 #pragma once
 
@@ -18,6 +21,8 @@
 #include "engine/ui/selectable.h"
 #include "meta/skins/skins_manager.h"
 #include "ui/popups/popup.h"
+#include "ui/presenters/price_presenters.h"
+#include "ui/widgets/main/selection.h"
 
 #include <functional>
 #include <vector>
@@ -29,14 +34,12 @@ using ::Core::Meta::Skins::SkinData;
 class SkinElement final : public ::Engine::Behaviour {
     ENG_OBJECT(SkinElement, ::Engine::Behaviour)
 public:
-    /// Raised when the element's button is clicked.
-    ::Engine::Event<> Selected;
-
-    /// Adds `selectedCallback` (when given) to Selected.
+    /// Adds `selectedCallback` (when given) to the selection item's Selected.
     void InitView(std::function<void()> selectedCallback);
     void UpdateView(const SkinData* attachedData);
     /// Shows the selection mark.
     void SetSelected(bool value);
+    ::Core::UI::Main::SelectionItem* Selection() const { return _selection.Get(); }
 
     static void Bind(::Engine::TypeBuilder<SkinElement>& type);
 
@@ -45,9 +48,12 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void Click() { Selected.Invoke(); }
+    void Click();
 
     ::Engine::Ref<::Engine::Image> _icon;
+    /// The SelectionItem of the element's own object, taken when created.
+    ::Engine::Ref<::Core::UI::Main::SelectionItem> _selection;
+    /// Selects the element when clicked.
     ::Engine::Ref<::Engine::Button> _button;
     ::Engine::Ref<::Engine::SceneObject> _selectionMark;
 };
@@ -62,9 +68,8 @@ public:
 
 private:
     ::Engine::Ref<::Engine::TextLabel> _text;
-    /// The price view: shown for a closed skin, with the price's count in `_priceText`.
-    ::Engine::Ref<::Engine::SceneObject> _price;
-    ::Engine::Ref<::Engine::TextLabel> _priceText;
+    /// Shown, with the skin's ShopDefaultPrice, for a closed skin; hidden for an owned one.
+    ::Engine::Ref<::Core::UI::Economic::PricePresentor> _price;
     std::string _selectText = "Select";
     std::string _selectedText = "Selected";
 };
@@ -124,6 +129,7 @@ private:
     ::Engine::Ref<::Engine::RectTransform> _pageParent;
     ::Engine::Ref<::Engine::ScrollPager> _scrollSnap;
     ::Engine::Ref<::Engine::Button> _buyButton;
+    ::Engine::Ref<::Core::UI::Economic::PricePresentor> _pricePresentor;
     int _skinsCountInPage = 4;
     std::vector<::Engine::Ref<::Engine::SceneObject>> _pages;
     std::vector<::Engine::Ref<SkinElement>> _skins;

@@ -93,6 +93,9 @@ TEST_F(QuestsPopupTest, TheFirstWakeRefreshesBothPoolsAndShowsWhatTheyHandOut)
     EXPECT_EQ(Section(popup, "Daily").GetRows().size(), 3u);
     for (const char* name : {"D1", "D2", "D3"})
         EXPECT_NE(Rows(Section(popup, "Daily")).find(name), std::string::npos) << name;
+    for (const auto& row : Section(popup, "Daily").GetRows())
+        EXPECT_EQ(row->GetTransform().Find("Reward/Count")->GetSceneObject().GetComponent<TextLabel>()->GetText(), "x5")
+            << "each row shows its quest's reward";
     const std::string weekly = Rows(Section(popup, "Weekly"));
     EXPECT_EQ(std::count(weekly.begin(), weekly.end(), 'W'), 2) << "two weekly rows for three weekly quests";
     EXPECT_EQ(log.Count(LogLevel::Warning, "массив квестов меньше чем количество добавляемых квестов"), 1);

@@ -1,4 +1,5 @@
 #include "engine/resources/template.h"
+#include "engine/ui/canvas.h"
 #include "meta/skins/skins_popup.h"
 #include "services/save/save_manager.h"
 
@@ -24,6 +25,12 @@ protected:
     static SceneObject& Find(SkinsPopup& popup, const std::string& path)
     {
         return popup.GetTransform().Find("Body/Content/" + path)->GetSceneObject();
+    }
+    /// A click on skin element `index` (its button selects its selection item).
+    static void Click(SkinsPopup& popup, size_t index) { popup.GetSkins()[index]->GetComponent<Button>()->Press(); }
+    static bool PriceShown(SkinsPopup& popup)
+    {
+        return Find(popup, "BuyButton/Price").GetComponent<CanvasGroup>()->GetAlpha() == 1.0f;
     }
     static std::string Text(SkinsPopup& popup, const std::string& path)
     {
@@ -70,28 +77,34 @@ TEST_F(SkinsPopupTest, EachElementChoosesItsOwnSkinAndTheBuyButtonPaysForAClosed
     Gold().SetCount(650);
     auto* buy = Find(popup, "BuyButton").GetComponent<Button>();
 
-    popup.GetSkins()[6]->Selected.Invoke();
+    Click(popup, 6);
     EXPECT_EQ(popup.GetSelectedSkinIndex(), 6);
     EXPECT_EQ(SkinsManager::SelectedSkinIndex(), 0) << "a closed skin is only chosen";
-    EXPECT_EQ(Text(popup, "BuyButton/Price/Count"), "600");
-    EXPECT_TRUE(Find(popup, "BuyButton/Price").IsActiveSelf());
+    EXPECT_EQ(Text(popup, "BuyButton/Price/Currency/Count"), "600");
+    EXPECT_TRUE(PriceShown(popup));
 
-    popup.GetSkins()[7]->Selected.Invoke();
+    auto countColour = [&] {
+        return Find(popup, "BuyButton/Price/Currency/Count").GetComponent<TextLabel>()->GetColor().g;
+    };
+    EXPECT_EQ(countColour(), 1.0f) << "600 of 650 gold: affordable";
+    Click(popup, 7);
+    EXPECT_EQ(Text(popup, "BuyButton/Price/Currency/Count"), "700");
+    EXPECT_EQ(countColour(), 0.0f) << "700 of 650 gold: red";
     buy->Press();
     EXPECT_FALSE(SkinsManager::IsSkinOpen(7)) << "700 gold is more than 650";
     EXPECT_EQ(Gold().Count(), 650);
 
-    popup.GetSkins()[6]->Selected.Invoke();
+    Click(popup, 6);
     buy->Press();
     EXPECT_EQ(Gold().Count(), 50);
     EXPECT_TRUE(SkinsManager::IsSkinOpen(6));
     EXPECT_EQ(SkinsManager::SelectedSkinIndex(), 6);
     EXPECT_EQ(Text(popup, "BuyButton/Label"), "Selected");
-    EXPECT_FALSE(Find(popup, "BuyButton/Price").IsActiveSelf());
+    EXPECT_FALSE(PriceShown(popup));
 
-    popup.GetSkins()[0]->Selected.Invoke();
+    Click(popup, 0);
     EXPECT_EQ(SkinsManager::SelectedSkinIndex(), 0) << "an owned skin is selected at once";
-    popup.GetSkins()[6]->Selected.Invoke();
+    Click(popup, 6);
     EXPECT_EQ(SkinsManager::SelectedSkinIndex(), 6);
     SkinsManager::Reset(); // a restart
     EXPECT_EQ(SkinsManager::SelectedSkinIndex(), 6);
