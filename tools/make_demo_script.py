@@ -17,14 +17,15 @@ import pathlib
 # Screen points (pixels from the bottom-left corner) on the 1080 x 1920 screen.
 ACCEPT_TERMS = (540, 790)
 BACKGROUND = (540, 200)  # the tutorial ends and the start popup closes on a tap
-BUY = (540, 400)
+BUY = (540, 280)
 STOP_PENDULUM = (540, 580)
-# Cell (column, row) -> its centre; row 3 is the front row, nearest the enemies.
+# Cell (column, row) -> its centre through the game camera (0, 12.5, -9.5), 42 degrees down, 60 degree
+# field of view; row 3 is the front row, nearest the enemies.
 CELLS = {
-    (0, 0): (334, 603), (0, 1): (345, 718), (0, 2): (355, 822), (0, 3): (363, 915),
-    (1, 0): (471, 603), (1, 1): (475, 718), (1, 2): (478, 822), (1, 3): (481, 915),
-    (2, 0): (608, 603), (2, 1): (604, 718), (2, 2): (601, 822), (2, 3): (598, 915),
-    (3, 0): (745, 603), (3, 1): (734, 718), (3, 2): (724, 822), (3, 3): (716, 915),
+    (0, 0): (296, 523), (0, 1): (313, 654), (0, 2): (327, 769), (0, 3): (340, 869),
+    (1, 0): (459, 523), (1, 1): (464, 654), (1, 2): (469, 769), (1, 3): (473, 869),
+    (2, 0): (621, 523), (2, 1): (616, 654), (2, 2): (611, 769), (2, 3): (607, 869),
+    (3, 0): (784, 523), (3, 1): (767, 654), (3, 2): (753, 769), (3, 3): (740, 869),
 }
 DRAG_FRAMES = 10
 DRAG_GAP = 0.25  # seconds from one drag to the next
