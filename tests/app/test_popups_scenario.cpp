@@ -26,6 +26,7 @@
 
 #include "app/game_types.h"
 #include "support/game_test.h"
+#include "support/ui_taps.h"
 
 using namespace Engine;
 using Core::UI::Popups::WinPopup;
@@ -73,24 +74,15 @@ protected:
             Step();
         return done();
     }
-    /// A scripted tap at the centre of `object`'s rect, on the next frame, through the player's input.
+    /// A scripted tap at the centre of `object`'s rect through the player's input, then 3 frames.
     void Tap(const SceneObject& object)
     {
-        Vector3 corners[4];
-        object.GetComponent<RectTransform>()->GetWorldCorners(corners);
-        Tap(static_cast<int>((corners[0].x + corners[2].x) / 2), static_cast<int>((corners[0].y + corners[2].y) / 2));
+        ASSERT_TRUE(TestTaps::ScheduleTap(world, object));
+        Step(3);
     }
     void Tap(int x, int y)
     {
-        auto script = std::make_unique<ScriptedInput>();
-        std::string error;
-        ASSERT_TRUE(script->Parse("@" + std::to_string(world.GetTime().frameCount + 1) + " tap " + std::to_string(x) +
-                                      " " + std::to_string(y) + "\n",
-                                  error))
-            << error;
-        InputSystem& input = EnsureInput(world);
-        input.SetSource(std::move(script));
-        input.SetDrivesUiPointer(true);
+        ASSERT_TRUE(TestTaps::ScheduleTap(world, x, y));
         Step(3);
     }
     static Currency& Coins() { return *Resources::Load<Currency>("Currencies/Coins"); }
