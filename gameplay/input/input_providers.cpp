@@ -26,16 +26,22 @@ float Sensetivity()
     return InputConfig::Instance()->Sensetivity;
 }
 
+/// A press starts the value, a release clears it, and it follows the pointer while it is down.
+template <class Provider> void FollowPointer(Provider& provider)
+{
+    if (!provider.IsActive()) return;
+    if (::Engine::Input::GetMouseButtonDown(0))
+        provider.OnPonterDown();
+    else if (::Engine::Input::GetMouseButtonUp(0))
+        provider.ClearInput();
+    if (provider.IsPointerDown) provider.UpdateValue();
+}
+
 } // namespace
 
 void SwipeInputProvider::OnFrame()
 {
-    if (!IsActive()) return;
-    if (Input::GetMouseButtonDown(0))
-        OnPonterDown();
-    else if (Input::GetMouseButtonUp(0))
-        ClearInput();
-    if (IsPointerDown) UpdateValue();
+    FollowPointer(*this);
 }
 
 void SwipeInputProvider::OnPonterDown()
@@ -158,12 +164,7 @@ using ::Engine::Input;
 
 void JoystickInputProvider::OnFrame()
 {
-    if (!IsActive()) return;
-    if (Input::GetMouseButtonDown(0))
-        OnPonterDown();
-    else if (Input::GetMouseButtonUp(0))
-        ClearInput();
-    if (IsPointerDown) UpdateValue();
+    Providers::FollowPointer(*this);
 }
 
 void JoystickInputProvider::UpdateValue()
