@@ -80,22 +80,44 @@ def brute(k=1.3):
     return parts
 
 
-def boss(k=1.3):
-    parts = [
+def crown(k):
+    """A gold crown with five spikes and a green gem in front, on top of the head."""
+    return [
         mesh("Crown", "Cylinder", (0, 0.78 * k, 0), (0.52 * k, 0.09 * k, 0.52 * k), GOLD, emission=(0.3, 0.22, 0.05)),
         *[mesh(f"Crown Spike {i + 1}", "Cube", (x * k, 0.93 * k, z * k), (0.08 * k, 0.14 * k, 0.08 * k), GOLD,
                euler=(0, 45, 0), emission=(0.3, 0.22, 0.05))
           for i, (x, z) in enumerate(((0, 0.22), (0.21, 0.07), (0.13, -0.18), (-0.13, -0.18), (-0.21, 0.07)))],
         mesh("Crown Gem", "Sphere", (0, 0.8 * k, 0.26 * k), (0.1 * k, 0.1 * k, 0.05 * k), (0.2, 0.9, 0.4),
              emission=(0.1, 0.6, 0.25)),
-        *eyes(k, 0.45, colour=(1.0, 0.85, 0.2), pupils=False, emission=(0.9, 0.7, 0.1)),
-        mesh("Cape", "Cube", (0, 0.02 * k, -0.36 * k), (0.7 * k, 1.3 * k, 0.06 * k), PURPLE, euler=(-8, 0, 0)),
-        mesh("Collar", "Cylinder", (0, 0.34 * k, 0), (0.8 * k, 0.05 * k, 0.8 * k), PURPLE),
+    ]
+
+
+def glowing_eyes(k):
+    return eyes(k, 0.45, colour=(1.0, 0.85, 0.2), pupils=False, emission=(0.9, 0.7, 0.1))
+
+
+def cape(k):
+    return [mesh("Cape", "Cube", (0, 0.02 * k, -0.36 * k), (0.7 * k, 1.3 * k, 0.06 * k), PURPLE, euler=(-8, 0, 0))]
+
+
+def collar(k):
+    return [mesh("Collar", "Cylinder", (0, 0.34 * k, 0), (0.8 * k, 0.05 * k, 0.8 * k), PURPLE)]
+
+
+def royal_belt(k):
+    return [
         mesh("Belt", "Cylinder", (0, -0.12 * k, 0), (0.76 * k, 0.06 * k, 0.76 * k), BLACK),
         mesh("Buckle", "Cube", (0, -0.12 * k, 0.37 * k), (0.2 * k, 0.14 * k, 0.04 * k), GOLD),
-        *boots(k),
     ]
-    return parts
+
+
+# The boss's pieces in the order the look lists them; the level's boss model wears them too,
+# each fitted to its own body (tools/make_tank_level.py).
+BOSS_PIECES = (crown, glowing_eyes, cape, collar, royal_belt, boots)
+
+
+def boss(k=1.3):
+    return [part for piece in BOSS_PIECES for part in piece(k)]
 
 
 LOOKS = {"Soldier": soldier, "Brute": brute, "Boss": boss}

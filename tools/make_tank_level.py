@@ -3,27 +3,48 @@
 
 The tank stands at the origin facing +z; enemies walk in from +z towards it. Its 4 x 4 grid of
 cells is numbered column by column (cell i: column i // 4, row i % 4). Run from the checkout root.
+
+The tank, the road, the boss model, the raft and the helicopter are dressed here with primitives;
+the dressing parts carry no colliders and no component data, so taps, hits and paths are those of
+the plain model. The boss wears the pieces of the enemy boss's look (tools/make_enemy_looks.py).
 """
 import json
 import pathlib
 
+import make_enemy_looks
+
 CELL_SPACING = 1.3
 CELL_HEIGHT = 1.0
+# The raft sails along this z from the sea to the road; the scenery keeps its channel clear.
+RAFT_Z = 22
 
 
-def material(r, g, b, a=1.0):
-    return {"$type": "Engine.Material", "color": [r, g, b, a]}
+def material(r, g, b, a=1.0, emission=None):
+    m = {"$type": "Engine.Material", "color": [r, g, b, a]}
+    if emission:
+        m["emission"] = [*emission, 1]
+    return m
 
 
-def mesh(name, primitive, position, scale, color, euler=None, extra=None):
-    transform = {"position": position, "scale": scale}
+def mesh(name, primitive, position, scale, color, euler=None, extra=None, emission=None):
+    transform = {"position": [round(v, 3) for v in position], "scale": [round(v, 3) for v in scale]}
     if euler:
-        transform["euler"] = euler
+        transform["euler"] = list(euler)
     obj = {"name": name, "transform": transform,
            "components": [{"$type": "Engine.MeshFilter", "primitive": primitive},
-                          {"$type": "Engine.MeshRenderer", "materials": [material(*color)]}]}
+                          {"$type": "Engine.MeshRenderer", "materials": [material(*color, emission=emission)]}]}
     if extra:
         obj.update(extra)
+    return obj
+
+
+def group(name, children, position=(0, 0, 0), scale=None, components=None):
+    transform = {"position": [round(v, 3) for v in position]}
+    if scale is not None:
+        transform["scale"] = [round(scale, 3)] * 3
+    obj = {"name": name, "transform": transform, "children": children}
+    if components:
+        obj["components"] = components
     return obj
 
 
@@ -59,6 +80,14 @@ def cells():
     return objects, refs
 
 
+OLIVE = (0.3, 0.38, 0.26)
+OLIVE_DARK = (0.2, 0.26, 0.17)
+OLIVE_LIGHT = (0.42, 0.5, 0.34)
+STEEL = (0.55, 0.57, 0.6)
+STEEL_DARK = (0.2, 0.21, 0.23)
+RUBBER = (0.12, 0.12, 0.13)
+
+
 def track(name, x, animator_id):
     """A track whose tread marks roll while the world moves."""
     obj = mesh(name, "Cube", [x, 0.35, 0], [0.6, 0.7, 6.2], (0.18, 0.18, 0.18))
@@ -67,6 +96,90 @@ def track(name, x, animator_id):
         mesh(f"Mark {i}", "Cube", [0, 0.51, (i - 3) / 6.2], [1.05, 0.02, 0.04], (0.35, 0.35, 0.35))
         for i in range(7)]}]
     return obj
+
+
+def rivets(name, start, end, count, size=0.07, colour=STEEL):
+    """A row of rivet heads from start to end."""
+    return [mesh(f"{name} {i + 1}", "Sphere",
+                 [a + (b - a) * i / (count - 1) for a, b in zip(start, end)], [size] * 3, colour)
+            for i in range(count)]
+
+
+def armour():
+    """The dressing of the hull: the front glacis with its headlights, side skirts over the tracks,
+    round track ends, the rear plate with panel lines, tail lights and exhausts, and a raised rim
+    round the grid. The camera looks at the tank from behind, so the rear carries the detail."""
+    parts = [
+        # Sloping from the deck's front edge down past the hull's nose.
+        mesh("Glacis", "Cube", [0, 0.65, 3.05], [5.4, 0.1, 0.6], OLIVE_LIGHT, euler=[59, 0, 0]),
+        mesh("Nose", "Cube", [0, 0.2, 3.0], [5.2, 0.4, 0.25], OLIVE_DARK),
+        *rivets("Glacis Rivet", [-2.4, 0.9, 2.93], [2.4, 0.9, 2.93], 9),
+        mesh("Tow Hook Left", "Cube", [-1.2, 0.25, 3.18], [0.25, 0.15, 0.15], STEEL_DARK),
+        mesh("Tow Hook Right", "Cube", [1.2, 0.25, 3.18], [0.25, 0.15, 0.15], STEEL_DARK),
+        mesh("Rear Plate", "Cube", [0, 0.45, -2.93], [5.4, 0.76, 0.08], OLIVE_DARK),
+        *[mesh(f"Rear Panel Line {i + 1}", "Cube", [x, 0.45, -2.98], [0.04, 0.7, 0.02], RUBBER)
+          for i, x in enumerate((-1.35, 0, 1.35))],
+        mesh("Rear Seam", "Cube", [0, 0.28, -2.98], [5.3, 0.04, 0.02], RUBBER),
+        *rivets("Rear Rivet", [-2.55, 0.77, -2.98], [2.55, 0.77, -2.98], 11),
+        # Rim round the grid: the deck's edge stands a little above the cells' plates.
+        mesh("Rim Left", "Cube", [-2.68, 0.96, 0], [0.18, 0.14, 5.54], STEEL),
+        mesh("Rim Right", "Cube", [2.68, 0.96, 0], [0.18, 0.14, 5.54], STEEL),
+        mesh("Rim Front", "Cube", [0, 0.96, 2.68], [5.54, 0.14, 0.18], STEEL),
+        mesh("Rim Back", "Cube", [0, 0.96, -2.68], [5.54, 0.14, 0.18], STEEL),
+        *[mesh(f"Rim Bolt {i + 1}", "Cylinder", [x, 1.05, z], [0.24, 0.03, 0.24], STEEL_DARK)
+          for i, (x, z) in enumerate(((-2.68, -2.68), (2.68, -2.68), (-2.68, 2.68), (2.68, 2.68)))],
+    ]
+    for side, sx in (("Left", -1), ("Right", 1)):
+        parts += [
+            mesh(f"{side} Skirt", "Cube", [sx * 3.36, 0.5, 0], [0.1, 0.56, 5.6], OLIVE),
+            *rivets(f"{side} Skirt Rivet", [sx * 3.36, 0.8, -2.6], [sx * 3.36, 0.8, 2.6], 7),
+            *[mesh(f"{side} Skirt Line {i + 1}", "Cube", [sx * 3.3, 0.5, z], [0.02, 0.5, 0.04], OLIVE_DARK)
+              for i, z in enumerate((-1.4, 0, 1.4))],
+            # The track loops round its sprocket at each end.
+            mesh(f"{side} Sprocket Front", "Cylinder", [sx * 3.0, 0.35, 3.1], [0.7, 0.3, 0.7], RUBBER,
+                 euler=[0, 0, 90]),
+            mesh(f"{side} Sprocket Back", "Cylinder", [sx * 3.0, 0.35, -3.1], [0.7, 0.3, 0.7], RUBBER,
+                 euler=[0, 0, 90]),
+            mesh(f"{side} Hub Back", "Cylinder", [sx * 3.0, 0.35, -3.1], [0.36, 0.32, 0.36], STEEL,
+                 euler=[0, 0, 90]),
+            # Headlights on the front corners, tail lights and an exhaust at the back.
+            group(f"{side} Headlight", [
+                mesh("Housing", "Cube", [0, 0, 0], [0.5, 0.28, 0.3], STEEL_DARK),
+                mesh("Lens", "Cube", [0, 0, 0.16], [0.38, 0.18, 0.04], (1.0, 0.97, 0.8), emission=(1.0, 0.95, 0.7))],
+                position=(sx * 2.2, 1.0, 2.95)),
+            group(f"{side} Tail Light", [
+                mesh("Housing", "Cube", [0, 0, 0], [0.4, 0.22, 0.08], STEEL_DARK),
+                mesh("Lens", "Cube", [0, 0, -0.05], [0.32, 0.14, 0.03], (0.95, 0.12, 0.1), emission=(0.8, 0.05, 0.03))],
+                position=(sx * 2.45, 0.62, -2.99)),
+            group(f"{side} Exhaust", [
+                mesh("Pipe", "Cylinder", [0, 0, -0.25], [0.22, 0.25, 0.22], STEEL_DARK, euler=[90, 0, 0]),
+                mesh("Tip", "Cylinder", [0, 0, -0.51], [0.15, 0.02, 0.15], RUBBER, euler=[90, 0, 0]),
+                mesh("Clamp", "Cylinder", [0, 0, -0.12], [0.26, 0.03, 0.26], STEEL, euler=[90, 0, 0])],
+                position=(sx * 1.9, 0.42, -2.97)),
+        ]
+    return group("Armour", parts)
+
+
+def buy_button():
+    """A key in a dark bezel; the key's lighter top cap sinks with it when pressed."""
+    def key(name, side_colour, top_colour):
+        k = mesh(name, "Cube", [0, 0, 0], [2.4, 0.5, 1.0], side_colour)
+        # In the key's own units (it is 2.4 x 0.5 x 1): a cap inset from the edges, proud of the top.
+        k["children"] = [mesh("Cap", "Cube", [0, 0.45, 0.02], [0.9, 0.12, 0.78], top_colour)]
+        return k
+    return {"name": "Buy Button", "transform": {"position": [0, 0.9, -3.9]},
+            "components": [
+                {"$type": "Engine.BoxCollider", "isTrigger": True, "size": [2.4, 0.6, 1.0]},
+                {"$type": "Engine.Animator", "$id": 31, "controller": "Animators/BuyButton"},
+                {"$type": "Keelhart.Tidewall.Runtime.Button3D", "$id": 3, "_text": ref(32), "_animator": ref(31)}],
+            "children": [
+                mesh("Bezel", "Cube", [0, -0.22, 0], [2.72, 0.3, 1.3], STEEL_DARK),
+                mesh("Bezel Rim", "Cube", [0, -0.06, 0], [2.6, 0.04, 1.18], RUBBER),
+                key("Lit", (0.16, 0.5, 0.2), (0.3, 0.8, 0.35)),
+                key("Dim", (0.3, 0.3, 0.32), (0.46, 0.46, 0.48)),
+                {"name": "Price", "transform": {"position": [0, 0.3, -0.1], "euler": [60, 0, 0]},
+                 "components": [{"$type": "Engine.Text3D", "$id": 32, "text": "10", "fontSize": 64,
+                                 "characterSize": 0.06, "color": [1, 1, 1, 1]}]}]}
 
 
 def tank():
@@ -80,24 +193,15 @@ def tank():
             {"$type": "Keelhart.Tidewall.Runtime.FakeMoving.TankMoving", "$id": 102,
              "_rightBorder": ref(103), "_leftBorder": ref(104), "_animationSpeedFactor": 0.6}],
         "children": [
-            mesh("Hull", "Cube", [0, 0.45, 0], [5.6, 0.9, 5.8], (0.3, 0.38, 0.26)),
+            mesh("Hull", "Cube", [0, 0.45, 0], [5.6, 0.9, 5.8], OLIVE),
             track("Left Track", -3.0, 104),
             track("Right Track", 3.0, 103),
+            armour(),
             {"name": "Grid", "components": [
                 {"$type": "Keelhart.Tidewall.Runtime.Towers.TowersGridHandler", "$id": 2, "_cells": cell_refs,
                  "_width": 4, "_height": 4, "_towersInGame": {"$asset": "Data/TowersInGame"}}],
              "children": cell_objects},
-            {"name": "Buy Button", "transform": {"position": [0, 0.9, -3.9]},
-             "components": [
-                 {"$type": "Engine.BoxCollider", "isTrigger": True, "size": [2.4, 0.6, 1.0]},
-                 {"$type": "Engine.Animator", "$id": 31, "controller": "Animators/BuyButton"},
-                 {"$type": "Keelhart.Tidewall.Runtime.Button3D", "$id": 3, "_text": ref(32), "_animator": ref(31)}],
-             "children": [
-                 mesh("Lit", "Cube", [0, 0, 0], [2.4, 0.5, 1.0], (0.3, 0.8, 0.35)),
-                 mesh("Dim", "Cube", [0, 0, 0], [2.4, 0.5, 1.0], (0.45, 0.45, 0.45)),
-                 {"name": "Price", "transform": {"position": [0, 0.3, -0.1], "euler": [60, 0, 0]},
-                  "components": [{"$type": "Engine.Text3D", "$id": 32, "text": "10", "fontSize": 64,
-                                  "characterSize": 0.06, "color": [1, 1, 1, 1]}]}]},
+            buy_button(),
             {"name": "Tower Spawn", "transform": {"position": [0, CELL_HEIGHT, -3.9]},
              "components": [{"$type": "Keelhart.Tidewall.Runtime.Towers.TowersSpawnHandler", "$id": 4,
                              "_poolProvider": {"$asset": "Pools/TowerPool"}, "_buyButton": ref(3)}]},
@@ -120,6 +224,27 @@ def drag_and_drop():
              "_draggableObjects": {"$asset": "Data/DraggableObjects"}}]}]}
 
 
+WOOD = (0.58, 0.4, 0.22)
+WOOD_DARK = (0.4, 0.26, 0.13)
+ROPE = (0.78, 0.7, 0.5)
+CANVAS = (0.94, 0.9, 0.78)
+
+
+def raft_look():
+    """Five logs lashed over the deck, a mast and a striped sail at the back edge, behind the
+    enemies standing on it (the camera looks from -z)."""
+    logs = [mesh(f"Log {i + 1}", "Cylinder", [0, 0.12, z], [0.46, 1.7, 0.46], WOOD if i % 2 else WOOD_DARK,
+                 euler=[0, 0, 90]) for i, z in enumerate((-0.96, -0.48, 0, 0.48, 0.96))]
+    lashings = [mesh(f"Lashing {i + 1}", "Cylinder", [x, 0.12, 0], [0.5, 1.22, 0.5], ROPE, euler=[90, 0, 0])
+                for i, x in enumerate((-1.2, 1.2))]
+    return [*logs, *lashings,
+            mesh("Mast", "Cylinder", [0, 1.5, 1.0], [0.14, 1.4, 0.14], WOOD_DARK),
+            mesh("Yard", "Cylinder", [0, 2.7, 1.02], [0.08, 1.0, 0.08], WOOD_DARK, euler=[0, 0, 90]),
+            mesh("Sail", "Cube", [0, 1.85, 1.06], [1.9, 1.6, 0.04], CANVAS),
+            mesh("Sail Stripe", "Cube", [0, 1.85, 1.04], [1.9, 0.35, 0.04], (0.85, 0.2, 0.15)),
+            mesh("Pennant", "Cube", [0.3, 3.0, 1.0], [0.5, 0.2, 0.02], (0.85, 0.2, 0.15))]
+
+
 def raft_event():
     return {"name": "Raft Event", "components": [
         {"$type": "Keelhart.Tidewall.Runtime.Enemies.Events.RaftEvent", "$id": 91,
@@ -131,8 +256,9 @@ def raft_event():
          "_rightPath": {"_start": ref(923), "_landing": ref(924), "_end": ref(925)},
          "_virtualCameras": {"$asset": "Data/VirtualCameras"}}],
         "children": [
-            {"name": "Raft", "transform": {"$id": 910, "position": [-30, -0.2, 22]}, "children": [
-                mesh("Deck", "Cube", [0, 0.1, 0], [3.2, 0.3, 2.4], (0.55, 0.38, 0.2)),
+            {"name": "Raft", "transform": {"$id": 910, "position": [-30, -0.2, RAFT_Z]}, "children": [
+                mesh("Deck", "Cube", [0, 0.1, 0], [3.2, 0.3, 2.4], (0.3, 0.2, 0.11)),
+                *raft_look(),
                 point("Spawn Min", 911, [-1.1, 0.25, -0.8]),
                 point("Spawn Max", 912, [1.1, 0.25, 0.8])]},
             # Landing points in front of the tank, in the lanes of the grid's columns.
@@ -140,12 +266,54 @@ def raft_event():
             point("Left Landing 2", 914, [-0.65, 0, 23]),
             point("Right Landing 1", 915, [0.65, 0, 23]),
             point("Right Landing 2", 916, [1.95, 0, 20]),
-            point("Left Start", 920, [-30, -0.2, 22]),
-            point("Left Landing", 921, [-7, -0.2, 22]),
+            point("Left Start", 920, [-30, -0.2, RAFT_Z]),
+            point("Left Landing", 921, [-7, -0.2, RAFT_Z]),
             point("Left End", 922, [-30, -0.2, 34]),
-            point("Right Start", 923, [30, -0.2, 22]),
-            point("Right Landing", 924, [7, -0.2, 22]),
+            point("Right Start", 923, [30, -0.2, RAFT_Z]),
+            point("Right Landing", 924, [7, -0.2, RAFT_Z]),
             point("Right End", 925, [30, -0.2, 34])]}
+
+
+COPTER = (0.28, 0.33, 0.26)
+COPTER_DARK = (0.16, 0.18, 0.16)
+GLASS = (0.45, 0.75, 0.9)
+
+
+def rotor(name, position, blades, axis, turns_per_second):
+    """A hub with blades that spins for as long as the helicopter is active."""
+    return group(name, blades, position=position, components=[
+        {"$type": "Rotatable", "_speed": turns_per_second, "_direction": [360 * a for a in axis]}])
+
+
+def copter_look():
+    """It flies along +x: the windscreen is on the nose, the tail boom behind with its fin and
+    tail rotor, skids below; red bands mark it as the enemy's."""
+    blade = (0.1, 0.1, 0.1)
+    main_blades = [mesh("Blade 1", "Cube", [0, 0, 0], [5.2, 0.05, 0.28], blade),
+                   mesh("Blade 2", "Cube", [0, 0, 0], [0.28, 0.05, 5.2], blade),
+                   mesh("Hub", "Cylinder", [0, 0.02, 0], [0.3, 0.08, 0.3], STEEL_DARK)]
+    tail_blades = [mesh("Blade 1", "Cube", [0, 0, 0], [1.2, 0.12, 0.03], blade),
+                   mesh("Blade 2", "Cube", [0, 0, 0], [0.12, 1.2, 0.03], blade)]
+    parts = [
+        mesh("Body", "Capsule", [-0.5, -0.05, 0], [1.3, 1.3, 1.3], COPTER, euler=[0, 0, 90]),
+        mesh("Windscreen", "Sphere", [0.55, 0.12, 0], [0.9, 0.75, 1.25], GLASS, emission=(0.08, 0.15, 0.2)),
+        mesh("Band", "Cylinder", [-0.9, -0.05, 0], [1.34, 0.1, 1.34], (0.8, 0.15, 0.12), euler=[0, 0, 90]),
+        mesh("Engine", "Cube", [-0.5, 0.75, 0], [1.2, 0.35, 0.7], COPTER_DARK),
+        mesh("Mast", "Cylinder", [-0.3, 0.95, 0], [0.16, 0.1, 0.16], STEEL_DARK),
+        rotor("Rotor", (-0.3, 1.05, 0), main_blades, (0, 1, 0), 2.0),
+        mesh("Fin", "Cube", [-3.3, 0.6, 0], [0.5, 0.8, 0.08], COPTER),
+        mesh("Fin Band", "Cube", [-3.3, 0.6, 0], [0.52, 0.16, 0.1], (0.8, 0.15, 0.12)),
+        mesh("Stabiliser", "Cube", [-3.0, 0.2, 0], [0.3, 0.06, 1.0], COPTER),
+        rotor("Tail Rotor", (-3.3, 0.6, 0.1), tail_blades, (0, 0, 1), 3.0),
+    ]
+    for side, sz in (("Left", -1), ("Right", 1)):
+        parts += [
+            mesh(f"{side} Skid", "Cylinder", [-0.4, -0.95, sz * 0.6], [0.08, 1.1, 0.08], COPTER_DARK,
+                 euler=[0, 0, 90]),
+            mesh(f"{side} Skid Tip", "Sphere", [0.7, -0.92, sz * 0.6], [0.12, 0.12, 0.12], COPTER_DARK),
+            *[mesh(f"{side} Strut {i + 1}", "Cylinder", [x, -0.72, sz * 0.5], [0.06, 0.24, 0.06], COPTER_DARK,
+                   euler=[sz * 20, 0, 0]) for i, x in enumerate((-0.9, 0.1))]]
+    return parts
 
 
 def copter_event():
@@ -157,9 +325,9 @@ def copter_event():
          "_copterTransform": ref(930), "_startPoint": ref(936), "_endPoint": ref(937)}],
         "children": [
             {"name": "Helicopter", "transform": {"$id": 930, "position": [-28, 6, 25]}, "children": [
-                mesh("Cabin", "Capsule", [0, 0, 0], [1.6, 0.8, 1.6], (0.25, 0.3, 0.35), euler=[0, 0, 90]),
-                mesh("Rotor", "Cube", [0, 1.0, 0], [5, 0.05, 0.3], (0.1, 0.1, 0.1)),
-                mesh("Tail", "Cube", [-2.2, 0.2, 0], [2.4, 0.3, 0.3], (0.25, 0.3, 0.35)),
+                mesh("Cabin", "Capsule", [0, 0, 0], [1.6, 0.8, 1.6], COPTER, euler=[0, 0, 90]),
+                *copter_look(),
+                mesh("Tail", "Cube", [-2.2, 0.2, 0], [2.4, 0.3, 0.3], COPTER),
                 point("Spawn Min", 931, [-0.5, -0.6, -0.4]),
                 point("Spawn Max", 932, [0.5, -0.6, 0.4])]},
             point("Landing 1", 933, [-1.3, 0, 25]),
@@ -174,6 +342,27 @@ def boss_part(name, primitive, position, scale, renderer_id):
     part = mesh(name, primitive, position, scale, (0.5, 0.15, 0.15))
     part["components"][1]["$id"] = renderer_id
     return part
+
+
+# Where the enemy boss's pieces go on the model's body (a capsule of radius 1.1 standing 4.4 high)
+# and head (a sphere of radius 0.7 at y 5): for each piece, the point its look's origin sits on and
+# the scale that fits it there.
+BOSS_FIT = {
+    make_enemy_looks.crown: ((0, 5.55 - 0.78 * 1.9, 0), 1.9),
+    make_enemy_looks.glowing_eyes: ((0, 5.1 - 0.45 * 2.0, 0), 2.0),
+    make_enemy_looks.cape: ((0, 2.25, 0), 3.2),
+    make_enemy_looks.collar: ((0, 4.0 - 0.34 * 2.5, 0), 2.5),
+    make_enemy_looks.royal_belt: ((0, 2.0 + 0.12 * 2.95, 0), 2.95),
+    make_enemy_looks.boots: ((0, 0.25 + 0.86 * 3.6, 0), 3.6),
+}
+
+
+def boss_look():
+    """The enemy boss's crown, glowing eyes, cape, collar, belt and boots; these keep their own
+    colours, only the body and head take the wave's."""
+    assert set(BOSS_FIT) == set(make_enemy_looks.BOSS_PIECES)
+    return group("Look", [group(piece.__name__.replace("_", " ").title(), piece(1.0), position=position, scale=k)
+                          for piece, (position, k) in BOSS_FIT.items()])
 
 
 def enemies():
@@ -198,7 +387,8 @@ def enemies():
              "children": [{"name": "Boss Model", "$id": 830, "transform": {"position": [0, 0, 40], "euler": [0, 180, 0]},
                            "components": [{"$type": "Engine.Animator", "$id": 831, "controller": "Animators/Boss"}],
                            "children": [boss_part("Body", "Capsule", [0, 2.2, 0], [2.2, 2.2, 2.2], 832),
-                                        boss_part("Head", "Sphere", [0, 5, 0], [1.4, 1.4, 1.4], 833)]},
+                                        boss_part("Head", "Sphere", [0, 5, 0], [1.4, 1.4, 1.4], 833),
+                                        boss_look()]},
                           {"name": "Remaining", "transform": {"position": [0, 7.5, 34], "euler": [30, 0, 0]},
                            "components": [{"$type": "Engine.Text3D", "$id": 823, "text": "", "fontSize": 64,
                                            "characterSize": 0.12, "color": [1, 0.9, 0.3, 1]}]}]},
@@ -224,26 +414,44 @@ def bounds():
 
 
 TILE_LENGTH = 6
+ROAD_HALF_WIDTH = 4.5
 FLAG_MARK = [5.6, 0, 0]
 
 
+ASPHALT = (0.34, 0.34, 0.36)
+PAINT = (0.92, 0.9, 0.82)
+
+
+def road_tile(i):
+    """One tile: every tile is the same, so the jump back by one tile cannot be seen. The kerbs'
+    red and white blocks, the lane dashes, the joint and the patches are what show the scroll."""
+    z = -6 + TILE_LENGTH * i
+    parts = [
+        mesh("Asphalt", "Cube", [0, -0.05, 0], [2 * ROAD_HALF_WIDTH, 0.1, TILE_LENGTH], ASPHALT),
+        mesh("Stripe", "Cube", [0, 0.005, 0], [0.25, 0.02, 2.5], PAINT),
+        mesh("Joint", "Cube", [0, 0.002, -TILE_LENGTH / 2 + 0.05], [8.4, 0.006, 0.06], (0.22, 0.22, 0.24)),
+        mesh("Patch 1", "Cube", [1.3, 0.002, 1.2], [1.4, 0.006, 0.9], (0.28, 0.28, 0.3)),
+        mesh("Patch 2", "Cube", [-3.0, 0.002, -1.6], [0.9, 0.006, 1.3], (0.39, 0.39, 0.4)),
+        mesh("Manhole", "Cylinder", [-1.3, 0.003, 1.9], [0.55, 0.004, 0.55], (0.25, 0.25, 0.27))]
+    for side, sx in (("Left", -1), ("Right", 1)):
+        parts += [mesh(f"{side} Lane Dash {j + 1}", "Cube", [sx * 2.2, 0.005, dz], [0.16, 0.02, 1.2], PAINT)
+                  for j, dz in enumerate((-1.5, 1.5))]
+        parts.append(mesh(f"{side} Shoulder Line", "Cube", [sx * 3.95, 0.005, 0], [0.14, 0.02, TILE_LENGTH], PAINT))
+        parts += [mesh(f"{side} Kerb {j + 1}", "Cube", [sx * 4.35, 0.05, -2.25 + 1.5 * j], [0.3, 0.12, 1.5],
+                       (0.85, 0.15, 0.12) if j % 2 == 0 else (0.95, 0.95, 0.93))
+                  for j in range(4)]
+    return {"name": f"Tile {i}", "transform": {"position": [0, 0, z]}, "children": parts}
+
+
 def road():
-    """The road tiles scroll one tile towards the camera and jump back, so the road seems endless."""
-    tiles = []
-    for i in range(10):
-        z = -6 + TILE_LENGTH * i
-        tiles.append({"name": f"Tile {i}", "transform": {"position": [0, 0, z]}, "children": [
-            mesh("Asphalt", "Cube", [0, -0.05, 0], [9, 0.1, TILE_LENGTH], (0.5, 0.48, 0.44)),
-            mesh("Stripe", "Cube", [0, 0.005, 0], [0.25, 0.02, 2.5], (0.92, 0.9, 0.82))]})
+    """The road tiles scroll one tile towards the camera and jump back, so the road seems endless.
+    The sand and water beside it belong to each visual variant's scenery (make_backgrounds.py)."""
     return {"name": "Road", "components": [
         # The ground corpses fall on.
         {"$type": "Engine.BoxCollider", "size": [40, 1, 70], "center": [0, -0.6, 18]},
         {"$type": "Keelhart.Tidewall.Runtime.FakeMoving.RoadMoving", "$id": 111, "_root": ref(110),
          "_tileLength": TILE_LENGTH}], "children": [
-        {"name": "Tiles", "transform": {"$id": 110}, "children": tiles},
-        mesh("Sand Left", "Cube", [-7.5, -0.08, 18], [6, 0.1, 48], (0.86, 0.8, 0.6)),
-        mesh("Sand Right", "Cube", [7.5, -0.08, 18], [6, 0.1, 48], (0.86, 0.8, 0.6)),
-        mesh("Water", "Plane", [0, -0.3, 22], [8, 1, 0.6], (0.2, 0.45, 0.7))]}
+        {"name": "Tiles", "transform": {"$id": 110}, "children": [road_tile(i) for i in range(10)]}]}
 
 
 def fake_moving():

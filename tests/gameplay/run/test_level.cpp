@@ -147,8 +147,21 @@ TEST_F(LevelTest, HitPointsPricesAndTheBossWaveFollowTheWaveNumber)
         const auto& waveMaterial = Configurations::WaveConfig::Instance()->GetWaveMaterial();
         ASSERT_NE(waveMaterial, nullptr);
         EXPECT_EQ(waveMaterial->GetColor().r, c.red);
-        for (auto* part : SceneObject::Find("Boss Model")->GetComponentsInChildren<MeshRenderer>())
-            EXPECT_EQ(part->GetSharedMaterial().get(), waveMaterial.get()) << "the boss wears the wave's colour";
+        int painted = 0;
+        bool crowned = false;
+        for (auto* part : SceneObject::Find("Boss Model")->GetComponentsInChildren<MeshRenderer>()) {
+            const std::string& name = part->GetSceneObject().GetName();
+            bool wearsWave = part->GetSharedMaterial().get() == waveMaterial.get();
+            if (name == "Body" || name == "Head") {
+                EXPECT_TRUE(wearsWave) << name << ": the boss wears the wave's colour";
+                ++painted;
+            } else {
+                EXPECT_FALSE(wearsWave) << name << ": the boss's look keeps its own colours";
+            }
+            crowned |= name == "Crown";
+        }
+        EXPECT_EQ(painted, 2);
+        EXPECT_TRUE(crowned) << "the boss wears the crown of the enemy boss";
         StepSeconds(3.0); // the boss's walk of 3 s ends
         ASSERT_TRUE(enemies->GetBossWave()->IsSpawning());
         EXPECT_EQ(enemies->GetBossWave()->TotalEnemiesCount(), c.bossEnemies);
