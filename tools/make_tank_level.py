@@ -432,7 +432,7 @@ def road_tile(i):
         mesh("Joint", "Cube", [0, 0.002, -TILE_LENGTH / 2 + 0.05], [8.4, 0.006, 0.06], (0.22, 0.22, 0.24)),
         mesh("Patch 1", "Cube", [1.3, 0.002, 1.2], [1.4, 0.006, 0.9], (0.28, 0.28, 0.3)),
         mesh("Patch 2", "Cube", [-3.0, 0.002, -1.6], [0.9, 0.006, 1.3], (0.39, 0.39, 0.4)),
-        mesh("Manhole", "Cylinder", [-1.3, 0.003, 1.9], [0.55, 0.004, 0.55], (0.25, 0.25, 0.27))]
+        mesh("Manhole", "Cylinder", [-1.3, 0.003, 1.9], [0.55, 0.004, 0.55], (0.5, 0.49, 0.46))]
     for side, sx in (("Left", -1), ("Right", 1)):
         parts += [mesh(f"{side} Lane Dash {j + 1}", "Cube", [sx * 2.2, 0.005, dz], [0.16, 0.02, 1.2], PAINT)
                   for j, dz in enumerate((-1.5, 1.5))]
