@@ -3,22 +3,58 @@
 
 A level asset instantiates its variant's scenery (a background extension) next to the level and
 sets the variant's sky and fog. Each variant lays its own sand strips along the road, cut by the
-water channel the raft sails in on; nothing stands in that channel. The scenery stands still
-beside the road, where the world does not scroll: at the top of the screen the camera sees up to about 50 units ahead and 16 to the
-sides, so everything stands within that. Pseudo-random placement is seeded, so the output is the
+water channel the raft sails in and out by; nothing stands in the raft's way. The scenery stands
+still beside the road, where the world does not scroll: at the top of the screen the camera sees
+up to about 50 units ahead and 16 to the sides, so everything stands within that. Pseudo-random placement is seeded, so the output is the
 same on every run. Run from the checkout root.
 """
 import json
 import pathlib
 import random
 
-from make_tank_level import RAFT_Z, ROAD_HALF_WIDTH
+from make_tank_level import RAFT_END_Z, RAFT_HALF, RAFT_LANDING_X, RAFT_START_X, RAFT_Z, ROAD_HALF_WIDTH
 
 ROOT = pathlib.Path("assets/Resources/Templates/Visuals/Backgrounds")
 
 SAND_WIDTH = 6
+SAND_OUTER_X = ROAD_HALF_WIDTH + SAND_WIDTH
 SAND_NEAR, SAND_FAR = -6, 42
-CHANNEL_HALF = 2.6  # the raft is 2.4 deep
+CLEARANCE = 0.3
+
+
+def raft_way():
+    """The raft's centre along its way in and out, on both sides, every quarter unit."""
+    points = []
+    for sx in (-1, 1):
+        for (ax, az), (bx, bz) in (((RAFT_START_X, RAFT_Z), (RAFT_LANDING_X, RAFT_Z)),
+                                   ((RAFT_LANDING_X, RAFT_Z), (RAFT_START_X, RAFT_END_Z))):
+            steps = int(max(abs(bx - ax), abs(bz - az)) * 4)
+            points += [(sx * (ax + (bx - ax) * i / steps), az + (bz - az) * i / steps) for i in range(steps + 1)]
+    return points
+
+
+RAFT_WAY = raft_way()
+
+
+def in_raft_way(x, z, half_x, half_z):
+    """Whether a footprint centred at (x, z) with these half sizes meets the raft on its way."""
+    return any(abs(x - px) < RAFT_HALF[0] + half_x + CLEARANCE and abs(z - pz) < RAFT_HALF[1] + half_z + CLEARANCE
+               for px, pz in RAFT_WAY)
+
+
+def out_of_raft_way(x, z, half_x, half_z):
+    """z moved away from the raft's way (towards the camera if it stood nearer than the way in)
+    until the footprint is clear of it."""
+    step = 0.25 if z >= RAFT_Z else -0.25
+    while in_raft_way(x, z, half_x, half_z):
+        z += step
+    return round(z, 2)
+
+
+# The channel through the sand: from just nearer than the way in to beyond the last point where
+# the raft on its way out still lies over the sand.
+CHANNEL_NEAR = RAFT_Z - RAFT_HALF[1] - CLEARANCE
+CHANNEL_FAR = max(pz for px, pz in RAFT_WAY if abs(px) - RAFT_HALF[0] < SAND_OUTER_X) + RAFT_HALF[1] + CLEARANCE
 
 
 def mesh(name, primitive, position, scale, colour, euler=None, emission=None, unlit=False, shadows=True):
@@ -45,26 +81,20 @@ def shore(sand, wet_sand, water):
     """The sand strips on both sides of the road, cut by the raft's water channel, with darker
     wet banks along the channel."""
     x = ROAD_HALF_WIDTH + SAND_WIDTH / 2
-    near_end, far_start = RAFT_Z - CHANNEL_HALF, RAFT_Z + CHANNEL_HALF
-    parts = [mesh("Channel", "Plane", (0, -0.3, RAFT_Z), (x / 2.5, 1, CHANNEL_HALF / 5), water, shadows=False)]
+    near, far = CHANNEL_NEAR, CHANNEL_FAR
+    parts = [mesh("Channel", "Plane", (0, -0.3, (near + far) / 2), (SAND_OUTER_X / 5, 1, (far - near) / 10), water,
+                  shadows=False)]
     for side, sx in (("Left", -1), ("Right", 1)):
         parts += [
-            mesh(f"Sand {side} Near", "Cube", (sx * x, -0.08, (SAND_NEAR + near_end) / 2),
-                 (SAND_WIDTH, 0.1, near_end - SAND_NEAR), sand, shadows=False),
-            mesh(f"Sand {side} Far", "Cube", (sx * x, -0.08, (far_start + SAND_FAR) / 2),
-                 (SAND_WIDTH, 0.1, SAND_FAR - far_start), sand, shadows=False),
-            mesh(f"Bank {side} Near", "Cube", (sx * x, -0.075, near_end - 0.2), (SAND_WIDTH, 0.1, 0.4), wet_sand,
+            mesh(f"Sand {side} Near", "Cube", (sx * x, -0.08, (SAND_NEAR + near) / 2),
+                 (SAND_WIDTH, 0.1, near - SAND_NEAR), sand, shadows=False),
+            mesh(f"Sand {side} Far", "Cube", (sx * x, -0.08, (far + SAND_FAR) / 2),
+                 (SAND_WIDTH, 0.1, SAND_FAR - far), sand, shadows=False),
+            mesh(f"Bank {side} Near", "Cube", (sx * x, -0.075, near - 0.2), (SAND_WIDTH, 0.1, 0.4), wet_sand,
                  shadows=False),
-            mesh(f"Bank {side} Far", "Cube", (sx * x, -0.075, far_start + 0.2), (SAND_WIDTH, 0.1, 0.4), wet_sand,
+            mesh(f"Bank {side} Far", "Cube", (sx * x, -0.075, far + 0.2), (SAND_WIDTH, 0.1, 0.4), wet_sand,
                  shadows=False)]
     return parts
-
-
-def off_channel(z, margin):
-    """z moved out of the raft's channel (and margin beyond it) to the nearer bank."""
-    if abs(z - RAFT_Z) >= CHANNEL_HALF + margin:
-        return z
-    return RAFT_Z + (CHANNEL_HALF + margin) * (1 if z >= RAFT_Z else -1)
 
 
 def both_sides(rng, count, x_range, z_range):
@@ -89,7 +119,7 @@ def palm(name, x, z, rng):
 
 def rock(name, x, z, rng, colour, size=(0.8, 2.0)):
     s = rng.uniform(*size)
-    z = off_channel(z, s * 0.8)
+    z = out_of_raft_way(x, z, s * 0.8, s * 0.8)
     return mesh(name, "Sphere", (x, 0.1, z), (s * rng.uniform(1.0, 1.6), s * 0.7, s), colour,
                 euler=(0, rng.uniform(0, 180), 0))
 
@@ -100,7 +130,7 @@ def coast():
     parts = [mesh("Sea", "Plane", (0, -0.35, 20), (12, 1, 12), (0.18, 0.5, 0.78), shadows=False),
              *shore((0.86, 0.8, 0.6), (0.7, 0.62, 0.45), (0.22, 0.58, 0.82))]
     for i, (x, z) in enumerate(both_sides(rng, 8, (9.2, 10.0), (-2, 40))):
-        parts.append(palm(f"Palm {i + 1}", x, off_channel(z, 0.5), rng))
+        parts.append(palm(f"Palm {i + 1}", x, out_of_raft_way(x, z, 1.0, 1.0), rng))
     for i, (x, z) in enumerate(both_sides(rng, 10, (11.5, 16), (4, 46))):
         parts.append(rock(f"Rock {i + 1}", x, z, rng, (0.5, 0.48, 0.45)))
     for i, (x, z, s) in enumerate(((-15, 40, 5), (14, 44, 6), (-6, 50, 4))):
@@ -129,13 +159,14 @@ def dusk():
         parts.append(rock(f"Rock {i + 1}", x, z, rng, (0.16, 0.13, 0.2), size=(1.0, 2.6)))
     for i in range(8):
         side = -1 if i % 2 == 0 else 1
-        z = off_channel(-2 + (i // 2) * 12, 0.6)
+        z = out_of_raft_way(side * 9.6, -2 + (i // 2) * 12, 0.8, 0.2)
         parts.append(group(f"Lamp Post {i + 1}", [
             mesh("Post", "Cylinder", (0, 1.4, 0), (0.12, 1.4, 0.12), (0.15, 0.15, 0.17)),
             mesh("Arm", "Cube", (-side * 0.3, 2.75, 0), (0.7, 0.08, 0.08), (0.15, 0.15, 0.17)),
             mesh("Lamp", "Sphere", (-side * 0.6, 2.6, 0), (0.38, 0.38, 0.38), (1.0, 0.8, 0.45),
                  emission=(1.0, 0.75, 0.35), unlit=True, shadows=False)], (side * 9.6, 0, z)))
     for i, (x, z) in enumerate(((-13.5, 14), (13.5, 36))):
+        z = out_of_raft_way(x, z, 1.5, 1.3)
         parts.append(group(f"Hut {i + 1}", [
             mesh("Walls", "Cube", (0, 1.0, 0), (2.6, 2.0, 2.2), (0.35, 0.25, 0.2)),
             mesh("Roof", "Cube", (0, 2.3, 0), (3.0, 0.5, 2.6), (0.2, 0.12, 0.1), euler=(0, 0, 0)),

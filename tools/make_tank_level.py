@@ -15,8 +15,14 @@ import make_enemy_looks
 
 CELL_SPACING = 1.3
 CELL_HEIGHT = 1.0
-# The raft sails along this z from the sea to the road; the scenery keeps its channel clear.
+# The raft sails in along z = RAFT_Z from x = -+RAFT_START_X to its landing at -+RAFT_LANDING_X,
+# then out to (-+RAFT_START_X, RAFT_END_Z); its deck is 2 * RAFT_HALF wide. The scenery keeps
+# that way clear (make_backgrounds.py).
 RAFT_Z = 22
+RAFT_END_Z = 34
+RAFT_START_X = 30
+RAFT_LANDING_X = 7
+RAFT_HALF = (1.6, 1.2)
 
 
 def material(r, g, b, a=1.0, emission=None):
@@ -256,8 +262,8 @@ def raft_event():
          "_rightPath": {"_start": ref(923), "_landing": ref(924), "_end": ref(925)},
          "_virtualCameras": {"$asset": "Data/VirtualCameras"}}],
         "children": [
-            {"name": "Raft", "transform": {"$id": 910, "position": [-30, -0.2, RAFT_Z]}, "children": [
-                mesh("Deck", "Cube", [0, 0.1, 0], [3.2, 0.3, 2.4], (0.3, 0.2, 0.11)),
+            {"name": "Raft", "transform": {"$id": 910, "position": [-RAFT_START_X, -0.2, RAFT_Z]}, "children": [
+                mesh("Deck", "Cube", [0, 0.1, 0], [2 * RAFT_HALF[0], 0.3, 2 * RAFT_HALF[1]], (0.3, 0.2, 0.11)),
                 *raft_look(),
                 point("Spawn Min", 911, [-1.1, 0.25, -0.8]),
                 point("Spawn Max", 912, [1.1, 0.25, 0.8])]},
@@ -266,12 +272,12 @@ def raft_event():
             point("Left Landing 2", 914, [-0.65, 0, 23]),
             point("Right Landing 1", 915, [0.65, 0, 23]),
             point("Right Landing 2", 916, [1.95, 0, 20]),
-            point("Left Start", 920, [-30, -0.2, RAFT_Z]),
-            point("Left Landing", 921, [-7, -0.2, RAFT_Z]),
-            point("Left End", 922, [-30, -0.2, 34]),
-            point("Right Start", 923, [30, -0.2, RAFT_Z]),
-            point("Right Landing", 924, [7, -0.2, RAFT_Z]),
-            point("Right End", 925, [30, -0.2, 34])]}
+            point("Left Start", 920, [-RAFT_START_X, -0.2, RAFT_Z]),
+            point("Left Landing", 921, [-RAFT_LANDING_X, -0.2, RAFT_Z]),
+            point("Left End", 922, [-RAFT_START_X, -0.2, RAFT_END_Z]),
+            point("Right Start", 923, [RAFT_START_X, -0.2, RAFT_Z]),
+            point("Right Landing", 924, [RAFT_LANDING_X, -0.2, RAFT_Z]),
+            point("Right End", 925, [RAFT_START_X, -0.2, RAFT_END_Z])]}
 
 
 COPTER = (0.28, 0.33, 0.26)
