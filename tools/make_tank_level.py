@@ -9,6 +9,7 @@ the dressing parts carry no colliders and no component data, so taps, hits and p
 the plain model. The boss wears the pieces of the enemy boss's look (tools/make_enemy_looks.py).
 """
 import json
+import math
 import pathlib
 
 import make_enemy_looks
@@ -23,6 +24,20 @@ RAFT_END_Z = 34
 RAFT_START_X = 30
 RAFT_LANDING_X = 7
 RAFT_HALF = (1.6, 1.2)
+# The enemies come in at LEVEL_SPAWN_Z (the level wave) and BOSS_SPAWN_Z (the boss wave). The boss
+# model, BOSS_SCALE of its own size, walks BOSS_WALK along -z to stop at BOSS_STOP_Z, behind both
+# (it stays there, defeated, through the next level wave). The helicopter crosses at COPTER_HEIGHT.
+# The camera looks down steeply, so far and high things leave the top of the screen first:
+# check_framing() holds these to the view.
+LEVEL_SPAWN_Z = 30
+BOSS_SPAWN_Z = 27
+BOSS_SCALE = 0.48
+BOSS_STOP_Z = 31.2
+BOSS_WALK = 1.5
+COPTER_HEIGHT = 3.0
+COPTER_Z = 25
+# The boss wave's counter of enemies left, beside the boss's feet out of the lanes of the grid.
+REMAINING_AT = (3.6, 0.7, 27)
 
 
 def material(r, g, b, a=1.0, emission=None):
@@ -330,7 +345,7 @@ def copter_event():
          "_landingPoints": [ref(933), ref(934), ref(935)],
          "_copterTransform": ref(930), "_startPoint": ref(936), "_endPoint": ref(937)}],
         "children": [
-            {"name": "Helicopter", "transform": {"$id": 930, "position": [-28, 6, 25]}, "children": [
+            {"name": "Helicopter", "transform": {"$id": 930, "position": [-28, COPTER_HEIGHT, COPTER_Z]}, "children": [
                 mesh("Cabin", "Capsule", [0, 0, 0], [1.6, 0.8, 1.6], COPTER, euler=[0, 0, 90]),
                 *copter_look(),
                 mesh("Tail", "Cube", [-2.2, 0.2, 0], [2.4, 0.3, 0.3], COPTER),
@@ -339,8 +354,131 @@ def copter_event():
             point("Landing 1", 933, [-1.3, 0, 25]),
             point("Landing 2", 934, [0, 0, 26]),
             point("Landing 3", 935, [1.3, 0, 25]),
-            point("Fly Start", 936, [-28, 6, 25]),
-            point("Fly End", 937, [28, 6, 25])]}
+            point("Fly Start", 936, [-28, COPTER_HEIGHT, COPTER_Z]),
+            point("Fly End", 937, [28, COPTER_HEIGHT, COPTER_Z])]}
+
+
+# What the game camera sees: the main virtual camera of the game scene's rig (it follows the tank at
+# the origin) on the 1080 x 1920 portrait screen. The HUD's distance counter covers the top of the
+# screen down to HUD_BOTTOM (viewport y); the boss, its counter and the helicopter stay below it.
+SCREEN = (1080, 1920)
+HUD_BOTTOM = 1 - 180 / 1920
+
+
+def _find(objects, name):
+    for obj in objects:
+        if obj.get("name") == name:
+            return obj
+        found = _find(obj.get("children", []), name)
+        if found:
+            return found
+    return None
+
+
+def _rotate(euler, v):
+    """Rotates v by the engine's euler angles in degrees (z first, then x, then y)."""
+    x, y, z = v
+    ax, ay, az = (math.radians(a) for a in euler)
+    x, y = x * math.cos(az) - y * math.sin(az), x * math.sin(az) + y * math.cos(az)
+    y, z = y * math.cos(ax) - z * math.sin(ax), y * math.sin(ax) + z * math.cos(ax)
+    x, z = x * math.cos(ay) + z * math.sin(ay), -x * math.sin(ay) + z * math.cos(ay)
+    return (x, y, z)
+
+
+class GameView:
+    def __init__(self, scene_path="assets/Scenes/Game.json"):
+        rig = _find(json.loads(pathlib.Path(scene_path).read_text())["objects"], "Main Virtual Camera")
+        camera = next(c for c in rig["components"] if c["$type"] == "Engine.VirtualCamera")
+        self.position = camera.get("followOffset", rig["transform"]["position"])
+        self.euler = rig["transform"].get("euler", [0, 0, 0])
+        self.tan_half = math.tan(math.radians(camera["fieldOfView"]) / 2)
+
+    def viewport(self, world):
+        """The viewport point of a world point: (0, 0) bottom left, (1, 1) top right."""
+        d = [w - c for w, c in zip(world, self.position)]
+        right, up, forward = (_rotate(self.euler, axis) for axis in ((1, 0, 0), (0, 1, 0), (0, 0, 1)))
+        depth = sum(a * b for a, b in zip(d, forward))
+        aspect = SCREEN[0] / SCREEN[1]
+        return (0.5 + sum(a * b for a, b in zip(d, right)) / (2 * depth * self.tan_half * aspect),
+                0.5 + sum(a * b for a, b in zip(d, up)) / (2 * depth * self.tan_half))
+
+
+# The extent of each primitive mesh in its own space.
+PRIMITIVE_HALF = {"Cube": (0.5, 0.5, 0.5), "Sphere": (0.5, 0.5, 0.5), "Cylinder": (0.5, 1, 0.5),
+                  "Capsule": (0.5, 1, 0.5), "Plane": (5, 0, 5), "Quad": (0.5, 0.5, 0)}
+
+
+def _placer(obj, place):
+    """Maps obj's own space to the world, given `place` for its parent's space."""
+    t = obj.get("transform", {})
+    position, euler = t.get("position", (0, 0, 0)), t.get("euler", (0, 0, 0))
+    scale = t.get("scale", (1, 1, 1))
+
+    def local(v):
+        r = _rotate(euler, [a * s for a, s in zip(v, scale)])
+        return place([a + p for a, p in zip(r, position)])
+    return local
+
+
+def find_placed(obj, name, place=lambda v: v):
+    """The object called `name` under obj and the map from its parent's space to the world."""
+    if obj.get("name") == name:
+        return obj, place
+    for child in obj.get("children", []):
+        found = find_placed(child, name, _placer(obj, place))
+        if found:
+            return found
+    return None
+
+
+def mesh_corners(obj, place=lambda v: v):
+    """The world corners of every primitive mesh under obj; `place` maps obj's parent space to the world."""
+    local = _placer(obj, place)
+    corners = []
+    for component in obj.get("components", []):
+        if component.get("$type") == "Engine.MeshFilter":
+            h = PRIMITIVE_HALF[component["primitive"]]
+            corners += [local((sx * h[0], sy * h[1], sz * h[2]))
+                        for sx in (-1, 1) for sy in (-1, 1) for sz in (-1, 1)]
+    for child in obj.get("children", []):
+        corners += mesh_corners(child, local)
+    return corners
+
+
+def check_in_view(what, corners, view, top):
+    """Fails the generation when a corner of `what` leaves the screen or rises above viewport y `top`."""
+    for corner in corners:
+        x, y = view.viewport(corner)
+        assert 0 <= x <= 1 and 0 <= y <= top, f"{what}: {corner} is seen at ({x:.3f}, {y:.3f})"
+
+
+# The highest the boss and the helicopter reach on the screen (a little below its top edge); their
+# tops share the screen's top with the HUD, which is drawn over them.
+SCREEN_TOP = 0.985
+
+
+def text_corners(obj, place, characters):
+    """The world corners of a centred Text3D line of `characters` glyphs (each about 0.6 em wide)."""
+    text = next(c for c in obj["components"] if c["$type"] == "Engine.Text3D")
+    em = text["characterSize"] * text["fontSize"] / 10
+    local = _placer(obj, place)
+    return [local((sx * 0.3 * em * characters, sy * 0.5 * em, 0)) for sx in (-1, 1) for sy in (-1, 1)]
+
+
+def check_framing(root, view):
+    """The boss during its walk, its counter and the helicopter at mid-crossing are on the screen."""
+    boss, place = find_placed(root, "Boss Model")
+    start = mesh_corners(boss, place)
+    stop = [(x, y, z - BOSS_WALK) for x, y, z in start]
+    check_in_view("the boss walking in", start, view, SCREEN_TOP)
+    check_in_view("the boss at its stop", stop, view, SCREEN_TOP)
+    front = min(z for _, _, z in stop)
+    assert front > max(LEVEL_SPAWN_Z, BOSS_SPAWN_Z) + 0.5, f"the enemies spawn inside the boss (z {front:.2f})"
+    counter, place = find_placed(root, "Remaining")
+    check_in_view("the boss's counter", text_corners(counter, place, 3), view, HUD_BOTTOM)
+    copter, place = find_placed(root, "Helicopter")
+    check_in_view("the helicopter at mid-crossing", [(x + 28, y, z) for x, y, z in mesh_corners(copter, place)],
+                  view, SCREEN_TOP)
 
 
 def boss_part(name, primitive, position, scale, renderer_id):
@@ -381,23 +519,28 @@ def enemies():
                  "_spawnPoints": [ref(811), ref(812), ref(813), ref(814)]}],
              # The wave faces the tank (turned 180 degrees): its points lie at local -z and mirrored x,
              # one in the lane of each column of the grid.
-             "children": [point(f"Spawn {i + 1}", 811 + i, [-column_x(i), 0, -30]) for i in range(4)]},
+             "children": [point(f"Spawn {i + 1}", 811 + i, [-column_x(i), 0, -LEVEL_SPAWN_Z]) for i in range(4)]},
             {"name": "Boss Wave", "transform": {"euler": [0, 180, 0]}, "components": [
                 {"$type": "Keelhart.Tidewall.Runtime.Enemies.Wave.BossWave", "$id": 82,
                  "_spawnPoints": [ref(821), ref(822)], "_enemiesDiedCountLabel": ref(823)}],
-             "children": [point("Spawn Left", 821, [-column_x(1), 0, -27]),
-                          point("Spawn Right", 822, [-column_x(2), 0, -27])]},
+             "children": [point("Spawn Left", 821, [-column_x(1), 0, -BOSS_SPAWN_Z]),
+                          point("Spawn Right", 822, [-column_x(2), 0, -BOSS_SPAWN_Z])]},
             {"name": "Boss", "components": [
                 {"$type": "Keelhart.Tidewall.Runtime.Enemies.BossHandler", "$id": 83, "_boss": ref(830),
-                 "_renderers": [ref(832), ref(833)], "_animator": ref(831), "_zOffset": -6, "_duration": 3, "_ease": 1}],
-             "children": [{"name": "Boss Model", "$id": 830, "transform": {"position": [0, 0, 40], "euler": [0, 180, 0]},
+                 "_renderers": [ref(832), ref(833)], "_animator": ref(831), "_zOffset": -BOSS_WALK, "_duration": 3,
+                 "_ease": 1}],
+             "children": [{"name": "Boss Model", "$id": 830,
+                           "transform": {"position": [0, 0, BOSS_STOP_Z + BOSS_WALK], "euler": [0, 180, 0],
+                                         "scale": [BOSS_SCALE] * 3},
                            "components": [{"$type": "Engine.Animator", "$id": 831, "controller": "Animators/Boss"}],
                            "children": [boss_part("Body", "Capsule", [0, 2.2, 0], [2.2, 2.2, 2.2], 832),
                                         boss_part("Head", "Sphere", [0, 5, 0], [1.4, 1.4, 1.4], 833),
                                         boss_look()]},
-                          {"name": "Remaining", "transform": {"position": [0, 7.5, 34], "euler": [30, 0, 0]},
+                          # On the road beside the boss's feet, below the HUD, turned to face the camera.
+                          {"name": "Remaining", "transform": {"position": list(REMAINING_AT),
+                                                              "euler": [GameView().euler[0], 0, 0]},
                            "components": [{"$type": "Engine.Text3D", "$id": 823, "text": "", "fontSize": 64,
-                                           "characterSize": 0.12, "color": [1, 0.9, 0.3, 1]}]}]},
+                                           "characterSize": 0.2, "color": [1, 0.9, 0.3, 1]}]}]},
             {"name": "Events", "components": [
                 {"$type": "Keelhart.Tidewall.Runtime.Enemies.Events.EventsHandler", "$id": 84,
                  "_events": [ref(91), ref(92)]}],
@@ -652,6 +795,8 @@ def level():
 
 
 if __name__ == "__main__":
+    template = level()
+    check_framing(template["root"], GameView())
     path = pathlib.Path("assets/Resources/Templates/Levels/TankLevel.json")
-    path.write_text(json.dumps(level(), indent=1) + "\n")
+    path.write_text(json.dumps(template, indent=1) + "\n")
     print(f"wrote {path}")
