@@ -1,11 +1,14 @@
 // The level template of the real game (Templates/Levels/TankLevel) with the real pools: waves, the
 // boss, landing events and the buy button, driven through the run controller.
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/template.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/damage/damageable.h"
 #include "gameplay/enemies/enemies_handler.h"
 #include "gameplay/enemies/enemy_handler.h"
@@ -35,7 +38,11 @@
 #include "services/economy/currency.h"
 #include "services/events/event_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -309,6 +316,128 @@ TEST_F(LevelTest, TheBuyButtonShowsWhetherTheCoinsCoverThePrice)
 namespace {
 
 /// The run's moving parts as the level template wires them.
+namespace {
+
+const nlohmann::json* FindNamed(const nlohmann::json& objects, const std::string& name)
+{
+    for (const auto& object : objects) {
+        if (object.value("name", "") == name) return &object;
+        if (object.contains("children"))
+            if (const auto* found = FindNamed(object["children"], name)) return found;
+    }
+    return nullptr;
+}
+
+/// The lowest and highest viewport points of the meshes under `object`.
+struct Seen {
+    Vector2 min{1e9f}, max{-1e9f};
+    bool Inside(float top) const { return min.x >= 0 && max.x <= 1 && min.y >= 0 && max.y <= top; }
+};
+
+Seen SeenBy(const Camera& camera, const SceneObject& object)
+{
+    Seen seen;
+    for (auto* renderer : object.GetComponentsInChildren<MeshRenderer>(true)) {
+        Bounds box = renderer->GetWorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            Vector3 at =
+                box.center + box.extents * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            Vector3 v = camera.WorldToViewportPoint(at);
+            seen.min = {std::min(seen.min.x, v.x), std::min(seen.min.y, v.y)};
+            seen.max = {std::max(seen.max.x, v.x), std::max(seen.max.y, v.y)};
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
+// The game scene's camera looks down steeply: what stands far and high leaves the top of the
+// screen first. The view here is the rig's, read from the game scene.
+TEST_F(LevelTest, TheGameCameraSeesTheWholeBossItsCounterAndTheHelicopter)
+{
+    FastWaves();
+    Screen::SetResolution(1080, 1920);
+    std::ifstream file(std::string(std::getenv("TIDEWALL_ASSETS")) + "/Scenes/Game.json");
+    ASSERT_TRUE(file.good());
+    const nlohmann::json scene = nlohmann::json::parse(file);
+    const nlohmann::json* rig = FindNamed(scene["objects"], "Main Virtual Camera");
+    ASSERT_NE(rig, nullptr);
+    const nlohmann::json* virtualCamera = nullptr;
+    for (const auto& component : (*rig)["components"])
+        if (component["$type"] == "Engine.VirtualCamera") virtualCamera = &component;
+    ASSERT_NE(virtualCamera, nullptr);
+
+    Build();
+    Camera* camera = Camera::GetMain();
+    ASSERT_NE(camera, nullptr);
+    const auto& offset = (*virtualCamera)["followOffset"];
+    const auto& euler = (*rig)["transform"]["euler"];
+    // The rig follows the tank, which stands at the level's origin.
+    camera->GetTransform().SetPosition(level->GetTransform().GetPosition() +
+                                       Vector3(offset[0].get<float>(), offset[1].get<float>(), offset[2].get<float>()));
+    camera->GetTransform().SetEulerAngles({euler[0].get<float>(), euler[1].get<float>(), euler[2].get<float>()});
+    camera->SetFieldOfView((*virtualCamera)["fieldOfView"].get<float>());
+    StartGame();
+
+    Vector3 hud[4];
+    SceneObject::Find("Distance Display")
+        ->GetComponentInChildren<TextLabel>()
+        ->GetSceneObject()
+        .GetComponent<RectTransform>()
+        ->GetWorldCorners(hud);
+    const float hudBottom = hud[0].y / static_cast<float>(Screen::GetHeight());
+    ASSERT_GT(hudBottom, 0.5f);
+    ASSERT_LT(hudBottom, 1.0f);
+
+    Transform* model = level->GetTransform().Find("Enemies/Boss/Boss Model");
+    ASSERT_NE(model, nullptr);
+    SceneObject* boss = &model->GetSceneObject();
+    KillFor(3.0, [&] { return boss->IsActiveInHierarchy(); }); // the level wave ends: the boss walks in
+    ASSERT_TRUE(boss->IsActiveInHierarchy());
+    int frames = 0;
+    while (!enemies->GetBossWave()->IsSpawning() && frames < 600) {
+        Seen seen = SeenBy(*camera, *boss);
+        ASSERT_TRUE(seen.Inside(1.0f)) << "the boss walking in, frame " << frames << ": " << seen.min.y << ".."
+                                       << seen.max.y;
+        Step();
+        ++frames;
+    }
+    ASSERT_TRUE(enemies->GetBossWave()->IsSpawning()) << "the boss stopped";
+    Seen stopped = SeenBy(*camera, *boss);
+    EXPECT_TRUE(stopped.Inside(1.0f)) << "the boss at its stop: " << stopped.min.y << ".." << stopped.max.y;
+
+    // Every enemy comes in in front of the boss, never inside it.
+    float bossFront = 1e9f;
+    for (auto* renderer : boss->GetComponentsInChildren<MeshRenderer>())
+        bossFront = std::min(bossFront, renderer->GetWorldBounds().GetMin().z);
+    for (const char* wave : {"Level Wave", "Boss Wave"})
+        for (Transform* spawn : SceneObject::Find(wave)->GetTransform().GetChildren()) {
+            SCOPED_TRACE(wave);
+            EXPECT_LT(spawn->GetPosition().z, bossFront);
+        }
+
+    Vector3 counter = camera->WorldToViewportPoint(SceneObject::Find("Remaining")->GetTransform().GetPosition());
+    EXPECT_TRUE(counter.x > 0 && counter.x < 1 && counter.y > 0 && counter.y < hudBottom)
+        << "the boss's counter, under the distance: " << counter.x << ", " << counter.y;
+
+    // The helicopter along its crossing: never above or below the screen, whole at its middle.
+    SceneObject* copter = &level->GetTransform().Find("Enemies/Events/Copter Event/Helicopter")->GetSceneObject();
+    const Vector3 from = SceneObject::Find("Fly Start")->GetTransform().GetPosition();
+    const Vector3 to = SceneObject::Find("Fly End")->GetTransform().GetPosition();
+    for (float k : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) {
+        SCOPED_TRACE(k);
+        copter->GetTransform().SetPosition(Vec3::Lerp(from, to, k));
+        Seen seen = SeenBy(*camera, *copter);
+        EXPECT_TRUE(seen.min.y >= 0 && seen.max.y <= 1) << seen.min.y << ".." << seen.max.y;
+        if (k == 0.5f) {
+            EXPECT_TRUE(seen.Inside(1.0f)) << seen.min.x << ".." << seen.max.x;
+        }
+    }
+    Screen::Reset();
+    EXPECT_EQ(Errors(), 0);
+}
+
 class RunTest : public LevelTest {
 protected:
     void SetUp() override
