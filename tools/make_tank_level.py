@@ -36,8 +36,8 @@ BOSS_STOP_Z = 31.2
 BOSS_WALK = 1.5
 COPTER_HEIGHT = 3.0
 COPTER_Z = 25
-# The boss wave's counter of enemies left, beside the boss's feet out of the lanes of the grid.
-REMAINING_AT = (3.6, 0.7, 27)
+# The boss wave's counter of enemies left: on the road in front of the boss, right of the lanes.
+REMAINING_AT = (3.6, 0.9, 25.5)
 
 
 def material(r, g, b, a=1.0, emission=None):
@@ -536,11 +536,11 @@ def enemies():
                            "children": [boss_part("Body", "Capsule", [0, 2.2, 0], [2.2, 2.2, 2.2], 832),
                                         boss_part("Head", "Sphere", [0, 5, 0], [1.4, 1.4, 1.4], 833),
                                         boss_look()]},
-                          # On the road beside the boss's feet, below the HUD, turned to face the camera.
+                          # Below the HUD, turned to face the camera.
                           {"name": "Remaining", "transform": {"position": list(REMAINING_AT),
                                                               "euler": [GameView().euler[0], 0, 0]},
                            "components": [{"$type": "Engine.Text3D", "$id": 823, "text": "", "fontSize": 64,
-                                           "characterSize": 0.2, "color": [1, 0.9, 0.3, 1]}]}]},
+                                           "characterSize": 0.26, "color": [1, 0.9, 0.3, 1]}]}]},
             {"name": "Events", "components": [
                 {"$type": "Keelhart.Tidewall.Runtime.Enemies.Events.EventsHandler", "$id": 84,
                  "_events": [ref(91), ref(92)]}],

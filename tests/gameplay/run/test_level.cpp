@@ -358,7 +358,9 @@ TEST_F(LevelTest, TheGameCameraSeesTheWholeBossItsCounterAndTheHelicopter)
 {
     FastWaves();
     Screen::SetResolution(1080, 1920);
-    std::ifstream file(std::string(std::getenv("TIDEWALL_ASSETS")) + "/Scenes/Game.json");
+    const char* assets = std::getenv("TIDEWALL_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    std::ifstream file(std::string(assets) + "/Scenes/Game.json");
     ASSERT_TRUE(file.good());
     const nlohmann::json scene = nlohmann::json::parse(file);
     const nlohmann::json* rig = FindNamed(scene["objects"], "Main Virtual Camera");
