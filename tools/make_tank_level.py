@@ -359,10 +359,8 @@ def copter_event():
 
 
 # What the game camera sees: the main virtual camera of the game scene's rig (it follows the tank at
-# the origin) on the 1080 x 1920 portrait screen. The HUD's distance counter covers the top of the
-# screen down to HUD_BOTTOM (viewport y); the boss, its counter and the helicopter stay below it.
+# the origin) on the 1080 x 1920 portrait screen.
 SCREEN = (1080, 1920)
-HUD_BOTTOM = 1 - 180 / 1920
 
 
 def _find(objects, name):
@@ -474,8 +472,11 @@ def check_framing(root, view):
     check_in_view("the boss at its stop", stop, view, SCREEN_TOP)
     front = min(z for _, _, z in stop)
     assert front > max(LEVEL_SPAWN_Z, BOSS_SPAWN_Z) + 0.5, f"the enemies spawn inside the boss (z {front:.2f})"
+    # The distance at the top of the HUD (anchored to the top of the canvas) is clear of the counter.
+    distance = next(c for c in find_placed(root, "Distance")[0]["components"] if c["$type"] == "Engine.RectTransform")
+    hud_bottom = 1 + (distance["anchoredPosition"][1] - distance["sizeDelta"][1] * distance["pivot"][1]) / SCREEN[1]
     counter, place = find_placed(root, "Remaining")
-    check_in_view("the boss's counter", text_corners(counter, place, 3), view, HUD_BOTTOM)
+    check_in_view("the boss's counter", text_corners(counter, place, 3), view, hud_bottom)
     copter, place = find_placed(root, "Helicopter")
     check_in_view("the helicopter at mid-crossing", [(x + 28, y, z) for x, y, z in mesh_corners(copter, place)],
                   view, SCREEN_TOP)
