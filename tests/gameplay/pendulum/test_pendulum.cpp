@@ -1,8 +1,11 @@
+#include "engine/platform/render_back_end.h"
+#include "engine/platform/scene_renderer.h"
 #include "engine/resources/template.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 #include "gameplay/pendulum/arrow.h"
 #include "gameplay/pendulum/pendulum_handler.h"
 #include "gameplay/pendulum/pendulum_settings.h"
@@ -12,6 +15,8 @@
 #include "services/events/event_manager.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "support/game_test.h"
@@ -187,3 +192,109 @@ TEST_F(PendulumTest, TheDialSwingsStopsOnAPressAndSwingsAgainAfterResume)
     EXPECT_EQ(selected, 2);
     EXPECT_EQ(Errors(), 0);
 }
+
+namespace {
+
+/// Outlives the fixture's world, whose render system releases its uploads into it.
+struct NullBackEnd {
+    Platform::NullRenderer backEnd;
+};
+
+/// The authored dial drawn by the engine's canvas drawer (no GPU) on a 1080 x 1920 screen.
+class PendulumDrawnTest : public NullBackEnd, public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        scene = &world.AddSystem(std::make_unique<Platform::SceneRenderer>(backEnd));
+        UiSystem::Of(world);
+        scene->SetTargetSize(1080, 1920);
+    }
+
+    /// The band colour drawn last over `point` (screen pixels), among `bandColours`.
+    std::optional<Color> ColourAt(Vector2 point, const std::map<std::tuple<float, float, float>, float>& bandColours)
+    {
+        const Platform::DrawList& list = scene->GetDrawList();
+        std::optional<Color> top;
+        auto side = [](Vector2 a, Vector2 b, Vector2 p) {
+            return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        };
+        for (size_t i = 0; i + 2 < list.uiVertices.size(); i += 3) {
+            const auto &a = list.uiVertices[i], &b = list.uiVertices[i + 1], &c = list.uiVertices[i + 2];
+            if (!bandColours.contains({a.color.r, a.color.g, a.color.b})) continue;
+            float s1 = side(a.position, b.position, point), s2 = side(b.position, c.position, point),
+                  s3 = side(c.position, a.position, point);
+            bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+            if (inside) top = a.color;
+        }
+        return top;
+    }
+
+    Platform::SceneRenderer* scene = nullptr;
+};
+
+// The arrow reads a band from its angle; the player sees the band's colour and its labels there.
+TEST_F(PendulumDrawnTest, TheAuthoredDialShowsEachBandAndItsLabelsWhereTheArrowReadsThem)
+{
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<CanvasScaler>();
+    canvas.AddComponent<Canvas>();
+    SceneObject* dialObject = Resources::Load<Template>("Templates/UI/Pendulum")->Instantiate(&canvas.GetTransform());
+    ASSERT_NE(dialObject, nullptr);
+    auto* pendulum = dialObject->GetComponent<PendulumHandler>();
+    ASSERT_NE(pendulum, nullptr);
+    Step();
+    Step();
+    const RangesHandler& ranges = *pendulum->_rangesHandler;
+    std::map<std::tuple<float, float, float>, float> valueOfColour;
+    for (const RangeInfo& info : pendulum->_pendulumSettings->RangesInfos)
+        valueOfColour[{info._color.r, info._color.g, info._color.b}] = info._value;
+    ASSERT_EQ(valueOfColour.size(), pendulum->_pendulumSettings->RangesInfos.size()) << "bands need their own colours";
+
+    // Canvas space counts y up from the bottom of the screen; degrees run from the dial's right end.
+    Vector3 centre = ranges.GetTransform().GetPosition();
+    float radius = 0.5f * ranges.GetComponent<RectTransform>()->GetRect().width;
+    auto valueAt = [&](float degrees) {
+        float fromEnd = std::min(degrees, 180.0f - degrees);
+        return ranges.GetValue(fromEnd / 180.0f);
+    };
+    auto nearEdge = [&](float degrees) {
+        for (float fill : ranges.GetFillAmounts())
+            for (float edge : {fill * 180.0f, 180.0f - fill * 180.0f})
+                if (std::fabs(degrees - edge) < 2.0f) return true;
+        return false;
+    };
+    std::map<float, int> seen;
+    for (float degrees = 3.0f; degrees < 178.0f; degrees += 4.0f) {
+        if (nearEdge(degrees)) continue;
+        float a = degrees * Mathf::Deg2Rad;
+        Vector2 point{centre.x + 0.7f * radius * std::cos(a), 1920.0f - (centre.y + 0.7f * radius * std::sin(a))};
+        std::optional<Color> colour = ColourAt(point, valueOfColour);
+        ASSERT_TRUE(colour.has_value()) << "no band drawn at " << degrees << " degrees";
+        EXPECT_EQ((valueOfColour[{colour->r, colour->g, colour->b}]), valueAt(degrees))
+            << "at " << degrees << " degrees";
+        ++seen[valueAt(degrees)];
+    }
+    EXPECT_EQ(seen.size(), valueOfColour.size()) << "every band shows";
+
+    int labels = 0;
+    for (Range* range : dialObject->GetComponentsInChildren<Range>()) {
+        float angles[2];
+        int side = 0;
+        for (TextLabel* label : {range->_leftValueLabel.Get(), range->_rightValueLabel.Get()}) {
+            Vector3 p = label->GetTransform().GetPosition() - centre;
+            float degrees = std::atan2(p.y, p.x) * Mathf::Rad2Deg;
+            EXPECT_GT(degrees, 0.0f) << label->GetText() << " stays on the dial";
+            EXPECT_EQ(std::stof(label->GetText()), valueAt(degrees)) << label->GetText() << " at " << degrees;
+            EXPECT_GT(glm::determinant(glm::mat3(label->GetTransform().GetLocalToWorldMatrix())), 0.0f)
+                << label->GetText() << " reads the right way round";
+            angles[side++] = degrees;
+            ++labels;
+        }
+        EXPECT_NEAR(angles[0] + angles[1], 180.0f, 0.5f) << "the two labels of a band mirror each other";
+    }
+    EXPECT_EQ(labels, 2 * static_cast<int>(valueOfColour.size()));
+    EXPECT_EQ(Errors(), 0);
+}
+
+} // namespace
