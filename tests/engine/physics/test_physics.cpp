@@ -2,12 +2,15 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/resources/resources.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 using namespace Engine;
 
@@ -261,6 +264,49 @@ TEST_F(PhysicsTest, LayerCollisionMatrixLetsBodiesPassThroughEachOther)
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 0));
     Layers::ResetNames();
     EXPECT_EQ(LayerMask::NameToLayer("Ghosts"), -1);
+}
+
+TEST_F(PhysicsTest, LayerPairsInTheSettingsAssetNeverTouch)
+{
+    // The world's physics starts after the asset is in place: the pairs it lists are read then.
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path / "Configs");
+    std::ofstream(folder.path / "Configs" / "PhysicsSettings.json")
+        << R"({"$type": "Engine.PhysicsSettings", "ignoreLayerCollisions": [{"layerA": 9, "layerB": 9}]})";
+    Resources::AddRoot(folder.path);
+
+    struct Case {
+        int layerA, layerB;
+        bool touch;
+    };
+    const Case cases[] = {{9, 9, false}, {9, 0, true}, {0, 0, true}};
+    float x = 0.0f;
+    std::vector<std::pair<ContactLog*, ContactLog*>> logs;
+    for (const Case& c : cases) {
+        // Two moving triggers and a ball on a floor, per case.
+        SceneObject& first = Ball("first", {x, 0, 0});
+        first.GetComponent<SphereCollider>()->SetTrigger(true);
+        first.GetComponent<Rigidbody>()->SetUseGravity(false);
+        first.SetLayer(c.layerA);
+        SceneObject& second = Ball("second", {x + 0.5f, 0, 0});
+        second.GetComponent<SphereCollider>()->SetTrigger(true);
+        second.GetComponent<Rigidbody>()->SetUseGravity(false);
+        second.SetLayer(c.layerB);
+        SceneObject& floor = Box("floor", {x, -10, 0}, {2, 1, 2});
+        floor.SetLayer(c.layerA);
+        SceneObject& ball = Ball("ball", {x, -8, 0});
+        ball.SetLayer(c.layerB);
+        logs.emplace_back(&first.AddComponent<ContactLog>(), &ball.AddComponent<ContactLog>());
+        x += 10.0f;
+    }
+    StepSeconds(1.5, FixedStep);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 9));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << "layers " << cases[i].layerA << " and " << cases[i].layerB);
+        EXPECT_EQ(logs[i].first->Count("trigger enter second"), cases[i].touch ? 1 : 0);
+        EXPECT_EQ(logs[i].second->Count("collision enter floor"), cases[i].touch ? 1 : 0);
+    }
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(PhysicsTest, SphereSweepReportsABodyItStartsInsideAtDistanceZero)
