@@ -139,6 +139,18 @@ struct ContactPair {
     bool operator<(const ContactPair& other) const { return idA != other.idA ? idA < other.idA : idB < other.idB; }
 };
 
+/// The broadphase. Bodies without a solid shape (added with group 0) touch nothing: their proxies
+/// stay out of the trees, so they cost no tree update and no pair search as they move.
+struct Broadphase final : btDbvtBroadphase {
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int group, int mask, btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+    static bool Untracked(const btBroadphaseProxy* proxy) { return proxy->m_collisionFilterGroup == 0; }
+};
+
 /// Which pairs may touch: layers, the body rules, and never a body with itself.
 struct PairFilter final : btOverlapFilterCallback {
     const PhysicsSystem* system = nullptr;
@@ -158,7 +170,7 @@ struct PhysicsScene::Impl {
     PhysicsDetail::PairFilter filter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    PhysicsDetail::Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 

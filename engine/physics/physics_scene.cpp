@@ -71,6 +71,45 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     return Accepts(*a, *b);
 }
 
+btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                           void* userPtr, int group, int mask, btDispatcher* dispatcher)
+{
+    if (group != 0) return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher);
+    void* memory = btAlignedAlloc(sizeof(btBroadphaseProxy), 16);
+    return new (memory) btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask);
+}
+
+void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher)
+{
+    if (!Untracked(proxy)) {
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+        return;
+    }
+    proxy->~btBroadphaseProxy();
+    btAlignedFree(proxy);
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher)
+{
+    if (!Untracked(proxy)) {
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        return;
+    }
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+}
+
+void Broadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const
+{
+    if (!Untracked(proxy)) {
+        btDbvtBroadphase::getAabb(proxy, aabbMin, aabbMax);
+        return;
+    }
+    aabbMin = proxy->m_aabbMin;
+    aabbMax = proxy->m_aabbMax;
+}
+
 PhysicsScene::Impl::Impl(PhysicsScene& o) : owner(o)
 {
     filter.system = &owner.GetSystem();
@@ -184,7 +223,7 @@ void PhysicsScene::Impl::AddObject(Actor& actor)
 {
     if (actor.inWorld) return;
     if (actor.kind == ActorKind::Body)
-        world.addRigidBody(static_cast<btRigidBody*>(actor.object), 1, -1);
+        world.addRigidBody(static_cast<btRigidBody*>(actor.object), actor.hasShape ? 1 : 0, -1);
     else
         world.addCollisionObject(actor.object, 1, -1);
     actor.inWorld = true;

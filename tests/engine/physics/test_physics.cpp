@@ -461,6 +461,49 @@ TEST_F(PhysicsTest, RagdollOfThreeBodiesAndTwoJointsSettles)
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(PhysicsTest, ABodyWithoutASolidColliderFallsThroughUntilItGetsOne)
+{
+    // Bodies with only a trigger touch nothing solid, still fall, and their triggers still report;
+    // a solid collider added once they are in the world makes them land.
+    Box("floor", {0, 0, 0}, {40, 1, 10});
+    Box("zone", {0, 2.5f, 0}, {40, 1, 10}, true);
+    struct Case {
+        const char* name;
+        bool solidLater;
+        int zoneEnters; // the trigger's, and the solid collider's once it has one
+    };
+    const Case cases[] = {{"hollow", false, 1}, {"filled later", true, 2}};
+    std::vector<SceneObject*> drops;
+    float x = -10.0f;
+    for (const Case& c : cases) {
+        SceneObject& drop = SceneObject::Create(c.name);
+        drop.GetTransform().SetPosition({x, 4, 0});
+        drop.AddComponent<SphereCollider>().SetTrigger(true);
+        drop.AddComponent<Rigidbody>();
+        drop.AddComponent<ContactLog>();
+        drops.push_back(&drop);
+        x += 20.0f;
+    }
+    Steps(1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        if (cases[i].solidLater) drops[i]->AddComponent<SphereCollider>().SetRadius(0.5f);
+    StepSeconds(2.0, FixedStep);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto* contacts = drops[i]->GetComponent<ContactLog>();
+        EXPECT_EQ(contacts->Count("trigger enter zone"), cases[i].zoneEnters);
+        float y = drops[i]->GetTransform().GetPosition().y;
+        if (cases[i].solidLater) {
+            EXPECT_NEAR(y, 1.0f, 0.05f);
+            EXPECT_EQ(contacts->Count("collision enter floor"), 1);
+        } else {
+            EXPECT_LT(y, -5.0f);
+            EXPECT_EQ(contacts->Count("collision enter floor"), 0);
+        }
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(PhysicsTest, HandSteppedSceneDoesNotAdvanceWithTheMainOne)
 {
     PhysicsSystem& physics = Physics::Get();
