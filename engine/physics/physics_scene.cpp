@@ -608,6 +608,15 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
     rigid.setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX),
                                      axis(RigidbodyConstraints::FreezeRotationY),
                                      axis(RigidbodyConstraints::FreezeRotationZ)));
+    // The gyroscopic torque is zero for a body that cannot turn or turns alike about every axis:
+    // Bullet then skips computing it.
+    btVector3 inertia = rigid.getLocalInertia();
+    bool turns = !rigid.getAngularFactor().fuzzyZero();
+    bool even = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+    if (turns && !even)
+        rigid.setFlags(rigid.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    else
+        rigid.setFlags(rigid.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     ApplyDamping(actor, lastStep);
     if (body.useGravity) {
         rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
@@ -616,9 +625,16 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
         rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rigid.setGravity(btVector3(0, 0, 0));
     }
-    // A body's sleep energy threshold maps onto Bullet's speed thresholds.
-    float speed = std::sqrt(2.0f * std::max(body.sleepThreshold, 0.0f));
-    rigid.setSleepingThresholds(std::max(speed, 0.1f), std::max(speed, 0.1f));
+    // A body's sleep energy threshold (per unit mass) maps onto Bullet's speed thresholds: the
+    // speed, and the turning speed about its stiffest axis, that carry that much energy.
+    float energy = 2.0f * std::max(body.sleepThreshold, 0.0f);
+    float speed = std::sqrt(energy);
+    float turning = speed;
+    if (float stiffest =
+            inertia.x() > inertia.y() ? std::max(inertia.x(), inertia.z()) : std::max(inertia.y(), inertia.z());
+        !body.kinematic && stiffest > 0.0f && body.mass > 0.0f)
+        turning = std::sqrt(energy * body.mass / stiffest);
+    rigid.setSleepingThresholds(std::max(speed, 0.1f), std::max(turning, 0.1f));
     if (body.detection == CollisionDetectionMode::Continuous && actor.hasShape) {
         btVector3 center;
         btScalar radius;

@@ -504,6 +504,30 @@ TEST_F(PhysicsTest, ABodyWithoutASolidColliderFallsThroughUntilItGetsOne)
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(PhysicsTest, SettledBodiesFallAsleepAndWakeWhenPushedOrHit)
+{
+    // The sleep threshold is kinetic energy per unit mass: a small ball still rolling slowly
+    // (0.3 rad/s, 0.0039 J/kg with its turning) is below the default and sleeps too.
+    Box("floor", {0, 0, 0}, {20, 1, 20});
+    Rigidbody& resting = *Ball("resting", {-3, 1.0f, 0}).GetComponent<Rigidbody>();
+    Rigidbody& rolling = *Ball("rolling", {3, 0.75f, 0}, 0.25f).GetComponent<Rigidbody>();
+    rolling.SetAngularVelocity({0, 0, -0.3f});
+    rolling.SetVelocity({0.075f, 0, 0});
+    StepSeconds(4.0, FixedStep);
+    EXPECT_TRUE(resting.IsSleeping());
+    EXPECT_TRUE(rolling.IsSleeping());
+    Vector3 restingAt = resting.GetPosition();
+
+    resting.AddForce({0, 0, 1}, ForceMode::VelocityChange);
+    Vector3 above = rolling.GetPosition() + Vector3(0, 0.35f, 0);
+    Ball("hammer", above, 0.1f);
+    StepSeconds(0.5, FixedStep);
+    EXPECT_FALSE(resting.IsSleeping());
+    EXPECT_GT(resting.GetPosition().z - restingAt.z, 0.3f);
+    EXPECT_FALSE(rolling.IsSleeping());
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(PhysicsTest, HandSteppedSceneDoesNotAdvanceWithTheMainOne)
 {
     PhysicsSystem& physics = Physics::Get();
