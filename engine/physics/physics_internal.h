@@ -3,7 +3,8 @@
 //
 //   BodyActor     one per Rigidbody: a btRigidBody whose shape is its solid colliders (a
 //                 compound when there are several or they are offset); kept out of the Bullet
-//                 world while it is kinematic with no solid collider and no joint.
+//                 world while it has no solid collider and no joint (the step moves such a body
+//                 itself when it is simulated).
 //   ColliderActor one per static collider and per trigger: a btCollisionObject. A trigger of a
 //                 body follows that body's pose every step.
 //
@@ -217,6 +218,8 @@ struct PhysicsScene::Impl {
     void Rebuild(PhysicsDetail::BodyActor& actor);
     void RebuildIfDirty();
     void ApplyDamping(PhysicsDetail::BodyActor& actor, float step);
+    /// One step of a simulated body kept out of the Bullet world (no solid shape, no joint).
+    static void MoveAlone(btRigidBody& rigid, float step);
     void MakeJoint(CharacterJoint& joint);
     void DropJoint(CharacterJoint& joint);
     void DetachJoints(PhysicsDetail::BodyActor& actor); // out of the world for a rebuild

@@ -503,6 +503,37 @@ void PhysicsScene::Impl::ApplyDamping(BodyActor& actor, float step)
     actor.dampingStep = step;
 }
 
+void PhysicsScene::Impl::MoveAlone(btRigidBody& rigid, float step)
+{
+    // What the world's step does to a body alone in its island: the island falls asleep once the
+    // body wants to; an awake body gets damping, then gravity and forces, then moves; then its
+    // sleep timer runs and its forces clear.
+    int state = rigid.getActivationState();
+    if (state == WANTS_DEACTIVATION || state == ISLAND_SLEEPING) rigid.setActivationState(ISLAND_SLEEPING);
+    bool awake = rigid.isActive();
+    if (awake) rigid.applyGravity();
+    rigid.applyDamping(step);
+    if (awake) {
+        rigid.setLinearVelocity(rigid.getLinearVelocity() + rigid.getTotalForce() * (rigid.getInvMass() * step));
+        rigid.setAngularVelocity(rigid.getAngularVelocity() +
+                                 rigid.getInvInertiaTensorWorld() * rigid.getTotalTorque() * step);
+        btTransform next;
+        rigid.predictIntegratedTransform(step, next);
+        rigid.proceedToTransform(next);
+    }
+    rigid.updateDeactivation(step);
+    if (rigid.wantsSleeping()) {
+        if (rigid.getActivationState() == ACTIVE_TAG) rigid.setActivationState(WANTS_DEACTIVATION);
+        if (rigid.getActivationState() == ISLAND_SLEEPING) {
+            rigid.setLinearVelocity(btVector3(0, 0, 0));
+            rigid.setAngularVelocity(btVector3(0, 0, 0));
+        }
+    } else if (rigid.getActivationState() != DISABLE_DEACTIVATION) {
+        rigid.setActivationState(ACTIVE_TAG);
+    }
+    rigid.clearForces();
+}
+
 void PhysicsScene::Impl::Rebuild(BodyActor& actor)
 {
     actor.dirty = false;
@@ -647,7 +678,7 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
     rigid.setLinearVelocity(body.kinematic ? btVector3(0, 0, 0) : linear);
     rigid.setAngularVelocity(body.kinematic ? btVector3(0, 0, 0) : angular);
 
-    if (actor.hasShape || !body.kinematic || !actor.joints.empty()) AddObject(actor);
+    if (actor.hasShape || !actor.joints.empty()) AddObject(actor);
     ReattachJoints(actor);
     for (ColliderActor* trigger : actor.triggers)
         ReadTrigger(*trigger, true);
@@ -964,11 +995,13 @@ void PhysicsScene::Impl::Step(float seconds)
             ReadStatic(*actor);
 
     world.stepSimulation(seconds, 0, seconds);
+    for (auto& body : bodies)
+        if (!body->inWorld && !body->component->kinematic) MoveAlone(*body->rigid, seconds);
 
     for (auto& bodyPtr : bodies) {
         BodyActor& body = *bodyPtr;
         Rigidbody& component = *body.component;
-        bool write = body.writeBack || (!component.kinematic && body.inWorld && body.rigid->isActive());
+        bool write = body.writeBack || (!component.kinematic && body.rigid->isActive());
         body.writeBack = false;
         if (!write) continue;
         const btTransform& pose = body.rigid->getWorldTransform();

@@ -528,6 +528,66 @@ TEST_F(PhysicsTest, SettledBodiesFallAsleepAndWakeWhenPushedOrHit)
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(PhysicsTest, ABodyWithNothingToTouchMovesAndSleepsAsOneThatTouchesNothing)
+{
+    // A shapeless body is moved outside the Bullet world; a ball on a layer that touches no layer
+    // is moved inside it. With the same mass, inertia (a 0.5 m ball's is 0.1 m) and settings
+    // they go the same way, and fall asleep and wake on the same steps.
+    for (int layer = 0; layer < Layers::Count; ++layer)
+        Physics::IgnoreLayerCollision(9, layer);
+    SceneObject& ghost = Ball("ghost", {0, 0, 0});
+    ghost.SetLayer(9);
+    SceneObject& shapeless = SceneObject::Create("shapeless");
+    std::array<Rigidbody*, 2> bodies{ghost.GetComponent<Rigidbody>(), &shapeless.AddComponent<Rigidbody>()};
+    for (Rigidbody* body : bodies) {
+        body->SetDrag(0.5f);
+        body->SetAngularDrag(0.2f);
+        body->SetVelocity({1, 4, 0});
+        body->SetAngularVelocity({0, 2, 1});
+    }
+    auto expectAlike = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(bodies[0]->GetPosition()[axis], bodies[1]->GetPosition()[axis], 1e-4f);
+            EXPECT_NEAR(bodies[0]->GetVelocity()[axis], bodies[1]->GetVelocity()[axis], 1e-4f);
+            EXPECT_NEAR(bodies[0]->GetAngularVelocity()[axis], bodies[1]->GetAngularVelocity()[axis], 1e-4f);
+        }
+        EXPECT_LT(Quat::Angle(bodies[0]->GetRotation(), bodies[1]->GetRotation()), 0.05f);
+        EXPECT_EQ(bodies[0]->IsSleeping(), bodies[1]->IsSleeping());
+    };
+    for (int i = 0; i < 60; ++i) {
+        for (Rigidbody* body : bodies) {
+            body->AddForce({0, 0, 3});
+            body->AddTorque({0.5f, 0, 0});
+        }
+        Steps(1);
+    }
+    expectAlike("pushed and falling");
+    EXPECT_LT(bodies[1]->GetPosition().y, -1.0f);
+
+    for (Rigidbody* body : bodies) {
+        body->SetUseGravity(false);
+        body->SetVelocity({0, 0, 0.05f});
+        body->SetAngularVelocity(Vec3::Zero);
+    }
+    int asleep[2] = {-1, -1};
+    for (int step = 0; step < 400 && (asleep[0] < 0 || asleep[1] < 0); ++step) {
+        Steps(1);
+        for (size_t i = 0; i < 2; ++i)
+            if (asleep[i] < 0 && bodies[i]->IsSleeping()) asleep[i] = step;
+    }
+    EXPECT_GT(asleep[1], 0);
+    EXPECT_EQ(asleep[0], asleep[1]);
+    expectAlike("asleep");
+
+    for (Rigidbody* body : bodies)
+        body->AddForce({2, 0, 0}, ForceMode::Impulse);
+    Steps(5);
+    expectAlike("woken by a push");
+    EXPECT_FALSE(bodies[1]->IsSleeping());
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(PhysicsTest, HandSteppedSceneDoesNotAdvanceWithTheMainOne)
 {
     PhysicsSystem& physics = Physics::Get();
