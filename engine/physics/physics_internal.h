@@ -3,7 +3,8 @@
 //
 //   BodyActor     one per Rigidbody: a btRigidBody whose shape is its solid colliders (a
 //                 compound when there are several or they are offset); kept out of the Bullet
-//                 world while it is kinematic with no solid collider and no joint.
+//                 world while it has no solid collider and no joint (the step moves such a body
+//                 itself when it is simulated).
 //   ColliderActor one per static collider and per trigger: a btCollisionObject. A trigger of a
 //                 body follows that body's pose every step.
 //
@@ -139,6 +140,18 @@ struct ContactPair {
     bool operator<(const ContactPair& other) const { return idA != other.idA ? idA < other.idA : idB < other.idB; }
 };
 
+/// The broadphase. Bodies without a solid shape (added with group 0) touch nothing: their proxies
+/// stay out of the trees, so they cost no tree update and no pair search as they move.
+struct Broadphase final : btDbvtBroadphase {
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int group, int mask, btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+    static bool Untracked(const btBroadphaseProxy* proxy) { return proxy->m_collisionFilterGroup == 0; }
+};
+
 /// Which pairs may touch: layers, the body rules, and never a body with itself.
 struct PairFilter final : btOverlapFilterCallback {
     const PhysicsSystem* system = nullptr;
@@ -158,7 +171,7 @@ struct PhysicsScene::Impl {
     PhysicsDetail::PairFilter filter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    PhysicsDetail::Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
@@ -205,6 +218,8 @@ struct PhysicsScene::Impl {
     void Rebuild(PhysicsDetail::BodyActor& actor);
     void RebuildIfDirty();
     void ApplyDamping(PhysicsDetail::BodyActor& actor, float step);
+    /// One step of a simulated body kept out of the Bullet world (no solid shape, no joint).
+    static void MoveAlone(btRigidBody& rigid, float step);
     void MakeJoint(CharacterJoint& joint);
     void DropJoint(CharacterJoint& joint);
     void DetachJoints(PhysicsDetail::BodyActor& actor); // out of the world for a rebuild

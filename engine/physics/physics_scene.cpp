@@ -71,6 +71,45 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     return Accepts(*a, *b);
 }
 
+btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                           void* userPtr, int group, int mask, btDispatcher* dispatcher)
+{
+    if (group != 0) return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher);
+    void* memory = btAlignedAlloc(sizeof(btBroadphaseProxy), 16);
+    return new (memory) btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask);
+}
+
+void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher)
+{
+    if (!Untracked(proxy)) {
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+        return;
+    }
+    proxy->~btBroadphaseProxy();
+    btAlignedFree(proxy);
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher)
+{
+    if (!Untracked(proxy)) {
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        return;
+    }
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+}
+
+void Broadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const
+{
+    if (!Untracked(proxy)) {
+        btDbvtBroadphase::getAabb(proxy, aabbMin, aabbMax);
+        return;
+    }
+    aabbMin = proxy->m_aabbMin;
+    aabbMax = proxy->m_aabbMax;
+}
+
 PhysicsScene::Impl::Impl(PhysicsScene& o) : owner(o)
 {
     filter.system = &owner.GetSystem();
@@ -184,7 +223,7 @@ void PhysicsScene::Impl::AddObject(Actor& actor)
 {
     if (actor.inWorld) return;
     if (actor.kind == ActorKind::Body)
-        world.addRigidBody(static_cast<btRigidBody*>(actor.object), 1, -1);
+        world.addRigidBody(static_cast<btRigidBody*>(actor.object), actor.hasShape ? 1 : 0, -1);
     else
         world.addCollisionObject(actor.object, 1, -1);
     actor.inWorld = true;
@@ -464,6 +503,37 @@ void PhysicsScene::Impl::ApplyDamping(BodyActor& actor, float step)
     actor.dampingStep = step;
 }
 
+void PhysicsScene::Impl::MoveAlone(btRigidBody& rigid, float step)
+{
+    // What the world's step does to a body alone in its island: the island falls asleep once the
+    // body wants to; an awake body gets damping, then gravity and forces, then moves; then its
+    // sleep timer runs and its forces clear.
+    int state = rigid.getActivationState();
+    if (state == WANTS_DEACTIVATION || state == ISLAND_SLEEPING) rigid.setActivationState(ISLAND_SLEEPING);
+    bool awake = rigid.isActive();
+    if (awake) rigid.applyGravity();
+    rigid.applyDamping(step);
+    if (awake) {
+        rigid.setLinearVelocity(rigid.getLinearVelocity() + rigid.getTotalForce() * (rigid.getInvMass() * step));
+        rigid.setAngularVelocity(rigid.getAngularVelocity() +
+                                 rigid.getInvInertiaTensorWorld() * rigid.getTotalTorque() * step);
+        btTransform next;
+        rigid.predictIntegratedTransform(step, next);
+        rigid.proceedToTransform(next);
+    }
+    rigid.updateDeactivation(step);
+    if (rigid.wantsSleeping()) {
+        if (rigid.getActivationState() == ACTIVE_TAG) rigid.setActivationState(WANTS_DEACTIVATION);
+        if (rigid.getActivationState() == ISLAND_SLEEPING) {
+            rigid.setLinearVelocity(btVector3(0, 0, 0));
+            rigid.setAngularVelocity(btVector3(0, 0, 0));
+        }
+    } else if (rigid.getActivationState() != DISABLE_DEACTIVATION) {
+        rigid.setActivationState(ACTIVE_TAG);
+    }
+    rigid.clearForces();
+}
+
 void PhysicsScene::Impl::Rebuild(BodyActor& actor)
 {
     actor.dirty = false;
@@ -569,6 +639,15 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
     rigid.setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX),
                                      axis(RigidbodyConstraints::FreezeRotationY),
                                      axis(RigidbodyConstraints::FreezeRotationZ)));
+    // The gyroscopic torque is zero for a body that cannot turn or turns alike about every axis:
+    // Bullet then skips computing it.
+    btVector3 inertia = rigid.getLocalInertia();
+    bool turns = !rigid.getAngularFactor().fuzzyZero();
+    bool even = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+    if (turns && !even)
+        rigid.setFlags(rigid.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    else
+        rigid.setFlags(rigid.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     ApplyDamping(actor, lastStep);
     if (body.useGravity) {
         rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
@@ -577,9 +656,16 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
         rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rigid.setGravity(btVector3(0, 0, 0));
     }
-    // A body's sleep energy threshold maps onto Bullet's speed thresholds.
-    float speed = std::sqrt(2.0f * std::max(body.sleepThreshold, 0.0f));
-    rigid.setSleepingThresholds(std::max(speed, 0.1f), std::max(speed, 0.1f));
+    // A body's sleep energy threshold (per unit mass) maps onto Bullet's speed thresholds: the
+    // speed, and the turning speed about its stiffest axis, that carry that much energy.
+    float energy = 2.0f * std::max(body.sleepThreshold, 0.0f);
+    float speed = std::sqrt(energy);
+    float turning = speed;
+    if (float stiffest =
+            inertia.x() > inertia.y() ? std::max(inertia.x(), inertia.z()) : std::max(inertia.y(), inertia.z());
+        !body.kinematic && stiffest > 0.0f && body.mass > 0.0f)
+        turning = std::sqrt(energy * body.mass / stiffest);
+    rigid.setSleepingThresholds(std::max(speed, 0.1f), std::max(turning, 0.1f));
     if (body.detection == CollisionDetectionMode::Continuous && actor.hasShape) {
         btVector3 center;
         btScalar radius;
@@ -592,7 +678,7 @@ void PhysicsScene::Impl::Rebuild(BodyActor& actor)
     rigid.setLinearVelocity(body.kinematic ? btVector3(0, 0, 0) : linear);
     rigid.setAngularVelocity(body.kinematic ? btVector3(0, 0, 0) : angular);
 
-    if (actor.hasShape || !body.kinematic || !actor.joints.empty()) AddObject(actor);
+    if (actor.hasShape || !actor.joints.empty()) AddObject(actor);
     ReattachJoints(actor);
     for (ColliderActor* trigger : actor.triggers)
         ReadTrigger(*trigger, true);
@@ -909,11 +995,13 @@ void PhysicsScene::Impl::Step(float seconds)
             ReadStatic(*actor);
 
     world.stepSimulation(seconds, 0, seconds);
+    for (auto& body : bodies)
+        if (!body->inWorld && !body->component->kinematic) MoveAlone(*body->rigid, seconds);
 
     for (auto& bodyPtr : bodies) {
         BodyActor& body = *bodyPtr;
         Rigidbody& component = *body.component;
-        bool write = body.writeBack || (!component.kinematic && body.inWorld && body.rigid->isActive());
+        bool write = body.writeBack || (!component.kinematic && body.rigid->isActive());
         body.writeBack = false;
         if (!write) continue;
         const btTransform& pose = body.rigid->getWorldTransform();

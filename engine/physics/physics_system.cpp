@@ -4,6 +4,7 @@
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/resources/resources.h"
 #include "engine/scene_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
@@ -16,6 +17,9 @@ PhysicsSystem::PhysicsSystem(World& w) : world(w)
 {
     collisionMatrix.fill(~0u);
     mainScene = std::make_unique<PhysicsScene>(*this, "Main");
+    if (auto* settings = dynamic_cast<PhysicsSettings*>(ResourceSystem::Of(world).Load(PhysicsSettings::Path)))
+        for (const LayerPair& pair : settings->ignoreLayerCollisions)
+            IgnoreLayerCollision(pair.layerA, pair.layerB);
 }
 
 PhysicsSystem::~PhysicsSystem()

@@ -8,6 +8,8 @@
 // - Settings shared by every scene: gravity, the layer collision matrix, whether queries hit
 //   triggers (on by default), whether queries first read moved transforms (off by default).
 // - Physics::… acts on the current world's main scene.
+// - The project's settings asset "Configs/PhysicsSettings" (a PhysicsSettings), when there is one,
+//   is read as the system starts: layer pairs listed in it never touch.
 #pragma once
 
 #include "engine/engine_system.h"
@@ -15,6 +17,7 @@
 #include "engine/object.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/resources/data_asset.h"
 
 #include <array>
 #include <memory>
@@ -25,6 +28,21 @@ namespace Engine {
 
 class World;
 class SceneObject;
+
+/// Two layers whose objects pass through each other (a layer may name itself).
+struct LayerPair {
+    int layerA = 0;
+    int layerB = 0;
+};
+
+/// The project's physics settings, read by every world's physics system as it starts.
+class PhysicsSettings final : public DataAsset {
+    ENG_OBJECT(PhysicsSettings, DataAsset)
+public:
+    static constexpr const char* Path = "Configs/PhysicsSettings";
+
+    std::vector<LayerPair> ignoreLayerCollisions;
+};
 
 class PhysicsSystem final : public EngineSystem {
 public:

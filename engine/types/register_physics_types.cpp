@@ -3,6 +3,7 @@
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physic_material.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/types/register_engine_types.h"
 #include "engine/types/type_registry.h"
@@ -58,6 +59,11 @@ void RegisterPhysicsTypes(TypeRegistry& registry)
         .Property("baseOffset", &NavMeshAgent::GetBaseOffset, &NavMeshAgent::SetBaseOffset)
         .Property("updatePosition", &NavMeshAgent::GetUpdatePosition, &NavMeshAgent::SetUpdatePosition)
         .Property("updateRotation", &NavMeshAgent::GetUpdateRotation, &NavMeshAgent::SetUpdateRotation);
+    registry.Register<LayerPair>("Engine.LayerPair")
+        .Field("layerA", &LayerPair::layerA)
+        .Field("layerB", &LayerPair::layerB);
+    registry.Register<PhysicsSettings>("Engine.PhysicsSettings")
+        .Field("ignoreLayerCollisions", &PhysicsSettings::ignoreLayerCollisions);
 }
 
 } // namespace Engine

@@ -2,12 +2,15 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/resources/resources.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 using namespace Engine;
 
@@ -263,6 +266,49 @@ TEST_F(PhysicsTest, LayerCollisionMatrixLetsBodiesPassThroughEachOther)
     EXPECT_EQ(LayerMask::NameToLayer("Ghosts"), -1);
 }
 
+TEST_F(PhysicsTest, LayerPairsInTheSettingsAssetNeverTouch)
+{
+    // The world's physics starts after the asset is in place: the pairs it lists are read then.
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path / "Configs");
+    std::ofstream(folder.path / "Configs" / "PhysicsSettings.json")
+        << R"({"$type": "Engine.PhysicsSettings", "ignoreLayerCollisions": [{"layerA": 9, "layerB": 9}]})";
+    Resources::AddRoot(folder.path);
+
+    struct Case {
+        int layerA, layerB;
+        bool touch;
+    };
+    const Case cases[] = {{9, 9, false}, {9, 0, true}, {0, 0, true}};
+    float x = 0.0f;
+    std::vector<std::pair<ContactLog*, ContactLog*>> logs;
+    for (const Case& c : cases) {
+        // Two moving triggers and a ball on a floor, per case.
+        SceneObject& first = Ball("first", {x, 0, 0});
+        first.GetComponent<SphereCollider>()->SetTrigger(true);
+        first.GetComponent<Rigidbody>()->SetUseGravity(false);
+        first.SetLayer(c.layerA);
+        SceneObject& second = Ball("second", {x + 0.5f, 0, 0});
+        second.GetComponent<SphereCollider>()->SetTrigger(true);
+        second.GetComponent<Rigidbody>()->SetUseGravity(false);
+        second.SetLayer(c.layerB);
+        SceneObject& floor = Box("floor", {x, -10, 0}, {2, 1, 2});
+        floor.SetLayer(c.layerA);
+        SceneObject& ball = Ball("ball", {x, -8, 0});
+        ball.SetLayer(c.layerB);
+        logs.emplace_back(&first.AddComponent<ContactLog>(), &ball.AddComponent<ContactLog>());
+        x += 10.0f;
+    }
+    StepSeconds(1.5, FixedStep);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 9));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << "layers " << cases[i].layerA << " and " << cases[i].layerB);
+        EXPECT_EQ(logs[i].first->Count("trigger enter second"), cases[i].touch ? 1 : 0);
+        EXPECT_EQ(logs[i].second->Count("collision enter floor"), cases[i].touch ? 1 : 0);
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(PhysicsTest, SphereSweepReportsABodyItStartsInsideAtDistanceZero)
 {
     SceneObject& crate = Box("crate", {0, 0, 0}, {2, 2, 2});
@@ -412,6 +458,133 @@ TEST_F(PhysicsTest, RagdollOfThreeBodiesAndTwoJointsSettles)
     };
     EXPECT_LT(anchorGap(spine, pelvis), 0.05f);
     EXPECT_LT(anchorGap(head, spine), 0.05f);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(PhysicsTest, ABodyWithoutASolidColliderFallsThroughUntilItGetsOne)
+{
+    // Bodies with only a trigger touch nothing solid, still fall, and their triggers still report;
+    // a solid collider added once they are in the world makes them land.
+    Box("floor", {0, 0, 0}, {40, 1, 10});
+    Box("zone", {0, 2.5f, 0}, {40, 1, 10}, true);
+    struct Case {
+        const char* name;
+        bool solidLater;
+        int zoneEnters; // the trigger's, and the solid collider's once it has one
+    };
+    const Case cases[] = {{"hollow", false, 1}, {"filled later", true, 2}};
+    std::vector<SceneObject*> drops;
+    float x = -10.0f;
+    for (const Case& c : cases) {
+        SceneObject& drop = SceneObject::Create(c.name);
+        drop.GetTransform().SetPosition({x, 4, 0});
+        drop.AddComponent<SphereCollider>().SetTrigger(true);
+        drop.AddComponent<Rigidbody>();
+        drop.AddComponent<ContactLog>();
+        drops.push_back(&drop);
+        x += 20.0f;
+    }
+    Steps(1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        if (cases[i].solidLater) drops[i]->AddComponent<SphereCollider>().SetRadius(0.5f);
+    StepSeconds(2.0, FixedStep);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto* contacts = drops[i]->GetComponent<ContactLog>();
+        EXPECT_EQ(contacts->Count("trigger enter zone"), cases[i].zoneEnters);
+        float y = drops[i]->GetTransform().GetPosition().y;
+        if (cases[i].solidLater) {
+            EXPECT_NEAR(y, 1.0f, 0.05f);
+            EXPECT_EQ(contacts->Count("collision enter floor"), 1);
+        } else {
+            EXPECT_LT(y, -5.0f);
+            EXPECT_EQ(contacts->Count("collision enter floor"), 0);
+        }
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(PhysicsTest, SettledBodiesFallAsleepAndWakeWhenPushedOrHit)
+{
+    // The sleep threshold is kinetic energy per unit mass: a small ball still rolling slowly
+    // (0.3 rad/s, 0.0039 J/kg with its turning) is below the default and sleeps too.
+    Box("floor", {0, 0, 0}, {20, 1, 20});
+    Rigidbody& resting = *Ball("resting", {-3, 1.0f, 0}).GetComponent<Rigidbody>();
+    Rigidbody& rolling = *Ball("rolling", {3, 0.75f, 0}, 0.25f).GetComponent<Rigidbody>();
+    rolling.SetAngularVelocity({0, 0, -0.3f});
+    rolling.SetVelocity({0.075f, 0, 0});
+    StepSeconds(4.0, FixedStep);
+    EXPECT_TRUE(resting.IsSleeping());
+    EXPECT_TRUE(rolling.IsSleeping());
+    Vector3 restingAt = resting.GetPosition();
+
+    resting.AddForce({0, 0, 1}, ForceMode::VelocityChange);
+    Vector3 above = rolling.GetPosition() + Vector3(0, 0.35f, 0);
+    Ball("hammer", above, 0.1f);
+    StepSeconds(0.5, FixedStep);
+    EXPECT_FALSE(resting.IsSleeping());
+    EXPECT_GT(resting.GetPosition().z - restingAt.z, 0.3f);
+    EXPECT_FALSE(rolling.IsSleeping());
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(PhysicsTest, ABodyWithNothingToTouchMovesAndSleepsAsOneThatTouchesNothing)
+{
+    // A shapeless body is moved outside the Bullet world; a ball on a layer that touches no layer
+    // is moved inside it. With the same mass, inertia (a 0.5 m ball's is 0.1 m) and settings
+    // they go the same way, and fall asleep and wake on the same steps.
+    for (int layer = 0; layer < Layers::Count; ++layer)
+        Physics::IgnoreLayerCollision(9, layer);
+    SceneObject& ghost = Ball("ghost", {0, 0, 0});
+    ghost.SetLayer(9);
+    SceneObject& shapeless = SceneObject::Create("shapeless");
+    std::array<Rigidbody*, 2> bodies{ghost.GetComponent<Rigidbody>(), &shapeless.AddComponent<Rigidbody>()};
+    for (Rigidbody* body : bodies) {
+        body->SetDrag(0.5f);
+        body->SetAngularDrag(0.2f);
+        body->SetVelocity({1, 4, 0});
+        body->SetAngularVelocity({0, 2, 1});
+    }
+    auto expectAlike = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(bodies[0]->GetPosition()[axis], bodies[1]->GetPosition()[axis], 1e-4f);
+            EXPECT_NEAR(bodies[0]->GetVelocity()[axis], bodies[1]->GetVelocity()[axis], 1e-4f);
+            EXPECT_NEAR(bodies[0]->GetAngularVelocity()[axis], bodies[1]->GetAngularVelocity()[axis], 1e-4f);
+        }
+        EXPECT_LT(Quat::Angle(bodies[0]->GetRotation(), bodies[1]->GetRotation()), 0.05f);
+        EXPECT_EQ(bodies[0]->IsSleeping(), bodies[1]->IsSleeping());
+    };
+    for (int i = 0; i < 60; ++i) {
+        for (Rigidbody* body : bodies) {
+            body->AddForce({0, 0, 3});
+            body->AddTorque({0.5f, 0, 0});
+        }
+        Steps(1);
+    }
+    expectAlike("pushed and falling");
+    EXPECT_LT(bodies[1]->GetPosition().y, -1.0f);
+
+    for (Rigidbody* body : bodies) {
+        body->SetUseGravity(false);
+        body->SetVelocity({0, 0, 0.05f});
+        body->SetAngularVelocity(Vec3::Zero);
+    }
+    int asleep[2] = {-1, -1};
+    for (int step = 0; step < 400 && (asleep[0] < 0 || asleep[1] < 0); ++step) {
+        Steps(1);
+        for (size_t i = 0; i < 2; ++i)
+            if (asleep[i] < 0 && bodies[i]->IsSleeping()) asleep[i] = step;
+    }
+    EXPECT_GT(asleep[1], 0);
+    EXPECT_EQ(asleep[0], asleep[1]);
+    expectAlike("asleep");
+
+    for (Rigidbody* body : bodies)
+        body->AddForce({2, 0, 0}, ForceMode::Impulse);
+    Steps(5);
+    expectAlike("woken by a push");
+    EXPECT_FALSE(bodies[1]->IsSleeping());
     EXPECT_EQ(Errors(), 0);
 }
 
