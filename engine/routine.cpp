@@ -227,9 +227,13 @@ std::shared_ptr<RoutineState> RoutineScheduler::Launch(Behaviour& host, Routine:
     routines.push_back(state);
     wakes.emplace_back();
     // Each host lists its own routines, so stopping them never walks everyone's.
-    auto& hosted = host.hostedRoutines;
-    if (hosted.size() == hosted.capacity()) std::erase_if(hosted, [](const auto& s) { return s->finished; });
-    hosted.push_back(state);
+    if (!host.hostedRoutine || host.hostedRoutine->finished) {
+        host.hostedRoutine = state;
+    } else {
+        auto& hosted = host.hostedRoutines;
+        if (hosted.size() == hosted.capacity()) std::erase_if(hosted, [](const auto& s) { return s->finished; });
+        hosted.push_back(state);
+    }
     Resume(state);
     return state;
 }
@@ -351,6 +355,10 @@ void RoutineScheduler::Stop(const RoutineHandle& handle)
 
 void RoutineScheduler::StopAll(Behaviour& host)
 {
+    // Taken off the host first: the stops below may start or stop routines of this host.
+    if (auto first = std::move(host.hostedRoutine)) {
+        if (!first->finished && first->world == &world) StopState(first);
+    }
     if (host.hostedRoutines.empty()) return;
     auto hosted = std::move(host.hostedRoutines);
     host.hostedRoutines.clear();

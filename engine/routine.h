@@ -129,17 +129,18 @@ public:
 enum class WaitKind { None, Frames, Seconds, RealSeconds, EndOfFrame, PhysicsStep, Until, While, Condition, Nested };
 
 struct RoutineState {
+    // What stopping reads comes first; the wait itself lives in the scheduler's dense list.
     Routine::Handle coroutine;
     Ref<Behaviour> host;
     World* world = nullptr;
-    std::function<bool()> predicate;
-    WaitCondition* condition = nullptr;
-    std::shared_ptr<RoutineState> child;
     RoutineState* parent = nullptr;
     size_t slot = 0; // index in the scheduler's lists while listed
     bool running = false;
     bool finished = false;
     bool failed = false;
+    std::shared_ptr<RoutineState> child;
+    std::function<bool()> predicate;
+    WaitCondition* condition = nullptr;
 };
 
 namespace Detail {
