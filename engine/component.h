@@ -114,7 +114,10 @@ private:
     bool enabled = true;
     bool started = false;
     int frameSlot = -1; // index in the world's frame list while active and enabled
-    std::vector<std::shared_ptr<RoutineState>> hostedRoutines; // may hold finished ones
+    // The routines started here (may hold finished ones): most hosts run one at a time, kept inline
+    // so that stopping it reads no separate block; the others follow in the list.
+    std::shared_ptr<RoutineState> hostedRoutine;
+    std::vector<std::shared_ptr<RoutineState>> hostedRoutines;
 };
 
 /// Lets engine systems (physics contacts, UI) call protected lifecycle hooks.

@@ -100,67 +100,60 @@ RoutineState& Detail::StateOf(Routine::Handle h)
     return *state;
 }
 
-namespace {
-void Suspend(RoutineState& s, WaitKind kind)
-{
-    TimeState& t = s.world->GetTime();
-    s.wait = kind;
-    s.waitFrame = t.frameCount;
-    s.waitPhysicsStep = t.physicsStepCount;
-}
-} // namespace
+struct Detail::WaitAccess {
+    static void Suspend(RoutineState& s, WaitKind kind, double until = 0.0)
+    {
+        s.world->GetRoutines().SetWait(s, kind, until);
+    }
+};
+
+using Detail::WaitAccess;
 
 void WaitSeconds::await_suspend(Routine::Handle h) const
 {
     RoutineState& s = Detail::StateOf(h);
     if (std::isnan(seconds)) throw std::invalid_argument("WaitSeconds: the time to wait is not a number.");
-    Suspend(s, WaitKind::Seconds);
-    s.until = s.world->GetTime().time + seconds;
+    WaitAccess::Suspend(s, WaitKind::Seconds, s.world->GetTime().time + seconds);
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h) const
 {
     RoutineState& s = Detail::StateOf(h);
     if (std::isnan(seconds)) throw std::invalid_argument("WaitRealSeconds: the time to wait is not a number.");
-    Suspend(s, WaitKind::RealSeconds);
-    s.until = s.world->GetTime().unscaledTime + seconds;
+    WaitAccess::Suspend(s, WaitKind::RealSeconds, s.world->GetTime().unscaledTime + seconds);
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const
 {
-    Suspend(Detail::StateOf(h), WaitKind::Frames);
+    WaitAccess::Suspend(Detail::StateOf(h), WaitKind::Frames);
 }
 void EndOfFrame::await_suspend(Routine::Handle h) const
 {
-    RoutineState& s = Detail::StateOf(h);
-    Suspend(s, WaitKind::EndOfFrame);
-    s.world->GetRoutines().endOfFrameWaiters = true;
+    WaitAccess::Suspend(Detail::StateOf(h), WaitKind::EndOfFrame);
 }
 void PhysicsStep::await_suspend(Routine::Handle h) const
 {
-    RoutineState& s = Detail::StateOf(h);
-    Suspend(s, WaitKind::PhysicsStep);
-    s.world->GetRoutines().physicsWaiters = true;
+    WaitAccess::Suspend(Detail::StateOf(h), WaitKind::PhysicsStep);
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const
 {
     RoutineState& s = Detail::StateOf(h);
-    Suspend(s, WaitKind::Until);
+    WaitAccess::Suspend(s, WaitKind::Until);
     s.predicate = predicate;
 }
 
 void WaitWhile::await_suspend(Routine::Handle h) const
 {
     RoutineState& s = Detail::StateOf(h);
-    Suspend(s, WaitKind::While);
+    WaitAccess::Suspend(s, WaitKind::While);
     s.predicate = predicate;
 }
 
 void WaitFor::await_suspend(Routine::Handle h) const
 {
     RoutineState& s = Detail::StateOf(h);
-    Suspend(s, WaitKind::Condition);
+    WaitAccess::Suspend(s, WaitKind::Condition);
     s.condition = &condition;
 }
 
@@ -174,13 +167,13 @@ bool Routine::NestedAwaiter::await_suspend(Routine::Handle h)
     RoutineState& parent = Detail::StateOf(h);
     Behaviour* host = parent.host.Get();
     if (host == nullptr) return false;
-    Suspend(parent, WaitKind::Nested);
     RoutineScheduler& scheduler = parent.world->GetRoutines();
+    scheduler.SetWait(parent, WaitKind::Nested);
     auto launched = scheduler.Launch(*host, child.Release(), &parent);
     if (launched->finished) {
         parent.child.reset();
         if (parent.finished || launched->failed) return true; // stopped: Resume destroys the frame
-        parent.wait = WaitKind::None;
+        scheduler.SetWait(parent, WaitKind::None);
         return false; // ended in its first segment: go straight on
     }
     parent.child = launched;
@@ -195,7 +188,7 @@ RoutineHandle::Awaiter RoutineHandle::operator co_await() const
 void RoutineHandle::Awaiter::await_suspend(Routine::Handle h) const
 {
     RoutineState& s = Detail::StateOf(h);
-    Suspend(s, WaitKind::Until);
+    WaitAccess::Suspend(s, WaitKind::Until);
     s.predicate = [target = target] { return !target.IsRunning(); };
 }
 
@@ -232,10 +225,15 @@ std::shared_ptr<RoutineState> RoutineScheduler::Launch(Behaviour& host, Routine:
     coroutine.promise().state = state.get();
     state->slot = routines.size();
     routines.push_back(state);
+    wakes.emplace_back();
     // Each host lists its own routines, so stopping them never walks everyone's.
-    auto& hosted = host.hostedRoutines;
-    if (hosted.size() == hosted.capacity()) std::erase_if(hosted, [](const auto& s) { return s->finished; });
-    hosted.push_back(state);
+    if (!host.hostedRoutine || host.hostedRoutine->finished) {
+        host.hostedRoutine = state;
+    } else {
+        auto& hosted = host.hostedRoutines;
+        if (hosted.size() == hosted.capacity()) std::erase_if(hosted, [](const auto& s) { return s->finished; });
+        hosted.push_back(state);
+    }
     Resume(state);
     return state;
 }
@@ -243,7 +241,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Launch(Behaviour& host, Routine:
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state)
 {
     if (state->finished || state->running) return;
-    state->wait = WaitKind::None;
+    SetWait(*state, WaitKind::None);
     state->predicate = nullptr;
     state->condition = nullptr;
     state->running = true;
@@ -297,8 +295,24 @@ void RoutineScheduler::Unlist(RoutineState& state)
 {
     if (state.slot < routines.size() && routines[state.slot].get() == &state) {
         routines[state.slot] = nullptr;
+        wakes[state.slot].kind = WaitKind::None;
         needsCompact = true;
     }
+}
+
+void RoutineScheduler::SetWait(RoutineState& state, WaitKind kind, double until)
+{
+    if (state.slot >= routines.size() || routines[state.slot].get() != &state) return; // ended
+    const TimeState& t = world.GetTime();
+    wakes[state.slot] = Wake{until, kind == WaitKind::PhysicsStep ? t.physicsStepCount : t.frameCount, kind};
+    if (kind == WaitKind::PhysicsStep) physicsWaiters = true;
+    if (kind == WaitKind::EndOfFrame) endOfFrameWaiters = true;
+}
+
+WaitKind RoutineScheduler::WaitOf(const RoutineState& state) const
+{
+    if (state.slot >= routines.size() || routines[state.slot].get() != &state) return WaitKind::None;
+    return wakes[state.slot].kind;
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Listed(RoutineState& state) const
@@ -323,10 +337,7 @@ void RoutineScheduler::StopState(const std::shared_ptr<RoutineState>& state)
         RoutineState* parent = state->parent;
         state->parent = nullptr;
         parent->child.reset();
-        if (!parent->finished && parent->wait == WaitKind::Nested) {
-            parent->wait = WaitKind::Frames;
-            parent->waitFrame = world.GetTime().frameCount;
-        }
+        if (!parent->finished && WaitOf(*parent) == WaitKind::Nested) SetWait(*parent, WaitKind::Frames);
     }
     if (state->running) return; // Resume destroys the frame once the step returns
     if (state->coroutine) {
@@ -344,6 +355,10 @@ void RoutineScheduler::Stop(const RoutineHandle& handle)
 
 void RoutineScheduler::StopAll(Behaviour& host)
 {
+    // Taken off the host first: the stops below may start or stop routines of this host.
+    if (auto first = std::move(host.hostedRoutine)) {
+        if (!first->finished && first->world == &world) StopState(first);
+    }
     if (host.hostedRoutines.empty()) return;
     auto hosted = std::move(host.hostedRoutines);
     host.hostedRoutines.clear();
@@ -357,53 +372,73 @@ bool RoutineScheduler::HostUsable(const RoutineState& state) const
     return host != nullptr && host->GetSceneObject().IsActiveInHierarchy();
 }
 
-bool RoutineScheduler::Ready(RoutineState& s)
+bool RoutineScheduler::Polled(const std::shared_ptr<RoutineState>& state, WaitKind kind)
 {
-    const TimeState& t = world.GetTime();
-    if (t.frameCount <= s.waitFrame) return false;
-    switch (s.wait) {
-    case WaitKind::Frames:
-        return true;
-    case WaitKind::Seconds:
-        return t.time >= s.until;
-    case WaitKind::RealSeconds:
-        return t.unscaledTime >= s.until;
-    case WaitKind::Until:
-        return s.predicate && s.predicate();
-    case WaitKind::While:
-        return !s.predicate || !s.predicate();
-    case WaitKind::Condition:
-        return s.condition == nullptr || !s.condition->KeepWaiting();
-    default:
-        return false;
+    RoutineState& s = *state;
+    try {
+        switch (kind) {
+        case WaitKind::Until:
+            return s.predicate && s.predicate();
+        case WaitKind::While:
+            return !s.predicate || !s.predicate();
+        case WaitKind::Condition:
+            return s.condition == nullptr || !s.condition->KeepWaiting();
+        default:
+            return true;
+        }
+    } catch (const std::exception& error) {
+        Log::Exception(error, "Routine wait condition");
+    } catch (...) {
+        Log::Error("Routine wait condition: unknown exception");
     }
+    StopState(state);
+    return false;
 }
 
-// The phases walk the list by index: routines started meanwhile are appended (and wait for a later
-// phase), and nothing is erased before Compact, so no copy of the whole list is needed.
+void RoutineScheduler::ResumeDue(const std::shared_ptr<RoutineState>& state)
+{
+    // Hosts leaving the active hierarchy stop their routines at once; this only guards the step.
+    if (HostUsable(*state))
+        Resume(state);
+    else
+        StopState(state);
+}
+
+// The phases walk the lists by index: routines started meanwhile are appended (and wait for a later
+// phase), and nothing is erased before Compact, so no copy of the whole list is needed. Each walk
+// reads the dense waits first and touches a routine's state only once its wait is due.
 void RoutineScheduler::RunFrameWaits()
 {
+    const TimeState& t = world.GetTime();
     for (size_t i = 0, n = routines.size(); i < n; ++i) {
-        if (!routines[i]) continue;
-        RoutineState& s = *routines[i];
-        if (s.finished || s.running) continue;
-        if (!HostUsable(s)) {
-            StopState(std::shared_ptr<RoutineState>(routines[i]));
+        const Wake wake = wakes[i]; // a copy: steps may append to the lists
+        bool polled = false;
+        switch (wake.kind) {
+        case WaitKind::Frames:
+            break;
+        case WaitKind::Seconds:
+            if (t.time < wake.until) continue;
+            break;
+        case WaitKind::RealSeconds:
+            if (t.unscaledTime < wake.until) continue;
+            break;
+        case WaitKind::Until:
+        case WaitKind::While:
+        case WaitKind::Condition:
+            polled = true;
+            break;
+        default:
             continue;
         }
-        bool ready = false;
-        try {
-            ready = Ready(s);
-        } catch (const std::exception& error) {
-            Log::Exception(error, "Routine wait condition");
-            StopState(std::shared_ptr<RoutineState>(routines[i]));
-            continue;
-        } catch (...) {
-            Log::Error("Routine wait condition: unknown exception");
-            StopState(std::shared_ptr<RoutineState>(routines[i]));
+        if (t.frameCount <= wake.since || !routines[i]) continue;
+        std::shared_ptr<RoutineState> state = routines[i];
+        if (state->finished || state->running) continue;
+        if (!HostUsable(*state)) {
+            StopState(state);
             continue;
         }
-        if (ready) Resume(std::shared_ptr<RoutineState>(routines[i]));
+        if (polled && !Polled(state, wake.kind)) continue;
+        Resume(state);
     }
     Compact();
 }
@@ -414,17 +449,15 @@ void RoutineScheduler::RunPhysicsWaits()
     physicsWaiters = false;
     const int64_t step = world.GetTime().physicsStepCount;
     for (size_t i = 0, n = routines.size(); i < n; ++i) {
-        if (!routines[i]) continue;
-        RoutineState& s = *routines[i];
-        if (s.finished || s.wait != WaitKind::PhysicsStep) continue;
-        if (s.running || s.waitPhysicsStep >= step) {
+        const Wake wake = wakes[i];
+        if (wake.kind != WaitKind::PhysicsStep || !routines[i]) continue;
+        std::shared_ptr<RoutineState> state = routines[i];
+        if (state->finished) continue;
+        if (state->running || wake.since >= step) {
             physicsWaiters = true;
             continue;
         }
-        if (!HostUsable(s))
-            StopState(std::shared_ptr<RoutineState>(routines[i]));
-        else
-            Resume(std::shared_ptr<RoutineState>(routines[i]));
+        ResumeDue(state);
     }
     Compact();
 }
@@ -434,31 +467,35 @@ void RoutineScheduler::RunEndOfFrameWaits()
     if (!endOfFrameWaiters) return;
     endOfFrameWaiters = false;
     for (size_t i = 0, n = routines.size(); i < n; ++i) {
-        if (!routines[i]) continue;
-        RoutineState& s = *routines[i];
-        if (s.finished || s.wait != WaitKind::EndOfFrame) continue;
-        if (s.running) {
+        if (wakes[i].kind != WaitKind::EndOfFrame || !routines[i]) continue;
+        std::shared_ptr<RoutineState> state = routines[i];
+        if (state->finished) continue;
+        if (state->running) {
             endOfFrameWaiters = true;
             continue;
         }
-        if (!HostUsable(s))
-            StopState(std::shared_ptr<RoutineState>(routines[i]));
-        else
-            Resume(std::shared_ptr<RoutineState>(routines[i]));
+        ResumeDue(state);
     }
     Compact();
 }
 
+// Ended routines are taken off both lists when they end, so only the holes go; a moved routine
+// learns its new slot (the only state this pass touches).
 void RoutineScheduler::Compact()
 {
     if (!needsCompact) return;
     size_t out = 0;
-    for (auto& state : routines)
-        if (state && !state->finished) {
-            state->slot = out;
-            routines[out++] = std::move(state);
+    for (size_t i = 0; i < routines.size(); ++i) {
+        if (!routines[i]) continue;
+        if (out != i) {
+            routines[i]->slot = out;
+            routines[out] = std::move(routines[i]);
+            wakes[out] = wakes[i];
         }
+        ++out;
+    }
     routines.resize(out);
+    wakes.resize(out);
     needsCompact = false;
 }
 
@@ -476,6 +513,7 @@ void RoutineScheduler::Clear()
         }
     }
     routines.clear();
+    wakes.clear();
 }
 
 } // namespace Engine

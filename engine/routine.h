@@ -14,8 +14,11 @@
 // - co_await of another Routine runs it nested: it starts at once and the caller resumes as soon as
 //   it ends. co_await of a RoutineHandle waits until that routine ends.
 // - Wait objects can be kept and awaited again: each co_await measures from its own start.
-// - A routine stops silently when its host object is deactivated or destroyed (it does not resume
-//   on reactivation), when stopped by handle, or when a step throws (the error is logged).
+// - A routine stops silently, at once, when its host object leaves the active hierarchy or is
+//   destroyed (it does not resume on reactivation), when stopped by handle, or when a step throws
+//   (the error is logged). Disabling the host behaviour alone does not stop it.
+// - The scheduler keeps each listed routine's wait in a dense array next to its list, so the frame
+//   walks find the due ones without touching routine states or hosts.
 // - Coroutine frames come from size-classed free lists (Detail::RoutinePool), so routines started
 //   and stopped in bulk reuse packed memory instead of scattered heap blocks.
 // Sections: Routine, awaitables, RoutineHandle, RoutineScheduler
@@ -126,21 +129,18 @@ public:
 enum class WaitKind { None, Frames, Seconds, RealSeconds, EndOfFrame, PhysicsStep, Until, While, Condition, Nested };
 
 struct RoutineState {
+    // What stopping reads comes first; the wait itself lives in the scheduler's dense list.
     Routine::Handle coroutine;
     Ref<Behaviour> host;
     World* world = nullptr;
-    WaitKind wait = WaitKind::None;
-    int64_t waitFrame = 0; // frame in which the wait began
-    int64_t waitPhysicsStep = 0;
-    double until = 0.0;
-    std::function<bool()> predicate;
-    WaitCondition* condition = nullptr;
-    std::shared_ptr<RoutineState> child;
     RoutineState* parent = nullptr;
-    size_t slot = 0; // index in the scheduler's list while listed
+    size_t slot = 0; // index in the scheduler's lists while listed
     bool running = false;
     bool finished = false;
     bool failed = false;
+    std::shared_ptr<RoutineState> child;
+    std::function<bool()> predicate;
+    WaitCondition* condition = nullptr;
 };
 
 namespace Detail {
@@ -149,6 +149,7 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 RoutineState& StateOf(Routine::Handle h);
+struct WaitAccess;
 } // namespace Detail
 
 struct WaitSeconds : Detail::WaitAwaiter {
@@ -232,8 +233,14 @@ public:
 
 private:
     friend struct Routine::NestedAwaiter;
-    friend struct EndOfFrame;
-    friend struct PhysicsStep;
+    friend struct Detail::WaitAccess;
+
+    /// What a listed routine waits for; the frame walks read only these until one is due.
+    struct Wake {
+        double until = 0.0; // clock time for seconds waits
+        int64_t since = 0;  // frame the wait began (the physics step count for physics waits)
+        WaitKind kind = WaitKind::None;
+    };
 
     std::shared_ptr<RoutineState> Launch(Behaviour& host, Routine::Handle coroutine, RoutineState* parent);
     void Resume(const std::shared_ptr<RoutineState>& state);
@@ -243,10 +250,18 @@ private:
     /// Takes an ended routine off the list at once (a hole until Compact), so it is freed with its host.
     void Unlist(RoutineState& state);
     std::shared_ptr<RoutineState> Listed(RoutineState& state) const;
-    bool Ready(RoutineState& state);
+    /// Sets the wait of a listed routine (measured from this frame / physics step).
+    void SetWait(RoutineState& state, WaitKind kind, double until = 0.0);
+    WaitKind WaitOf(const RoutineState& state) const;
+    /// Polls a condition wait; a throwing condition stops the routine (logged) and reads as not due.
+    bool Polled(const std::shared_ptr<RoutineState>& state, WaitKind kind);
+    /// Resumes a due routine, or stops it if its host is gone (hosts are stopped with their object).
+    void ResumeDue(const std::shared_ptr<RoutineState>& state);
 
     World& world;
+    // Both lists in start order: holes (null / WaitKind::None) close in Compact.
     std::vector<std::shared_ptr<RoutineState>> routines;
+    std::vector<Wake> wakes;
     bool needsCompact = false;
     // Whether any routine may wait for these phases; the phases skip their walk otherwise.
     bool physicsWaiters = false;

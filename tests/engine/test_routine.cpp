@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -307,4 +309,228 @@ TEST_F(RoutineTest, RoutinesStartedAndStoppedInWavesKeepTheirOwnFrames)
     }
     std::sort(intact.begin(), intact.end());
     EXPECT_EQ(intact, expected);
+}
+
+namespace {
+// Starts routines from its own disable and destroy calls.
+class StartsWhenLeaving : public Behaviour {
+    ENG_OBJECT(StartsWhenLeaving, Behaviour)
+public:
+    std::function<void(StartsWhenLeaving&)> onDisabled, onDestroyed;
+
+protected:
+    void OnDisabled() override
+    {
+        if (onDisabled) onDisabled(*this);
+    }
+    void OnDestroyed() override
+    {
+        if (onDestroyed) onDestroyed(*this);
+    }
+};
+} // namespace
+
+// Whatever it waits for, a routine stops the moment its host leaves the active hierarchy (its wait
+// is never polled again and it does not resume when the host comes back); disabling the behaviour
+// alone leaves it running.
+TEST_F(RoutineTest, LeavingTheActiveHierarchyStopsRoutinesAtOnceWhateverTheyWait)
+{
+    struct Way {
+        const char* name;
+        std::function<void(SceneObject&object, SceneObject&parent, SceneObject&away)> leave, back;
+        bool keepsRunning;
+    };
+    const Way ways[] = {
+        {"object deactivated", [](SceneObject& o, SceneObject&, SceneObject&) { o.SetActive(false); },
+         [](SceneObject& o, SceneObject&, SceneObject&) { o.SetActive(true); }, false},
+        {"parent deactivated", [](SceneObject&, SceneObject& p, SceneObject&) { p.SetActive(false); },
+         [](SceneObject&, SceneObject& p, SceneObject&) { p.SetActive(true); }, false},
+        {"moved under an inactive parent",
+         [](SceneObject& o, SceneObject&, SceneObject& away) { o.GetTransform().SetParent(&away.GetTransform()); },
+         [](SceneObject& o, SceneObject& p, SceneObject&) { o.GetTransform().SetParent(&p.GetTransform()); }, false},
+        {"behaviour disabled",
+         [](SceneObject& o, SceneObject&, SceneObject&) { o.GetComponent<Host>()->SetEnabled(false); },
+         [](SceneObject& o, SceneObject&, SceneObject&) { o.GetComponent<Host>()->SetEnabled(true); }, true},
+    };
+    struct Wait {
+        const char* name;
+        std::function<Routine(std::vector<std::string>&, int& polls)> start;
+    };
+    const Wait waits[] = {
+        {"seconds",
+         [](std::vector<std::string>& out, int&) -> Routine {
+             out.push_back("begin");
+             co_await WaitSeconds(0.05f);
+             out.push_back("end");
+         }},
+        {"next frame",
+         [](std::vector<std::string>& out, int&) -> Routine {
+             out.push_back("begin");
+             co_await NextFrame();
+             out.push_back("end");
+         }},
+        {"a condition",
+         [](std::vector<std::string>& out, int& polls) -> Routine {
+             out.push_back("begin");
+             co_await WaitUntil([&polls] { return ++polls >= 3; });
+             out.push_back("end");
+         }},
+        {"a physics step",
+         [](std::vector<std::string>& out, int&) -> Routine {
+             out.push_back("begin");
+             co_await PhysicsStep();
+             out.push_back("end");
+         }},
+        {"a nested routine",
+         [](std::vector<std::string>& out, int& polls) -> Routine {
+             auto inner = [](std::vector<std::string>& inside, int& count) -> Routine {
+                 co_await WaitUntil([&count] { return ++count >= 2; });
+                 inside.push_back("inner end");
+             };
+             out.push_back("begin");
+             co_await inner(out, polls);
+             out.push_back("end");
+         }},
+    };
+    for (const Way& way : ways)
+        for (const Wait& wait : waits) {
+            SCOPED_TRACE(std::string(way.name) + ", waiting for " + wait.name);
+            SceneObject& parent = SceneObject::Create("parent");
+            SceneObject& away = SceneObject::Create("away");
+            away.SetActive(false);
+            SceneObject& object = SceneObject::Create("object");
+            object.GetTransform().SetParent(&parent.GetTransform());
+            Host& own = object.AddComponent<Host>();
+            std::vector<std::string> out;
+            int polls = 0;
+            RoutineHandle handle = own.StartRoutine(wait.start(out, polls));
+            ASSERT_TRUE(handle.IsRunning());
+            way.leave(object, parent, away);
+            EXPECT_EQ(handle.IsRunning(), way.keepsRunning) << "stopped at once, not in a later walk";
+            Step(3);
+            int pollsWhileAway = polls;
+            way.back(object, parent, away);
+            Step(10);
+            if (way.keepsRunning) {
+                EXPECT_EQ(out.back(), "end");
+                EXPECT_FALSE(handle.IsRunning());
+            } else {
+                EXPECT_EQ(out, (std::vector<std::string>{"begin"}));
+                EXPECT_EQ(pollsWhileAway, 0) << "a stopped routine's condition is not polled";
+                EXPECT_EQ(polls, 0);
+            }
+            DestroyImmediate(&parent);
+            DestroyImmediate(&away);
+        }
+    EXPECT_EQ(world.GetRoutines().RunningCount(), 0u);
+    EXPECT_EQ(Errors(), 0);
+}
+
+// A routine started from a disable call runs when only the behaviour was disabled; from the calls
+// of an object leaving the hierarchy or being destroyed it is refused with an error, and nothing
+// of it runs later; started on another, active host it runs.
+TEST_F(RoutineTest, RoutinesStartedFromDisableAndDestroyCalls)
+{
+    struct Case {
+        const char* name;
+        bool onAnotherHost;
+        std::function<void(SceneObject&)> act;
+        std::vector<std::string> marks;
+        int errors;
+    };
+    const Case cases[] = {
+        {"behaviour disabled",
+         false,
+         [](SceneObject& o) { o.GetComponent<StartsWhenLeaving>()->SetEnabled(false); },
+         {"begin", "end"},
+         0},
+        {"object deactivated, then back",
+         false,
+         [](SceneObject& o) {
+             o.SetActive(false);
+             o.SetActive(true);
+         },
+         {},
+         1},
+        {"object destroyed", false, [](SceneObject& o) { Destroy(&o); }, {}, 2},
+        {"object destroyed, routines on another host",
+         true,
+         [](SceneObject& o) { Destroy(&o); },
+         {"begin", "begin", "end", "end"},
+         0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        marks.clear();
+        int errorsBefore = Errors();
+        SceneObject& object = SceneObject::Create("leaving");
+        Ref<SceneObject> alive(&object);
+        auto& leaving = object.AddComponent<StartsWhenLeaving>();
+        auto start = [this, &test](StartsWhenLeaving& self) {
+            if (test.onAnotherHost)
+                host.StartRoutine(Marks(0.05f, false));
+            else
+                self.StartRoutine(Marks(0.05f, false));
+        };
+        leaving.onDisabled = start;
+        leaving.onDestroyed = start;
+        Step();
+        test.act(object);
+        Step(10);
+        EXPECT_EQ(marks, test.marks);
+        EXPECT_EQ(Errors() - errorsBefore, test.errors);
+        if (alive) {
+            leaving.onDisabled = nullptr;
+            leaving.onDestroyed = nullptr;
+            DestroyImmediate(&object);
+        }
+    }
+}
+
+// Routines ending and stopped among others leave holes that close between frames; every routine
+// still resumes on the first frame that reaches its own wait, in start order within a frame.
+TEST_F(RoutineTest, WaitsKeepTheirDueTimesWhileTheListClosesItsHoles)
+{
+    struct Ended {
+        int id;
+        double due;
+        double at;
+        int64_t frame;
+    };
+    std::vector<Ended> ended;
+    auto waiter = [this, &ended](int id, float seconds) -> Routine {
+        double due = world.GetTime().time + seconds;
+        co_await WaitSeconds(seconds);
+        ended.push_back({id, due, world.GetTime().time, world.GetTime().frameCount});
+    };
+    std::vector<Host*> hosts;
+    for (int h = 0; h < 4; ++h)
+        hosts.push_back(&SceneObject::Create("host " + std::to_string(h)).AddComponent<Host>());
+    std::vector<RoutineHandle> handles;
+    for (int id = 0; id < 40; ++id)
+        handles.push_back(
+            hosts[static_cast<size_t>(id % 4)]->StartRoutine(waiter(id, 0.01f * static_cast<float>(40 - id))));
+    // Holes in front: the first stopped by handle, every fourth host's deactivated with its object.
+    for (int id = 0; id < 5; ++id)
+        handles[static_cast<size_t>(id)].Stop();
+    hosts[3]->GetSceneObject().SetActive(false);
+    std::map<int64_t, double> clock{{world.GetTime().frameCount, world.GetTime().time}};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        clock[world.GetTime().frameCount] = world.GetTime().time;
+    }
+    std::set<int> expected, ids;
+    for (int id = 5; id < 40; ++id)
+        if (id % 4 != 3) expected.insert(id);
+    for (size_t i = 0; i < ended.size(); ++i) {
+        const Ended& e = ended[i];
+        ids.insert(e.id);
+        EXPECT_GE(e.at, e.due) << "routine " << e.id << " resumed early";
+        EXPECT_LT(clock.at(e.frame - 1), e.due) << "routine " << e.id << " resumed a frame late";
+        if (i > 0 && ended[i - 1].frame == e.frame) {
+            EXPECT_LT(ended[i - 1].id, e.id) << "start order within a frame";
+        }
+    }
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(world.GetRoutines().RunningCount(), 0u);
 }
