@@ -64,14 +64,26 @@ protected:
     /// The transform's parent changed.
     virtual void OnParentChanged() {}
 
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
-
 private:
+    // Contact hooks. The defaults are private so that only a class's own override (never a call
+    // down to these) runs for a class that handles the contact; reaching a default records that
+    // this component ignores that contact, and delivery skips it from then on.
+    virtual void OnTriggerEnter(Collider& /*other*/) { ignoredContacts |= ContactTriggerEnter; }
+    virtual void OnTriggerStay(Collider& /*other*/) { ignoredContacts |= ContactTriggerStay; }
+    virtual void OnTriggerExit(Collider& /*other*/) { ignoredContacts |= ContactTriggerExit; }
+    virtual void OnCollisionEnter(const Collision& /*collision*/) { ignoredContacts |= ContactCollisionEnter; }
+    virtual void OnCollisionStay(const Collision& /*collision*/) { ignoredContacts |= ContactCollisionStay; }
+    virtual void OnCollisionExit(const Collision& /*collision*/) { ignoredContacts |= ContactCollisionExit; }
+
+    enum : uint8_t {
+        ContactTriggerEnter = 1,
+        ContactTriggerStay = 2,
+        ContactTriggerExit = 4,
+        ContactCollisionEnter = 8,
+        ContactCollisionStay = 16,
+        ContactCollisionExit = 32,
+    };
+
     friend class SceneObject;
     friend class World;
     friend class Behaviour;
@@ -83,7 +95,8 @@ private:
     bool created = false;
     bool enabledInvoked = false; // OnEnabled ran without a matching OnDisabled
     bool destroyQueued = false;
-    bool dying = false; // DestroyImmediate of this component is under way
+    bool dying = false;          // DestroyImmediate of this component is under way
+    uint8_t ignoredContacts = 0; // contact hooks known to be the defaults above
 };
 
 class Behaviour : public Component {
@@ -128,6 +141,15 @@ struct LifecycleAccess {
     static void CollisionEnter(Component& c, const Collision& collision) { c.OnCollisionEnter(collision); }
     static void CollisionStay(Component& c, const Collision& collision) { c.OnCollisionStay(collision); }
     static void CollisionExit(Component& c, const Collision& collision) { c.OnCollisionExit(collision); }
+
+    /// Contact hooks by kind and phase (enter 0, stay 1, exit 2), as bits of IgnoredContacts.
+    static uint8_t ContactBit(bool trigger, int phase)
+    {
+        return static_cast<uint8_t>((trigger ? Component::ContactTriggerEnter : Component::ContactCollisionEnter)
+                                    << phase);
+    }
+    /// The hooks this component was seen not to handle (their default ran).
+    static uint8_t IgnoredContacts(const Component& c) { return c.ignoredContacts; }
 };
 
 } // namespace Engine

@@ -11,7 +11,11 @@ namespace Engine {
 
 void Transform::MarkDirty()
 {
+    // A dirty transform whose version nobody read since it was bumped has a subtree in the same
+    // state: nothing can tell another change from the last one, so the walk stops here.
+    if (dirty && !versionSeen) return;
     dirty = true;
+    versionSeen = false;
     ++version;
     for (Transform* child : GetChildren())
         child->MarkDirty();
@@ -65,6 +69,10 @@ void Transform::UpdateCache() const
 
 uint64_t Transform::GetVersion() const
 {
+    // Reading a version makes the next change of this transform or an ancestor walk down to it
+    // again. Clean or read transforms have only clean or read ancestors, so the climb stops early.
+    for (const Transform* t = this; t != nullptr && t->dirty && !t->versionSeen; t = t->parent)
+        t->versionSeen = true;
     return version;
 }
 

@@ -110,6 +110,7 @@ private:
     mutable Matrix4x4 localToWorld{1.0f};
     mutable Quaternion worldRotation{1, 0, 0, 0};
     mutable bool dirty = true;
+    mutable bool versionSeen = false; // the version was read since it was last bumped
     uint64_t version = 1;
 };
 

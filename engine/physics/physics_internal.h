@@ -102,7 +102,8 @@ struct BodyActor final : Actor {
     Vector3 movePosition{0, 0, 0};
     Quaternion moveRotation{1, 0, 0, 0};
     Vector3 preStepVelocity{0, 0, 0};
-    float dampingStep = 0.0f; // step length the damping was computed for
+    btTransform preStepPose = btTransform::getIdentity(); // the pose the step started from, as the transform has it
+    float dampingStep = 0.0f;                             // step length the damping was computed for
 
     Rigidbody* GetBody() const override { return component; }
     Collider* ColliderAt(int part) const override
@@ -128,7 +129,8 @@ struct PairPoint {
 /// A pair of colliders touching after a step; a is the one with the lower instance id.
 struct ContactPair {
     int64_t idA = 0, idB = 0;
-    Ref<Collider> a, b;
+    Collider *rawA = nullptr, *rawB = nullptr; // while the step gathers pairs, before any handler runs
+    Ref<Collider> a, b;                        // set once the pair is matched with the last step's
     bool trigger = false;
     bool ended = false; // ended by a collider leaving while contacts were being delivered
     int count = 0;
@@ -238,7 +240,8 @@ struct PhysicsScene::Impl {
     void Deliver(const PhysicsDetail::ContactPair& pair, int phase);
     void DeliverSide(Collider& self, Collider& other, const PhysicsDetail::ContactPair& pair, bool selfIsA, int phase);
     void EndPairsOf(const Collider& collider);
-    static void CollectReceivers(const SceneObject& object, std::vector<Ref<Component>>& out);
+    /// The components of `object` that may handle the contact hook `hook` (a LifecycleAccess::ContactBit).
+    static void CollectReceivers(const SceneObject& object, uint8_t hook, std::vector<Ref<Component>>& out);
 
     // Queries.
     bool AcceptsCollider(const Collider* collider, LayerMask mask, bool triggers) const;

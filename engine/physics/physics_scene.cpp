@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace Engine {
 
@@ -984,6 +983,7 @@ void PhysicsScene::Impl::Step(float seconds)
             }
             body.preStepVelocity = FromBt(rigid.getLinearVelocity());
         }
+        body.preStepPose = rigid.getWorldTransform();
         // The step refreshes the bounds of moving objects itself.
         for (ColliderActor* trigger : body.triggers) {
             ReadTrigger(*trigger, false);
@@ -1001,10 +1001,14 @@ void PhysicsScene::Impl::Step(float seconds)
     for (auto& bodyPtr : bodies) {
         BodyActor& body = *bodyPtr;
         Rigidbody& component = *body.component;
-        bool write = body.writeBack || (!component.kinematic && body.rigid->isActive());
+        bool commanded = body.writeBack;
+        bool write = commanded || (!component.kinematic && body.rigid->isActive());
         body.writeBack = false;
         if (!write) continue;
         const btTransform& pose = body.rigid->getWorldTransform();
+        // A body the step left where its transform already is (resting, not yet asleep) keeps it
+        // as it is: no new version, no walk over its children.
+        if (!commanded && pose == body.preStepPose) continue;
         Transform& transform = component.GetTransform();
         transform.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         body.version = transform.GetVersion();
@@ -1056,8 +1060,8 @@ void PhysicsScene::Impl::CollectPairs()
                 ContactPair& made = nextPairs.emplace_back();
                 made.idA = low->GetInstanceId();
                 made.idB = high->GetInstanceId();
-                made.a = Ref<Collider>(low);
-                made.b = Ref<Collider>(high);
+                made.rawA = low;
+                made.rawB = high;
                 made.trigger = trigger;
                 auto velocityOf = [](Collider* c) {
                     Rigidbody* body = c->GetAttachedRigidbody();
@@ -1105,15 +1109,21 @@ void PhysicsScene::Impl::CollectPairs()
     }
     nextPairs.clear();
 
-    // Walk old and new lists together: enter, stay, exit, in key order.
+    // Walk old and new lists together: enter, stay, exit, in key order. No handler has run since
+    // the manifolds were read, so the colliders are all alive: a pair that goes on takes over the
+    // references of its last step, a new one makes its own.
     events.clear();
     size_t i = 0, j = 0;
     while (i < old.size() || j < pairs.size()) {
         if (j >= pairs.size() || (i < old.size() && old[i] < pairs[j])) {
             events.push_back({true, i++, Exit});
         } else if (i >= old.size() || pairs[j] < old[i]) {
+            pairs[j].a = Ref<Collider>(pairs[j].rawA);
+            pairs[j].b = Ref<Collider>(pairs[j].rawB);
             events.push_back({false, j++, Enter});
         } else {
+            pairs[j].a = std::move(old[i].a);
+            pairs[j].b = std::move(old[i].b);
             events.push_back({false, j, old[i].trigger == pairs[j].trigger ? Stay : Enter});
             ++i;
             ++j;
@@ -1151,22 +1161,12 @@ void PhysicsScene::Impl::EndPairsOf(const Collider& collider)
         Deliver(pair, Exit);
 }
 
-void PhysicsScene::Impl::CollectReceivers(const SceneObject& object, std::vector<Ref<Component>>& out)
+void PhysicsScene::Impl::CollectReceivers(const SceneObject& object, uint8_t hook, std::vector<Ref<Component>>& out)
 {
-    // The engine's own physics components and transforms have no contact hooks of their own. The
-    // class identity rules out every other class cheaply; the exact type confirms a match.
-    for (const auto& component : object.GetAllComponents()) {
-        const ObjectType* identity = &component->GetObjectType();
-        if (identity == &Detail::TypeOf<Transform> || identity == &Detail::TypeOf<Rigidbody> ||
-            identity == &Detail::TypeOf<BoxCollider> || identity == &Detail::TypeOf<SphereCollider> ||
-            identity == &Detail::TypeOf<CapsuleCollider> || identity == &Detail::TypeOf<CharacterJoint>) {
-            const std::type_info& type = typeid(*component);
-            if (type == typeid(Transform) || type == typeid(Rigidbody) || type == typeid(BoxCollider) ||
-                type == typeid(SphereCollider) || type == typeid(CapsuleCollider) || type == typeid(CharacterJoint))
-                continue;
-        }
-        out.emplace_back(component.get());
-    }
+    // Components seen not to handle this contact are left out; the rest hear it (the first time
+    // also those that turn out not to, which marks them).
+    for (const auto& component : object.GetAllComponents())
+        if ((LifecycleAccess::IgnoredContacts(*component) & hook) == 0) out.emplace_back(component.get());
 }
 
 void PhysicsScene::Impl::Deliver(const ContactPair& pair, int phase)
@@ -1185,16 +1185,17 @@ void PhysicsScene::Impl::DeliverSide(Collider& self, Collider& otherCollider, co
 {
     SceneObject& own = self.GetSceneObject();
     if (!own.IsActiveInHierarchy()) return; // a side that is going away hears nothing
-    Ref<Collider> otherRef(&otherCollider);
+    uint8_t hook = LifecycleAccess::ContactBit(pair.trigger, phase);
     ScratchList<Ref<Component>> receivers; // a handler may end pairs, which delivers again inside this
     std::vector<Ref<Component>>& targets = *receivers;
-    CollectReceivers(own, targets);
+    CollectReceivers(own, hook, targets);
     if (Rigidbody* body = self.GetAttachedRigidbody(); body != nullptr && &body->GetSceneObject() != &own)
-        CollectReceivers(body->GetSceneObject(), targets);
+        CollectReceivers(body->GetSceneObject(), hook, targets);
     if (targets.empty()) return;
 
     if (pair.trigger) {
         static constexpr const char* names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+        Ref<Collider> otherRef(&otherCollider);
         for (auto& ref : targets) {
             Component* target = ref.Get();
             Collider* other = otherRef.Get();

@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -132,7 +133,17 @@ void QuadShape(Builder& b)
 
 } // namespace
 
-std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveKind kind)
+namespace {
+
+// One primitive's data, generated once: a new primitive mesh copies it.
+struct PrimitiveShape {
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    std::vector<uint32_t> triangles;
+};
+
+PrimitiveShape BuildShape(PrimitiveKind kind)
 {
     Builder b;
     switch (kind) {
@@ -156,11 +167,30 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveKind kind)
         break;
     }
     b.Orient();
+    return {std::move(b.vertices), std::move(b.normals), std::move(b.uvs), std::move(b.triangles)};
+}
+
+const PrimitiveShape& ShapeOf(PrimitiveKind kind)
+{
+    static const std::array<PrimitiveShape, 6> shapes = [] {
+        std::array<PrimitiveShape, 6> made;
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = BuildShape(static_cast<PrimitiveKind>(i));
+        return made;
+    }();
+    return shapes[static_cast<size_t>(kind)];
+}
+
+} // namespace
+
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveKind kind)
+{
+    const PrimitiveShape& shape = ShapeOf(kind);
     auto mesh = std::make_shared<Mesh>(std::string(MemberName(kind, "Mesh")));
-    mesh->vertices = std::move(b.vertices);
-    mesh->normals = std::move(b.normals);
-    mesh->uvs = std::move(b.uvs);
-    mesh->triangles = std::move(b.triangles);
+    mesh->vertices = shape.vertices;
+    mesh->normals = shape.normals;
+    mesh->uvs = shape.uvs;
+    mesh->triangles = shape.triangles;
     mesh->RecalculateBounds();
     return mesh;
 }

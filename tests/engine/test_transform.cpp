@@ -53,6 +53,70 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPoseUnlessAskedNotTo)
     ExpectNear(b.GetLocalPosition(), {1, 2, 3});
 }
 
+// Versions and world poses against a model, over a long mixed run of moves, reads and a
+// re-parenting: a version read before a change of the transform or an ancestor differs after it,
+// one with no change in between stays, and every world position is right whatever was read last.
+TEST_F(TransformTest, VersionsAndPosesFollowEveryChangeOfTheTransformOrItsAncestors)
+{
+    // root ─ mid ─ leaf, root ─ side; leaf moves under side half-way through.
+    std::vector<Transform*> nodes;
+    for (const char* name : {"root", "mid", "leaf", "side"})
+        nodes.push_back(&SceneObject::Create(name).GetTransform());
+    std::vector<int> parentOf = {-1, 0, 1, 0};
+    for (size_t i = 1; i < nodes.size(); ++i)
+        nodes[i]->SetParent(nodes[static_cast<size_t>(parentOf[i])], false);
+    std::vector<Vector3> local(nodes.size(), Vec3::Zero);
+    std::vector<bool> changed(nodes.size(), true); // since the last version read
+    std::vector<uint64_t> seen(nodes.size(), 0);
+    auto isUnder = [&](size_t node, size_t ancestor) {
+        for (int n = static_cast<int>(node); n >= 0; n = parentOf[static_cast<size_t>(n)])
+            if (static_cast<size_t>(n) == ancestor) return true;
+        return false;
+    };
+    auto modelPosition = [&](size_t node) {
+        Vector3 sum = Vec3::Zero;
+        for (int n = static_cast<int>(node); n >= 0; n = parentOf[static_cast<size_t>(n)])
+            sum += local[static_cast<size_t>(n)];
+        return sum;
+    };
+
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE(step);
+        if (step == 300) { // leaf under side, keeping its local pose
+            nodes[2]->SetParent(nodes[3], false);
+            parentOf[2] = 3;
+            changed[2] = true;
+        }
+        size_t node = next(static_cast<uint32_t>(nodes.size()));
+        switch (next(3)) {
+        case 0: { // move
+            local[node] = Vector3(static_cast<float>(next(100)), static_cast<float>(step), 1.0f);
+            nodes[node]->SetLocalPosition(local[node]);
+            for (size_t other = 0; other < nodes.size(); ++other)
+                if (isUnder(other, node)) changed[other] = true;
+            break;
+        }
+        case 1: { // version
+            uint64_t version = nodes[node]->GetVersion();
+            if (seen[node] != 0) {
+                EXPECT_EQ(version != seen[node], changed[node]) << nodes[node]->GetName();
+            }
+            seen[node] = version;
+            changed[node] = false;
+            break;
+        }
+        default: // pose
+            ExpectNear(nodes[node]->GetPosition(), modelPosition(node));
+            break;
+        }
+    }
+}
+
 TEST_F(TransformTest, EulerAnglesFollowTheEngineOrderAndReadBackInRange)
 {
     struct Case {

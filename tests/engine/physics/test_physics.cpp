@@ -694,6 +694,78 @@ TEST_F(PhysicsTest, ExceptionInAContactHookIsLoggedAndOthersStillHearIt)
     EXPECT_EQ(log.Count(LogLevel::Error, "bad trigger"), 1);
 }
 
+namespace {
+// Hears only entries and exits, of both kinds.
+class EdgeLog : public Behaviour {
+    ENG_OBJECT(EdgeLog, Behaviour)
+public:
+    std::vector<std::string> calls;
+
+protected:
+    void OnTriggerEnter(Collider& other) override { calls.push_back("trigger enter " + other.GetName()); }
+    void OnTriggerExit(Collider& other) override { calls.push_back("trigger exit " + other.GetName()); }
+    void OnCollisionEnter(const Collision& c) override { calls.push_back("collision enter " + c.collider->GetName()); }
+    void OnCollisionExit(const Collision& c) override { calls.push_back("collision exit " + c.collider->GetName()); }
+};
+
+// Hears only stays.
+class StayLog : public Behaviour {
+    ENG_OBJECT(StayLog, Behaviour)
+public:
+    int stays = 0;
+
+protected:
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnCollisionStay(const Collision&) override { ++stays; }
+};
+} // namespace
+
+// A component that handles some contacts hears each of those every time, next to one that handles
+// all, however often the others went by; one added while a contact goes on hears its stays.
+TEST_F(PhysicsTest, ComponentsHearTheContactsTheyHandleEveryTimeAndLateOnesJoinAContact)
+{
+    for (bool trigger : {true, false}) {
+        SCOPED_TRACE(trigger ? "trigger" : "solid");
+        std::string kind = trigger ? "trigger " : "collision ";
+        SceneObject& wall = Box("wall", {0, 0, 0}, {2, 2, 2}, trigger);
+        auto& all = wall.AddComponent<ContactLog>();
+        auto& edges = wall.AddComponent<EdgeLog>();
+        // Placed by hand, in and out: inside the trigger, or resting on the box.
+        Vector3 in = trigger ? Vector3(0, 0.5f, 0) : Vector3(0, 1.25f, 0);
+        SceneObject& ball = Ball("ball", {0, 5, 0}, 0.25f);
+        auto& body = *ball.GetComponent<Rigidbody>();
+        body.SetUseGravity(!trigger);
+        auto& ballEdges = ball.AddComponent<EdgeLog>();
+        auto place = [&](Vector3 at) {
+            ball.GetTransform().SetPosition(at);
+            body.SetVelocity(Vec3::Zero);
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            place(in);
+            Steps(4);
+            place({0, 5, 0});
+            Steps(2);
+        }
+        std::vector<std::string> expected = {kind + "enter ball", kind + "exit ball", kind + "enter ball",
+                                             kind + "exit ball"};
+        EXPECT_EQ(edges.calls, expected);
+        EXPECT_EQ(all.Count(kind + "enter ball"), 2);
+        EXPECT_EQ(all.Count(kind + "stay ball"), 6);
+        EXPECT_EQ(ballEdges.calls.size(), 4u);
+
+        place(in);
+        Steps(2);
+        auto& late = wall.AddComponent<StayLog>();
+        auto& lateAll = ball.AddComponent<ContactLog>();
+        Steps(3);
+        EXPECT_EQ(late.stays, 3);
+        EXPECT_EQ(lateAll.calls, std::vector<std::string>(3, kind + "stay wall"));
+        DestroyImmediate(&wall);
+        DestroyImmediate(&ball);
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(PhysicsTest, WorldsThatNeverTouchPhysicsHaveNoPhysicsSystem)
 {
     SceneObject::Create("plain");
