@@ -73,7 +73,7 @@ private:
     ::Engine::Ref<::Engine::TrailRenderer> _trail;
 };
 
-/// Counts `_time` seconds of scaled time from its first frame after being enabled.
+/// Scaled time from the first frame after a restart.
 class EffectClock {
 public:
     void Restart() { _start = -1.0; }
