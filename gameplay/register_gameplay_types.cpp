@@ -394,6 +394,10 @@ void RegisterGameplayTypes(Engine::TypeRegistry& registry)
     registry.Register<Quillfern::PowerUps::FreeSphereCondition>("Quillfern.PowerUps.FreeSphereCondition")
         .Base<Quillfern::PowerUps::IPositionCondition>();
     registry.Register<Keelhart::Misc::TargetParticles>("Keelhart.Misc.TargetParticles");
+    registry.Register<Keelhart::Tidewall::Runtime::Towers::Visual::EffectPart>(
+        "Keelhart.Tidewall.Runtime.Towers.Visual.EffectPart");
+    registry.Register<Keelhart::Tidewall::Runtime::Towers::Visual::EffectVisual>(
+        "Keelhart.Tidewall.Runtime.Towers.Visual.EffectVisual");
 }
 
 } // namespace Tidewall

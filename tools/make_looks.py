@@ -8,7 +8,7 @@
 - assets/Resources/Templates/Visuals/Bullets/Level<n>.json: the projectile of each level, with a
   muzzle flash when it leaves the barrel and sparks (or, for the rocket, an explosion) on a hit.
 - assets/Resources/Templates/Visuals/Effects/*.json: those flashes, sparks and explosions; each
-  destroys itself when done.
+  is finished after its time and goes back to the world's effect pool (its flash balls hide sooner).
 
 Towers face +z, where the enemies come from; the tower's shoot point is at (0, 1.2, 0.5).
 Run from the checkout root.
@@ -193,7 +193,8 @@ def tower_6():
 def self_destroying(name, seconds, components=(), children=()):
     return {"$type": "Engine.Template", "root": {
         "name": name,
-        "components": [{"$type": "Cobaltine.DestroyObjectOverTime", "_time": seconds}, *components],
+        "components": [{"$type": "Keelhart.Tidewall.Runtime.Towers.Visual.EffectVisual", "_time": seconds},
+                       *components],
         "children": list(children)}}
 
 
@@ -215,7 +216,7 @@ def particles(duration, rate, lifetime, speed, size, colour, end_colour, end_siz
 def flash_ball(name, colour, size, seconds):
     ball = mesh(name, "Sphere", (0, 0, 0), (size, size, size), colour, emission=colour, shadows=False)
     ball["components"][1]["materials"][0]["shader"] = "Unlit"
-    ball["components"].append({"$type": "Cobaltine.DestroyObjectOverTime", "_time": seconds})
+    ball["components"].append({"$type": "Keelhart.Tidewall.Runtime.Towers.Visual.EffectPart", "_time": seconds})
     return ball
 
 

@@ -1,5 +1,6 @@
 #include "gameplay/pools/pools_handler.h"
 
+#include "gameplay/pools/effect_pool.h"
 #include "gameplay/startup/run_events.h"
 #include "services/events/event_manager.h"
 
@@ -41,6 +42,7 @@ void PoolsHandler::ResetAll()
 {
     for (const auto& provider : _poolProviders)
         if (provider) provider->Reset();
+    if (EffectPool* effects = EffectPool::Find(GetWorld())) effects->Reset();
 }
 
 void PoolsHandler::Bind(::Engine::TypeBuilder<PoolsHandler>& type)

@@ -5,6 +5,7 @@
 //   provider.Initialize(that child). So every provider a level uses must be listed here.
 // - MainEnumEvent.Clear (the level is about to be rebuilt) resets them all too, so nothing of the
 //   old run stays in play or wired to the old level.
+// - Both resets also return the world's effects in play (EffectPool).
 #pragma once
 
 #include "engine/component.h"

@@ -5,6 +5,7 @@
 #include "engine/time.h"
 #include "engine/types/type_registry.h"
 #include "engine/world.h"
+#include "gameplay/pools/effect_pool.h"
 
 namespace Keelhart::Tidewall::Runtime::Towers::Visual {
 
@@ -28,8 +29,7 @@ void BulletVisual::Reset()
 void BulletVisual::PlayEffect(const ::Engine::Ref<::Engine::Template>& effect)
 {
     if (!effect) return;
-    if (::Engine::SceneObject* copy = effect->Instantiate(GetTransform().GetPosition(), ::Engine::Quat::Identity))
-        copy->SetActive(true);
+    Pools::EffectPool::Of(GetWorld()).Play(effect, GetTransform().GetPosition());
 }
 
 void BulletVisual::Bind(::Engine::TypeBuilder<BulletVisual>& type)
@@ -37,6 +37,42 @@ void BulletVisual::Bind(::Engine::TypeBuilder<BulletVisual>& type)
     type.Field("_shootEffect", &BulletVisual::_shootEffect)
         .Field("_hitEffect", &BulletVisual::_hitEffect)
         .Field("_trail", &BulletVisual::_trail);
+}
+
+void EffectPart::OnFrame()
+{
+    if (_clock.Expired(GetWorld().GetTime().time, _time)) GetSceneObject().SetActive(false);
+}
+
+void EffectPart::Bind(::Engine::TypeBuilder<EffectPart>& type)
+{
+    type.Field("_time", &EffectPart::_time);
+}
+
+void EffectVisual::OnEnabled()
+{
+    _clock.Restart();
+    if (!_partsFound) { // on the first show every part is still there
+        _partsFound = true;
+        for (EffectPart* part : GetComponentsInChildren<EffectPart>(true))
+            _parts.emplace_back(part);
+    }
+    for (const auto& part : _parts)
+        if (part) part->GetSceneObject().SetActive(true);
+}
+
+void EffectVisual::OnFrame()
+{
+    if (!_clock.Expired(GetWorld().GetTime().time, _time)) return;
+    if (IsInPlay())
+        RequestReturnToPool();
+    else
+        ::Engine::Destroy(&GetSceneObject());
+}
+
+void EffectVisual::Bind(::Engine::TypeBuilder<EffectVisual>& type)
+{
+    type.Field("_time", &EffectVisual::_time);
 }
 
 void BeamEffect::OnCreated()

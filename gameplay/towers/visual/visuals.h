@@ -3,16 +3,22 @@
 // - A look remembers the template it was made from (SetParentTemplate), so the owner can show the
 //   one that matches the current level or projectile kind (IsFromTemplate).
 // - UpdateMaterials puts a material in the first slot of each renderer; the other slots stay.
-// - BulletVisual plays its optional shoot and hit effects (instantiated at the look, unparented)
+// - BulletVisual plays its optional shoot and hit effects at the look (from the world's EffectPool)
 //   and clears its optional trail on Reset.
+// - EffectVisual is the root of an effect template: it is finished `_time` seconds after its first
+//   frame, then goes back to its pool (or is destroyed when it has none). Each time it is shown again
+//   it starts over: its particle systems replay (they restart on enable), its timer restarts and its
+//   EffectParts come back.
+// - EffectPart: a piece of an effect that hides itself `_time` seconds after its first frame.
 // - LaserVisual draws a two-point line from the look to the aim point and drives a BeamEffect.
-// Sections: VisualBase, TowerVisual, BulletVisual, BeamEffect, LaserVisual
+// Sections: VisualBase, TowerVisual, BulletVisual, EffectPart, EffectVisual, BeamEffect, LaserVisual
 #pragma once
 
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render/material.h"
 #include "engine/resources/template.h"
+#include "gameplay/pools/poolable_object.h"
 
 #include <memory>
 #include <vector>
@@ -65,6 +71,59 @@ private:
     ::Engine::Ref<::Engine::Template> _shootEffect;
     ::Engine::Ref<::Engine::Template> _hitEffect;
     ::Engine::Ref<::Engine::TrailRenderer> _trail;
+};
+
+/// Scaled time from the first frame after a restart.
+class EffectClock {
+public:
+    void Restart() { _start = -1.0; }
+    /// Call once per frame; true once `seconds` have passed since the first call after Restart.
+    bool Expired(double now, float seconds)
+    {
+        if (_start < 0.0) {
+            _start = now;
+            return false;
+        }
+        return now >= _start + static_cast<double>(seconds);
+    }
+
+private:
+    double _start = -1.0;
+};
+
+class EffectPart final : public ::Engine::Behaviour {
+    ENG_OBJECT(EffectPart, ::Engine::Behaviour)
+public:
+    static void Bind(::Engine::TypeBuilder<EffectPart>& type);
+
+protected:
+    void OnEnabled() override { _clock.Restart(); }
+    void OnFrame() override;
+
+private:
+    float _time = 0.0f; ///< seconds
+    EffectClock _clock;
+};
+
+class EffectVisual final : public ::Keelhart::Tidewall::Runtime::Pools::PoolableObject {
+    ENG_OBJECT(EffectVisual, ::Keelhart::Tidewall::Runtime::Pools::PoolableObject)
+public:
+    float GetLifetime() const { return _time; }
+    /// The template the pool made this copy from (pool bookkeeping).
+    const ::Engine::Template* GetSource() const { return _source; }
+    void SetSource(const ::Engine::Template* source) { _source = source; }
+    static void Bind(::Engine::TypeBuilder<EffectVisual>& type);
+
+protected:
+    void OnEnabled() override;
+    void OnFrame() override;
+
+private:
+    float _time = 0.0f; ///< seconds
+    EffectClock _clock;
+    std::vector<::Engine::Ref<EffectPart>> _parts;
+    bool _partsFound = false;
+    const ::Engine::Template* _source = nullptr;
 };
 
 /// The beam's show and hide: Enable shows the line and grows its width over `_growSeconds`;

@@ -1,15 +1,36 @@
 #include "engine/render/particle_system.h"
 #include "gameplay/towers/visual/visuals.h"
 
+#include <utility>
+
 #include "support/combat_test.h"
 
 using namespace Engine;
 using Keelhart::Tidewall::Runtime::Towers::Visual::BulletVisual;
+using Keelhart::Tidewall::Runtime::Towers::Visual::EffectVisual;
+
+namespace {
+
+/// Effect copies showing in the active scene, and their live particles.
+std::pair<int, int> ShowingEffects()
+{
+    int effects = 0, particles = 0;
+    for (SceneObject* object : SceneManager::GetActiveScene().GetRootObjects())
+        for (auto* effect : object->GetComponentsInChildren<EffectVisual>()) {
+            ++effects;
+            for (auto* system : effect->GetComponentsInChildren<ParticleSystem>())
+                particles += system->GetParticleCount();
+        }
+    return {effects, particles};
+}
+
+} // namespace
 
 // Every projectile look fires a muzzle flash and a hit effect, and each effect is gone again once
-// it has played: one stays behind for every shot otherwise.
+// it has played (back in the effect pool): one stays behind for every shot otherwise.
 TEST_F(CombatTest, ProjectileEffectsPlayAndClearThemselves)
 {
+    int roots = -1;
     for (int level = 1; level <= 6; ++level) {
         SCOPED_TRACE(level);
         auto* look = Resources::Load<Template>("Templates/Visuals/Bullets/Level" + std::to_string(level));
@@ -19,22 +40,19 @@ TEST_F(CombatTest, ProjectileEffectsPlayAndClearThemselves)
         auto* visual = copy->GetComponent<BulletVisual>();
         ASSERT_NE(visual, nullptr);
         Step();
-        int before = SceneManager::GetActiveScene().GetRootCount();
 
         visual->PlayShootEffect();
         visual->PlayHitEffect();
-        EXPECT_EQ(SceneManager::GetActiveScene().GetRootCount(), before + 2) << "a flash and a hit effect";
+        EXPECT_EQ(ShowingEffects().first, 2) << "a flash and a hit effect";
         Step(2);
-        int particles = 0;
-        for (SceneObject* object : SceneManager::GetActiveScene().GetRootObjects())
-            for (auto* system : object->GetComponentsInChildren<ParticleSystem>())
-                particles += system->GetParticleCount();
-        EXPECT_GT(particles, 0) << "the effects emit";
+        EXPECT_GT(ShowingEffects().second, 0) << "the effects emit";
 
         StepSeconds(3.0f);
-        EXPECT_EQ(SceneManager::GetActiveScene().GetRootCount(), before);
+        EXPECT_EQ(ShowingEffects().first, 0);
         Destroy(copy);
         Step();
+        if (roots < 0) roots = SceneManager::GetActiveScene().GetRootCount();
+        EXPECT_EQ(SceneManager::GetActiveScene().GetRootCount(), roots) << "nothing left at the root";
     }
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     EXPECT_EQ(Errors(), 0);
