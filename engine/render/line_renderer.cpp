@@ -4,6 +4,7 @@
 #include "engine/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -40,8 +41,12 @@ void TrailRenderer::OnLateFrame()
     std::erase_if(points, [this](const Point& p) { return p.age > time; });
     if (!emitting) return;
     Vector3 here = GetTransform().GetPosition();
-    if (points.empty() || Vec3::Distance(points.back().position, here) >= minVertexDistance)
-        points.push_back({here, 0.0f});
+    if (!points.empty() && Vec3::Distance(points.back().position, here) < minVertexDistance) return;
+    // A point is added at most once a frame and lives `time`: room for that many at once, so a
+    // pooled trail stops allocating after its first flight.
+    if (points.size() == points.capacity() && dt > 0.0f && std::isfinite(time / dt))
+        points.reserve(std::max(points.size() * 2, static_cast<size_t>(std::clamp(time / dt, 0.0f, 4096.0f)) + 2));
+    points.push_back({here, 0.0f});
 }
 
 } // namespace Engine

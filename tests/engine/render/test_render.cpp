@@ -133,3 +133,25 @@ TEST_F(RenderTest, TrailsRecordTheirPathAndForgetOldPoints)
     trail.Clear();
     EXPECT_EQ(trail.GetPositionCount(), 0);
 }
+
+// A trail takes room for all the points it can hold when it starts, and a pooled bullet's trail,
+// cleared and flown again, needs no new memory.
+TEST_F(RenderTest, ATrailAllocatesOnceForItsWholeLife)
+{
+    auto& trail = SceneObject::Create("bullet").AddComponent<TrailRenderer>();
+    trail.time = 0.5f;
+    trail.minVertexDistance = 0.01f;
+    const void* memory = nullptr;
+    auto fly = [&] {
+        for (int i = 0; i < 90; ++i) {
+            trail.GetTransform().SetPosition({0.1f * static_cast<float>(i), 0, 0});
+            Step(1, 1.0f / 60.0f);
+            if (memory == nullptr) memory = trail.GetPoints().data();
+            ASSERT_EQ(trail.GetPoints().data(), memory) << "frame " << i;
+        }
+    };
+    fly();
+    EXPECT_GE(trail.GetPositionCount(), 30) << "half a second of frames";
+    trail.Clear();
+    fly();
+}
