@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/engine_test.h"
+#include "support/null_back_end.h"
 
 using namespace Engine;
 using Platform::DrawList;
@@ -14,13 +15,8 @@ using Platform::UiVertex;
 
 namespace {
 
-/// Outlives the fixture's world, whose render system releases its uploads into it.
-struct NullBackEnd {
-    Engine::Platform::NullRenderer backEnd;
-};
-
 /// A 1080 x 1920 screen with one canvas at scale 1; rects are placed by their screen centre.
-class CanvasDrawerTest : public NullBackEnd, public EngineTest {
+class CanvasDrawerTest : public TestRender::NullBackEnd, public EngineTest {
 protected:
     CanvasDrawerTest() : scene(world.AddSystem(std::make_unique<Platform::SceneRenderer>(backEnd)))
     {

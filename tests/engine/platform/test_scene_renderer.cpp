@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "support/engine_test.h"
+#include "support/null_back_end.h"
 
 using namespace Engine;
 using Platform::DrawBlend;
@@ -16,13 +17,8 @@ using Platform::DrawList;
 
 namespace {
 
-/// Outlives the fixture's world, whose render system releases its uploads into it.
-struct NullBackEnd {
-    Engine::Platform::NullRenderer backEnd;
-};
-
 /// A world with the render system on the null back end and one view looking along +z.
-class SceneRendererTest : public NullBackEnd, public EngineTest {
+class SceneRendererTest : public TestRender::NullBackEnd, public EngineTest {
 protected:
     SceneRendererTest() : scene(world.AddSystem(std::make_unique<Platform::SceneRenderer>(backEnd)))
     {

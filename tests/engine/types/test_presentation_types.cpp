@@ -12,16 +12,12 @@
 #include "engine/ui/selectable.h"
 
 #include "support/engine_test.h"
+#include "support/null_back_end.h"
 
 using namespace Engine;
 
 namespace {
-/// Outlives the fixture's world, whose render system releases its uploads into it.
-struct NullBackEnd {
-    Engine::Platform::NullRenderer backEnd;
-};
-
-class PresentationTypesTest : public NullBackEnd, public EngineTest {
+class PresentationTypesTest : public TestRender::NullBackEnd, public EngineTest {
 protected:
     void SetUp() override { SceneData::Install(world); }
 };

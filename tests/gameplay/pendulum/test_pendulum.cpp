@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/game_test.h"
+#include "support/null_back_end.h"
 
 using namespace Engine;
 using namespace Keelhart::Tidewall::Runtime::Pendulum;
@@ -195,13 +196,8 @@ TEST_F(PendulumTest, TheDialSwingsStopsOnAPressAndSwingsAgainAfterResume)
 
 namespace {
 
-/// Outlives the fixture's world, whose render system releases its uploads into it.
-struct NullBackEnd {
-    Platform::NullRenderer backEnd;
-};
-
 /// The authored dial drawn by the engine's canvas drawer (no GPU) on a 1080 x 1920 screen.
-class PendulumDrawnTest : public NullBackEnd, public GameTest {
+class PendulumDrawnTest : public TestRender::NullBackEnd, public GameTest {
 protected:
     void SetUp() override
     {
